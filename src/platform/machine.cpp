@@ -1,0 +1,99 @@
+#include "platform/machine.hpp"
+
+#include <stdexcept>
+
+namespace kelvaro::platform {
+
+namespace {
+
+struct Machine {
+    Backend* backend = nullptr;
+    Screen screen;
+    Mouse mouse;
+};
+
+Machine& machine() {
+    static Machine m;
+    return m;
+}
+
+Backend& backend() {
+    Backend* b = machine().backend;
+    if (b == nullptr) throw std::logic_error("no platform backend installed");
+    return *b;
+}
+
+void apply(const Click& click) {
+    Mouse& m = machine().mouse;
+    m.x = (click.col - 1) * 8;
+    m.y = (click.row - 1) * 8;
+    if (click.button == Button::left) {
+        ++m.left_presses;
+    } else {
+        ++m.right_presses;
+    }
+}
+
+void apply(const PointerMove& move) {
+    Mouse& m = machine().mouse;
+    m.x = (move.col - 1) * 8;
+    m.y = (move.row - 1) * 8;
+}
+
+}  // namespace
+
+void install(Backend* backend) {
+    Machine& m = machine();
+    m.backend = backend;
+    m.screen = Screen{};
+    m.mouse = Mouse{};
+}
+
+Screen& screen() { return machine().screen; }
+
+void put_cell(int row, int col, std::uint8_t ch, std::uint8_t attr) { screen().put(row, col, ch, attr); }
+std::uint8_t char_at(int row, int col) { return screen().at(row, col).ch; }
+void locate(int row, int col) { screen().locate(row, col); }
+void color(int fg, int bg) { screen().color(fg, bg); }
+void cls() { screen().cls(); }
+void print(std::string_view text) { screen().print(text); }
+void line_end() { screen().line_end(); }
+
+std::optional<Key> inkey() {
+    std::optional<InputEvent> event = backend().poll_event();
+    if (!event) return std::nullopt;
+    if (const Key* key = std::get_if<Key>(&*event)) return *key;
+    // Clicks and pointer moves only count when a mouse was found.
+    if (machine().mouse.present) {
+        if (const Click* click = std::get_if<Click>(&*event)) apply(*click);
+        if (const PointerMove* move = std::get_if<PointerMove>(&*event)) apply(*move);
+    }
+    return std::nullopt;
+}
+
+void idle() {
+    backend().present(machine().screen);
+    backend().wait_event();
+}
+
+Key wait_key() {
+    for (;;) {
+        if (std::optional<Key> key = inkey()) return *key;
+        idle();
+    }
+}
+
+Mouse& mouse() { return machine().mouse; }
+
+bool reset_mouse() {
+    Mouse& m = machine().mouse;
+    m.present = backend().has_mouse();
+    m.shown = false;
+    m.left_presses = 0;
+    m.right_presses = 0;
+    return m.present;
+}
+
+void play(std::span<const Tone> tones) { backend().play(tones); }
+
+}  // namespace kelvaro::platform

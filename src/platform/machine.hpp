@@ -1,0 +1,55 @@
+#pragma once
+// The machine as the rest of the program sees it: one screen, one keyboard, one mouse, one
+// speaker, reached through free functions. One backend is installed at a time (the terminal in
+// main, a script in tests).
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "platform/backend.hpp"
+#include "platform/input.hpp"
+#include "platform/screen.hpp"
+
+namespace kelvaro::platform {
+
+// Installs a backend and gives it a fresh screen, keyboard and mouse. The backend must outlive
+// its use; install(nullptr) detaches it.
+void install(Backend* backend);
+
+Screen& screen();
+
+// Text display.
+void put_cell(int row, int col, std::uint8_t ch, std::uint8_t attr);
+std::uint8_t char_at(int row, int col);
+void locate(int row, int col);
+void color(int fg, int bg);
+void cls();
+void print(std::string_view text);
+void line_end();
+
+// Keyboard: a key without waiting, or nothing. A pending click or pointer move is applied to
+// the mouse state on the way, one event per call, so clicks and keys keep their order.
+std::optional<Key> inkey();
+// Mirrors the screen, then sleeps until input arrives.
+void idle();
+// Waits for a key (clicks meanwhile only update the mouse state).
+Key wait_key();
+
+// Mouse driver state. Positions are virtual pixels, 8 per cell.
+struct Mouse {
+    bool present = false;
+    bool shown = false;
+    int x = 0;
+    int y = 0;
+    int left_presses = 0;
+    int right_presses = 0;
+};
+Mouse& mouse();
+// Asks the backend whether a mouse is there; the pointer is left hidden.
+bool reset_mouse();
+
+// Speaker.
+void play(std::span<const Tone> tones);
+
+}  // namespace kelvaro::platform

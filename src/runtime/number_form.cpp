@@ -1,0 +1,96 @@
+#include "runtime/number_form.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace kelvaro::runtime {
+
+namespace {
+
+constexpr int kSignificant = 7;
+
+// The value's decimal digits, rounded to 7 significant digits by the first dropped digit
+// (5 or more rounds up), trailing zeros removed; value = digits x 10^exponent.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+Decimal to_decimal(float magnitude) {
+    // Enough digits to hold a single-precision value's exact expansion well past the seventh.
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%.60e", static_cast<double>(magnitude));
+    std::string mantissa;
+    const char* p = buf;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.') mantissa.push_back(*p);
+    }
+    int exp10 = std::atoi(p + 1);  // value = d.ddd... x 10^exp10
+
+    std::string kept = mantissa.substr(0, kSignificant);
+    if (mantissa[kSignificant] >= '5') {
+        int i = kSignificant - 1;
+        while (i >= 0 && kept[i] == '9') kept[i--] = '0';
+        if (i < 0) {
+            kept.insert(kept.begin(), '1');
+            kept.pop_back();
+            ++exp10;
+        } else {
+            ++kept[i];
+        }
+    }
+    while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
+    int n = static_cast<int>(kept.size());
+    return Decimal{kept, exp10 - (n - 1)};
+}
+
+std::string fixed_form(const Decimal& d) {
+    int n = static_cast<int>(d.digits.size());
+    int e = d.exponent;
+    if (e >= 0) return d.digits + std::string(e, '0');
+    int whole = n + e;  // digits before the point
+    if (whole > 0) return d.digits.substr(0, whole) + "." + d.digits.substr(whole);
+    return "." + std::string(-whole, '0') + d.digits;
+}
+
+std::string e_form(const Decimal& d) {
+    int n = static_cast<int>(d.digits.size());
+    int x = d.exponent + n - 1;
+    std::string out(1, d.digits[0]);
+    if (n > 1) out += "." + d.digits.substr(1);
+    char exp[16];
+    std::snprintf(exp, sizeof exp, "E%c%02d", x < 0 ? '-' : '+', std::abs(x));
+    return out + exp;
+}
+
+char sign_of(bool negative) { return negative ? '-' : ' '; }
+
+}  // namespace
+
+std::string real_digits(float value) {
+    if (std::isnan(value)) return "NaN";
+    float magnitude = std::fabs(value);
+    if (std::isinf(magnitude)) return "Inf";
+    if (magnitude == 0.0f) return "0";
+    Decimal d = to_decimal(magnitude);
+    int n = static_cast<int>(d.digits.size());
+    bool fixed = d.exponent >= -7 && d.exponent <= 7 && n + d.exponent <= kSignificant;
+    return fixed ? fixed_form(d) : e_form(d);
+}
+
+std::string number_text(float value) {
+    bool negative = value < 0.0f;  // -0 is written as 0
+    return sign_of(negative) + real_digits(value);
+}
+
+std::string number_text(std::int32_t value) {
+    long long v = value;
+    return sign_of(v < 0) + std::to_string(v < 0 ? -v : v);
+}
+
+std::string number_form(float value) { return number_text(value) + " "; }
+std::string number_form(std::int32_t value) { return number_text(value) + " "; }
+
+}  // namespace kelvaro::runtime

@@ -1,0 +1,49 @@
+#include "runtime/text_value.hpp"
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
+namespace kelvaro::runtime {
+
+namespace {
+bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+}  // namespace
+
+std::size_t number_prefix_length(std::string_view t) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < t.size() && is_digit(t[i])) ++i, ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && is_digit(t[i])) ++i, ++digits;
+    }
+    if (digits == 0) return 0;
+    // An exponent (E or D, as the old runtime wrote double precision) counts only when digits
+    // follow it.
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
+        std::size_t j = i + 1;
+        if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
+        std::size_t exp_start = j;
+        while (j < t.size() && is_digit(t[j])) ++j;
+        if (j > exp_start) i = j;
+    }
+    return i;
+}
+
+double text_value(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && is_blank(text[start])) ++start;
+    std::string_view rest = text.substr(start);
+    std::size_t n = number_prefix_length(rest);
+    if (n == 0) return 0.0;
+    std::string number(rest.substr(0, n));
+    for (char& c : number) {
+        if (c == 'd' || c == 'D') c = 'e';
+    }
+    return std::strtod(number.c_str(), nullptr);
+}
+
+}  // namespace kelvaro::runtime

@@ -1,0 +1,17 @@
+#pragma once
+// The numeric value of a text: the number it begins with, after leading blanks.
+
+#include <cstddef>
+#include <string_view>
+
+namespace kelvaro::runtime {
+
+// Length of the number at the start of text (sign, digits, point, exponent), 0 when there is
+// none. Leading blanks are not skipped here.
+std::size_t number_prefix_length(std::string_view text);
+
+// The value of the number that text begins with after blanks (space, tab, line feed); 0 when
+// it does not begin with one. "55\"" is 55, "" is 0, " -1.5E2x" is -150.
+double text_value(std::string_view text);
+
+}  // namespace kelvaro::runtime

@@ -1,0 +1,7 @@
+#include "shell/klv33.hpp"
+
+namespace kelvaro::shell {
+
+void KLV33() {}
+
+}  // namespace kelvaro::shell

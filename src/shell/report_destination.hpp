@@ -1,0 +1,57 @@
+#pragma once
+// Where a calculator's report goes: the screen ("scrn:"), the printer ("lpt1") or a file the user
+// names. One object per pass: choose and open, write lines at their rows, finish.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvaro::shell {
+
+// What differs between the calculators.
+struct ReportLayout {
+    std::int16_t file_name_row = 3;
+    // After opening: colours 3 on 1 and clear the screen before setting 0 on 15.
+    bool clear_screen = true;
+    // The window drawn around the report when it goes to the screen.
+    std::int16_t top = 3, left = 4, bottom = 21, right = 60;
+    std::string title;
+};
+
+class ReportDestination {
+public:
+    // choice is the calculator's list-choice variable, read and written by the destination menu.
+    ReportDestination(ReportLayout layout, std::int16_t& choice);
+    ~ReportDestination();
+    ReportDestination(const ReportDestination&) = delete;
+    ReportDestination& operator=(const ReportDestination&) = delete;
+
+    // The "PRINT TO...." menu (shown again while closed without a choice), the file name when
+    // asked for, the channel opened, and the screen made ready for the report.
+    void choose_and_open();
+
+    // "scrn:", "lpt1" or the file name as typed.
+    const std::string& text() const { return text_; }
+    bool on_screen() const { return text_ == "scrn:"; }
+
+    // The cursor to (row, col), then the line through the report channel with a line end.
+    void line(int row, int col, std::string_view text);
+
+    // The cursor to (pause_row, 5); on the screen the closing pause; the channel closed. A
+    // destination that failed is reported in an alert box and the user chooses again; the
+    // report then goes to the new choice.
+    void finish(int pause_row);
+
+private:
+    struct Channel;
+
+    ReportLayout layout_;
+    std::int16_t& choice_;
+    std::string text_;
+    std::unique_ptr<Channel> channel_;
+    std::vector<std::pair<int, std::string>> lines_;  // (row, col) packed with the text
+};
+
+}  // namespace kelvaro::shell

@@ -1,0 +1,7 @@
+#include "ships/ship_builder.hpp"
+
+namespace kelvaro::ships {
+
+void ship_builder() {}
+
+}  // namespace kelvaro::ships
