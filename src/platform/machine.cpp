@@ -10,6 +10,9 @@ struct Machine {
     Backend* backend = nullptr;
     Screen screen;
     Mouse mouse;
+    // A click or move was taken from the backend since the last idle(): the caller has not yet
+    // looked at the mouse again, so idle() must not sleep.
+    bool mouse_news = false;
 };
 
 Machine& machine() {
@@ -47,6 +50,7 @@ void install(Backend* backend) {
     m.backend = backend;
     m.screen = Screen{};
     m.mouse = Mouse{};
+    m.mouse_news = false;
 }
 
 Screen& screen() { return machine().screen; }
@@ -67,12 +71,17 @@ std::optional<Key> inkey() {
     if (machine().mouse.present) {
         if (const Click* click = std::get_if<Click>(&*event)) apply(*click);
         if (const PointerMove* move = std::get_if<PointerMove>(&*event)) apply(*move);
+        machine().mouse_news = true;
     }
     return std::nullopt;
 }
 
 void idle() {
     backend().present(machine().screen);
+    if (machine().mouse_news) {
+        machine().mouse_news = false;
+        return;
+    }
     backend().wait_event();
 }
 

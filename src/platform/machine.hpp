@@ -31,7 +31,9 @@ void line_end();
 // Keyboard: a key without waiting, or nothing. A pending click or pointer move is applied to
 // the mouse state on the way, one event per call, so clicks and keys keep their order.
 std::optional<Key> inkey();
-// Mirrors the screen, then sleeps until input arrives.
+// Mirrors the screen, then sleeps until input arrives; returns at once when the last inkey()
+// took a click or pointer move, so the caller looks at the mouse before sleeping.
+// A wait for input is: check the mouse, inkey(), and idle() when neither gave anything.
 void idle();
 // Waits for a key (clicks meanwhile only update the mouse state).
 Key wait_key();
