@@ -1,0 +1,97 @@
+#include "runtime/line_input.hpp"
+
+#include <gtest/gtest.h>
+
+#include "support/scripted_screen.hpp"
+
+namespace kelvaro::runtime {
+namespace {
+
+using testing::row_text;
+using testing::row_trimmed;
+
+class LineInput : public testing::ScriptedTest {};
+
+TEST_F(LineInput, PromptEchoAndLineEnd) {
+    platform::color(0, 15);
+    platform::locate(5, 20);
+    script.type("42\r");
+    EXPECT_EQ(input_number("Tax Rate Imposed = "), 42.0f);
+    EXPECT_EQ(row_text(5, 20, 21), "Tax Rate Imposed = 42");
+    EXPECT_EQ(testing::attr_at(5, 40), 0x70);
+    EXPECT_EQ(platform::screen().cursor_row(), 6);
+    EXPECT_EQ(platform::screen().cursor_col(), 1);
+    EXPECT_FALSE(platform::screen().cursor_visible());
+}
+
+TEST_F(LineInput, BackspaceEditsTheEchoedLine) {
+    platform::locate(3, 1);
+    script.type("1x\b\b25\r");
+    EXPECT_EQ(input_number("n="), 25.0f);
+    EXPECT_EQ(row_trimmed(3), "n=25");
+}
+
+TEST_F(LineInput, NumbersThatReadAsExactlyOneNumber) {
+    const struct {
+        const char* typed;
+        float want;
+    } cases[] = {
+        {"", 0.0f},       {"  7  ", 7.0f},  {"-1.5", -1.5f}, {"1e3", 1000.0f},
+        {".5", 0.5f},     {"+3", 3.0f},     {"1D2", 100.0f}, {"1e-50", 0.0f},
+        {"3.4e38", 3.4e38f},
+    };
+    for (const auto& c : cases) {
+        platform::locate(1, 1);
+        script.type(c.typed).type("\r");
+        EXPECT_EQ(input_number("? "), c.want) << '"' << c.typed << '"';
+    }
+}
+
+TEST_F(LineInput, AnythingElseIsRedoneFromStart) {
+    for (const char* bad : {"abc", "12,5", "1 2", "1e", "7x", "1e39", "-", "\"5\""}) {
+        platform::cls();
+        platform::locate(5, 20);
+        script.type(bad).type("\r").type("9\r");
+        EXPECT_EQ(input_number("N = "), 9.0f) << bad;
+        EXPECT_EQ(row_trimmed(6), "Redo from start") << bad;
+        EXPECT_EQ(row_trimmed(7), "N = 9") << bad;
+    }
+}
+
+TEST_F(LineInput, TextItems) {
+    const struct {
+        const char* typed;
+        const char* want;
+    } cases[] = {
+        {"  y  ", "y"},
+        {"\"a, b\"", "a, b"},
+        {"  \"quoted\"  ", "quoted"},
+        {"\"open", "open"},
+        {"it\"s", "it\"s"},
+        {"", ""},
+        {"report.txt", "report.txt"},
+    };
+    for (const auto& c : cases) {
+        script.type(c.typed).type("\r");
+        EXPECT_EQ(input_text("File="), c.want) << c.typed;
+    }
+}
+
+TEST_F(LineInput, ACommaOutsideQuotesIsRefused) {
+    platform::locate(4, 5);
+    script.type("a,b\r").type("\"a\",b\r").type("ok\r");
+    EXPECT_EQ(input_text("Name="), "ok");
+    EXPECT_EQ(row_trimmed(5), "Redo from start");
+    EXPECT_EQ(row_trimmed(7), "Redo from start");
+}
+
+TEST_F(LineInput, AskOnRowWipesTheOldAnswerFirst) {
+    platform::locate(5, 20);
+    platform::print("Rate = 12345");
+    script.type("3\r");
+    EXPECT_EQ(ask_on_row(5, 27, 5, 20, "Rate = "), 3.0f);
+    EXPECT_EQ(row_text(5, 20, 12), "Rate = 3    ");
+}
+
+}  // namespace
+}  // namespace kelvaro::runtime
