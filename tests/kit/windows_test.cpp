@@ -1,0 +1,230 @@
+#include "kit/windows.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/scripted_screen.hpp"
+
+namespace kelvaro::kit {
+namespace {
+
+using testing::attr_at;
+using testing::char_at;
+using testing::row_text;
+
+class Windows : public testing::ScriptedTest {
+protected:
+    // A screen of dots in yellow on magenta, so every cell a routine touches stands out.
+    void fill_marked() {
+        for (int r = 1; r <= platform::kRows; ++r) {
+            for (int c = 1; c <= platform::kCols; ++c) platform::put_cell(r, c, '.', kMarked);
+        }
+    }
+    static constexpr std::uint8_t kMarked = 0x5E;
+    std::int16_t status = 99;
+};
+
+TEST_F(Windows, CellWriteStoresCodesInReadingOrderWithoutMovingTheCursor) {
+    platform::locate(5, 5);
+    CELLWRITE(std::string("ab\x0f\x1e", 4) + "cd", 3, 79, 0x1F, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(row_text(3, 79, 2), "ab");
+    EXPECT_EQ(row_text(4, 1, 4), "\x0f\x1e" "cd");  // past column 80 the next row follows
+    EXPECT_EQ(attr_at(4, 4), 0x1F);
+    EXPECT_EQ(platform::screen().cursor_row(), 5);
+    EXPECT_EQ(platform::screen().cursor_col(), 5);
+    const auto before = platform::screen().version();
+    CELLWRITE("", 1, 1, 0x1F, status);
+    EXPECT_EQ(platform::screen().version(), before);
+}
+
+TEST_F(Windows, PlainWindowDrawsExactlyItsRectangle) {
+    fill_marked();
+    std::int16_t style = 1, explode = 0, shadow = 0;
+    MAKEWIND(5, 10, 7, 14, style, 14, 9, explode, shadow, "", status);  // bg 9 acts as 1
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(row_text(4, 9, 7), "\xda\xc4\xc4\xc4\xc4\xc4\xbf");
+    for (int r = 5; r <= 7; ++r) EXPECT_EQ(row_text(r, 9, 7), "\xb3     \xb3");
+    EXPECT_EQ(row_text(8, 9, 7), "\xc0\xc4\xc4\xc4\xc4\xc4\xd9");
+    for (int r = 1; r <= platform::kRows; ++r) {
+        for (int c = 1; c <= platform::kCols; ++c) {
+            const bool inside = r >= 4 && r <= 8 && c >= 9 && c <= 15;
+            ASSERT_EQ(attr_at(r, c), inside ? 0x1E : kMarked) << r << "," << c;
+            if (!inside) {
+                ASSERT_EQ(char_at(r, c), '.') << r << "," << c;
+            }
+        }
+    }
+}
+
+TEST_F(Windows, FrameStylesAndAnInvalidStyle) {
+    struct Case {
+        std::int16_t style;
+        const char* top;
+        const char* side;
+        const char* bottom;
+        std::int16_t written_back;
+    };
+    const Case cases[] = {
+        {0, "    ", "    ", "    ", 0},
+        {1, "\xda\xc4\xc4\xbf", "\xb3  \xb3", "\xc0\xc4\xc4\xd9", 1},
+        {2, "\xc9\xcd\xcd\xbb", "\xba  \xba", "\xc8\xcd\xcd\xbc", 2},
+        {3, "\xd6\xc4\xc4\xb7", "\xba  \xba", "\xd3\xc4\xc4\xbd", 3},
+        {4, "\xd5\xcd\xcd\xb8", "\xb3  \xb3", "\xd4\xcd\xcd\xbe", 4},
+        {7, "    ", "    ", "    ", 0},
+        {-1, "    ", "    ", "    ", 0},
+    };
+    for (const Case& c : cases) {
+        fill_marked();
+        std::int16_t style = c.style, explode = 0, shadow = 0;
+        MAKEWIND(10, 10, 10, 11, style, 0, 7, explode, shadow, "", status);
+        EXPECT_EQ(row_text(9, 9, 4), c.top) << c.style;
+        EXPECT_EQ(row_text(10, 9, 4), c.side) << c.style;
+        EXPECT_EQ(row_text(11, 9, 4), c.bottom) << c.style;
+        EXPECT_EQ(attr_at(9, 9), 0x70) << c.style;
+        EXPECT_EQ(style, c.written_back);
+    }
+}
+
+TEST_F(Windows, TitleWindowGrowsInTenStepsAndCastsItsShadow) {
+    platform::color(3, 1);
+    platform::cls();
+    CELLWRITE("under", 4, 11, 0x1B, status);  // text beneath the shadow stays readable
+    const auto before = platform::screen().version();
+    std::int16_t style = 1, explode = 1, shadow = 1;
+    MAKEWIND(3, 14, 4, 70, style, 0, 7, explode, shadow, "", status);
+    EXPECT_EQ(explode, 0);
+    EXPECT_EQ(shadow, 1);
+    EXPECT_EQ(status, 0);
+
+    // Every cell store counts once. Interior widths 7, 13, ..., 55 and then 57, each frame
+    // four rows of w + 2 cells, then 66 shadow cells: exactly ten growing steps.
+    int expected = 0;
+    for (int w = 7; w <= 55; w += 6) expected += (w + 2) * 4;
+    expected += (57 + 2) * 4 + 66;
+    EXPECT_EQ(platform::screen().version() - before, static_cast<std::uint64_t>(expected));
+
+    EXPECT_EQ(row_text(2, 13, 59), "\xda" + std::string(57, '\xc4') + "\xbf");
+    EXPECT_EQ(row_text(5, 13, 59), "\xc0" + std::string(57, '\xc4') + "\xd9");
+    EXPECT_EQ(row_text(3, 13, 59), "\xb3" + std::string(57, ' ') + "\xb3");
+    for (int c = 13; c <= 71; ++c) EXPECT_EQ(attr_at(2, c), 0x70);
+
+    for (int r = 3; r <= 6; ++r) {
+        EXPECT_EQ(attr_at(r, 11), 0x07) << r;
+        EXPECT_EQ(attr_at(r, 12), 0x07) << r;
+    }
+    for (int c = 11; c <= 70; ++c) EXPECT_EQ(attr_at(6, c), 0x07) << c;
+    EXPECT_EQ(attr_at(6, 71), 0x13);
+    EXPECT_EQ(attr_at(2, 11), 0x13);
+    EXPECT_EQ(attr_at(7, 11), 0x13);
+    EXPECT_EQ(row_text(4, 11, 2), "un");
+    EXPECT_EQ(row_text(4, 13, 3), "\xb3  ");
+}
+
+TEST_F(Windows, TitleIsShownWhenItFitsAndLeftOutWhole) {
+    // Interior 10..19: w = 10, a top line of 12 cells; titles up to 7 characters fit.
+    std::int16_t style = 2, explode = 0, shadow = 0;
+    MAKEWIND(5, 10, 6, 19, style, 0, 7, explode, shadow, "Seven..", status);
+    EXPECT_EQ(row_text(4, 9, 12), "\xc9[Seven..]\xcd\xbb");
+    MAKEWIND(5, 10, 6, 19, style, 0, 7, explode, shadow, "Eight...", status);
+    EXPECT_EQ(row_text(4, 9, 12), "\xc9" + std::string(10, '\xcd') + "\xbb");
+
+    MAKEWIND(5, 10, 6, 78, style, 0, 7, explode, shadow, "Torpedos", status);
+    EXPECT_EQ(row_text(4, 39, 10), "[Torpedos]");
+    EXPECT_EQ(char_at(4, 38), 0xCD);
+    EXPECT_EQ(char_at(4, 49), 0xCD);
+    EXPECT_EQ(attr_at(4, 40), 0x70);
+}
+
+TEST_F(Windows, GrowingWindowShowsItsTitleAtTheEnd) {
+    std::int16_t style = 1, explode = 1, shadow = 0;
+    MAKEWIND(5, 10, 8, 78, style, 0, 7, explode, shadow, "Torpedos", status);
+    EXPECT_EQ(row_text(4, 39, 10), "[Torpedos]");
+    EXPECT_EQ(row_text(9, 9, 3), "\xc0\xc4\xc4");
+}
+
+TEST_F(Windows, ShadowNeedsRoomOnTheLeft) {
+    fill_marked();
+    std::int16_t style = 1, explode = 0, shadow = 1;
+    MAKEWIND(5, 4, 6, 10, style, 0, 7, explode, shadow, "", status);
+    EXPECT_EQ(shadow, 1);
+    EXPECT_EQ(attr_at(5, 1), 0x07);
+    EXPECT_EQ(char_at(5, 1), '.');
+    EXPECT_EQ(attr_at(8, 10), 0x07);
+    EXPECT_EQ(attr_at(8, 11), kMarked);
+    EXPECT_EQ(attr_at(4, 1), kMarked);
+
+    fill_marked();
+    MAKEWIND(5, 3, 6, 10, style, 0, 7, explode, shadow, "", status);
+    EXPECT_EQ(shadow, 0);
+    for (int r = 1; r <= 10; ++r) EXPECT_EQ(attr_at(r, 1), kMarked) << r;
+    EXPECT_EQ(attr_at(8, 5), kMarked);
+}
+
+TEST_F(Windows, QuadrantCentres) {
+    struct Case {
+        std::int16_t quadrant;
+        int width, height;
+        std::int16_t row, col, quadrant_after, status;
+    };
+    const Case cases[] = {
+        {0, 70, 30, 12, 40, 0, 0},
+        {1, 10, 4, 7, 20, 1, 0},
+        {1, 40, 14, 8, 20, 1, 0},   // 7 - 7 < 1 gives 8; 20 >= 20 gives 20
+        {1, 42, 12, 7, 21, 1, 0},
+        {2, 40, 10, 7, 59, 2, 0},
+        {2, 38, 10, 7, 60, 2, 0},
+        {3, 10, 10, 18, 60, 3, 0},
+        {3, 10, 12, 17, 60, 3, 0},
+        {4, 44, 11, 18, 22, 4, 0},
+        {5, 10, 10, 12, 40, 0, -2},
+        {-1, 10, 10, 12, 40, 0, -2},
+    };
+    for (const Case& c : cases) {
+        std::int16_t q = c.quadrant, row = 0, col = 0;
+        SETQUAD(q, row, col, c.width, c.height, status);
+        EXPECT_EQ(row, c.row) << c.quadrant << " " << c.width << "x" << c.height;
+        EXPECT_EQ(col, c.col) << c.quadrant << " " << c.width << "x" << c.height;
+        EXPECT_EQ(q, c.quadrant_after);
+        EXPECT_EQ(status, c.status);
+    }
+}
+
+TEST_F(Windows, StatusLineWithoutMessageLeavesThePrintColour) {
+    platform::color(0, 15);
+    ROW25("", status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(row_text(25, 1, 80), std::string(80, ' '));
+    for (int c = 1; c <= 80; ++c) EXPECT_EQ(attr_at(25, c), 0x19);
+    EXPECT_EQ(platform::screen().print_attr(), 0x70);
+}
+
+TEST_F(Windows, StatusLineCentresItsMessageBetweenSuns) {
+    const std::string message = "Thirty characters long message";
+    ASSERT_EQ(message.size(), 30u);
+    ROW25(message, status);
+    EXPECT_EQ(row_text(25, 22, 36), "\x0f  " + message + "  \x0f");
+    EXPECT_EQ(char_at(25, 21), ' ');
+    EXPECT_EQ(char_at(25, 58), ' ');
+    EXPECT_EQ(attr_at(25, 21), 0x19);
+    EXPECT_EQ(attr_at(25, 22), 0x9F);
+    EXPECT_EQ(attr_at(25, 24), 0x9F);
+    EXPECT_EQ(attr_at(25, 25), 0x1F);
+    EXPECT_EQ(attr_at(25, 56), 0x1F);
+    EXPECT_EQ(attr_at(25, 57), 0x9F);
+    EXPECT_EQ(attr_at(25, 58), 0x19);
+    EXPECT_EQ(platform::screen().print_attr(), 0x17);
+    EXPECT_EQ(platform::screen().cursor_col(), 58);
+
+    // A half-way column rounds to even: 40 - 2.5 - 3.5 = 34, and 40 - 3 - 3.5 = 33.5 gives 34.
+    ROW25("abcde", status);
+    EXPECT_EQ(char_at(25, 34), 0x0F);
+    ROW25("abcdef", status);
+    EXPECT_EQ(char_at(25, 34), 0x0F);
+    ROW25("abcdefg", status);  // 40 - 3.5 - 3.5 = 33
+    EXPECT_EQ(char_at(25, 33), 0x0F);
+}
+
+}  // namespace
+}  // namespace kelvaro::kit
