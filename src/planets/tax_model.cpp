@@ -1,0 +1,126 @@
+#include "planets/tax_model.hpp"
+
+#include <algorithm>
+#include <bit>
+
+#include "runtime/rounding.hpp"
+
+namespace kelvaro::planets {
+
+const std::array<Government, 9> governments = {{
+    {"Anarchy"},
+    {"Pre-Tribal"},
+    {"Early Tribal"},
+    {"Tribal"},
+    {"Fuedal"},
+    {"Monarchy"},
+    {"Representative"},
+    {"Participatory"},
+    {"Unity"},
+}};
+
+const std::array<Race, 9> races = {{
+    {"Humanoid", 1, false},
+    {"Bovinoid", 1, true},
+    {"Reptilian", 1, false},
+    {"Avian", 1, false},
+    {"Amorphous", 0, false},
+    {"Insectoid", 2, false},
+    {"Amphibian", 1, false},
+    {"ghipsoidal", 1, false},
+    {"Siliconoid", 1, false},
+}};
+
+namespace {
+
+// The single-precision constants, by bit pattern: the last bit decides some roundings (the
+// rate-7 constant lies one unit below the float nearest 0.00007, so 250,000 colonists pay 17,
+// not 18).
+const float per_rate_unit = std::bit_cast<float>(0x3727C5ACu);  // 0.00001
+const float at_rate_5 = std::bit_cast<float>(0x3851B717u);      // 0.00005
+const float at_rate_7 = std::bit_cast<float>(0x3892CCF6u);      // 6.9999995e-5
+const float at_rate_10 = std::bit_cast<float>(0x38D1B717u);     // 0.0001
+const float one_fifth = std::bit_cast<float>(0x3E4CCCCDu);      // 0.2
+
+using Wide = long double;
+
+// The product of a rounded tax and the race's multiplier, as a 32-bit product.
+std::optional<std::int32_t> times(std::optional<std::int32_t> tax, std::int32_t multiplier) {
+    if (!tax) return std::nullopt;
+    const std::int64_t product = static_cast<std::int64_t>(*tax) * multiplier;
+    if (product != static_cast<std::int32_t>(product)) return std::nullopt;
+    return static_cast<std::int32_t>(product);
+}
+
+}  // namespace
+
+float government_factor(int number) { return static_cast<float>(number) * one_fifth; }
+
+std::optional<TaxFigures> tax_figures(const TaxInputs& in) {
+    TaxFigures out;
+    std::optional<std::int32_t> tax, at5, at7, at10;
+
+    if (in.natives == 0) {
+        // Extended-precision products, left to right, rounded only at the end.
+        tax = runtime::nearest32(Wide{in.colonists} * in.rate * per_rate_unit);
+        at5 = runtime::nearest32(Wide{in.colonists} * at_rate_5);
+        at7 = runtime::nearest32(Wide{in.colonists} * at_rate_7);
+        at10 = runtime::nearest32(Wide{in.colonists} * at_rate_10);
+        if (!tax) return std::nullopt;
+        out.colonist_base = static_cast<float>(static_cast<Wide>(*tax) * 100);
+    } else {
+        const Race& race = races.at(static_cast<std::size_t>(in.race - 1));
+        const float factor = government_factor(in.government);
+
+        if (race.extra_supplies) {
+            // The colonists' share is a stored single-precision quotient. Taking the smaller in
+            // wide precision keeps a colonist count too large for 32 bits from mattering, since
+            // the natives' share is then the smaller.
+            const float colonists_share = in.colonists / 100;
+            const Wide supplies = std::min(runtime::nearest(Wide{in.natives} / 10000),
+                                           runtime::nearest(colonists_share));
+            out.supplies = runtime::nearest32(supplies);
+            if (!out.supplies) return std::nullopt;
+        }
+        out.tax_multiplier = race.tax_multiplier;
+
+        tax = runtime::nearest32(Wide{in.natives} * in.rate * factor * per_rate_unit);
+        if (!tax) return std::nullopt;
+        out.colonist_base = in.colonists;
+        // The comparison takes the tax before the multiplier.
+        if (Wide{in.colonists} / 100 > *tax) {
+            out.colonist_base = static_cast<float>(static_cast<Wide>(*tax) * 100);
+            out.extra_colonists = static_cast<float>((Wide{in.colonists} / 100 - *tax) * 100);
+        }
+        at5 = runtime::nearest32(Wide{in.natives} * 5 * factor * per_rate_unit);
+        at7 = runtime::nearest32(Wide{in.natives} * 7 * factor * per_rate_unit);
+        at10 = runtime::nearest32(Wide{in.natives} * 10 * factor * per_rate_unit);
+    }
+
+    const auto m = out.tax_multiplier;
+    tax = times(tax, m);
+    at5 = times(at5, m);
+    at7 = times(at7, m);
+    at10 = times(at10, m);
+    const auto collected = times(runtime::nearest32(Wide{out.colonist_base} / 100), m);
+    if (!tax || !at5 || !at7 || !at10 || !collected) return std::nullopt;
+    out.tax = *tax;
+    out.tax_at_5 = *at5;
+    out.tax_at_7 = *at7;
+    out.tax_at_10 = *at10;
+    out.collected = *collected;
+    return out;
+}
+
+bool tax_answers_fit(float rate, float natives, float colonists) {
+    // Every figure grows with the government factor and the multiplier, so the largest of each
+    // stands for all the others.
+    int worst_government = 1, worst_race = 1;
+    for (int k = 1; k <= 9; ++k) {
+        if (government_factor(k) > government_factor(worst_government)) worst_government = k;
+        if (races[k - 1].tax_multiplier > races[worst_race - 1].tax_multiplier) worst_race = k;
+    }
+    return tax_figures({rate, natives, colonists, worst_government, worst_race}).has_value();
+}
+
+}  // namespace kelvaro::planets
