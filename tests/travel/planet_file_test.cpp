@@ -1,0 +1,141 @@
+#include "travel/planet_file.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "travel/travel_fixtures.hpp"
+
+namespace kelvaro::travel {
+namespace {
+
+using namespace kelvaro::travel::testing;
+
+const std::string kNulLabel(kLabelSize, '\0');
+
+TEST(PlanetRecord, LaysOutNameThenLittleEndianXAndY) {
+    RecordBytes bytes = encode_record({padded_name("Ceti Alpha one"), 1337, -2});
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 20), "Ceti Alpha one      ");
+    EXPECT_EQ(bytes[20], 0x39);  // 1337 = 0x0539
+    EXPECT_EQ(bytes[21], 0x05);
+    EXPECT_EQ(bytes[22], 0xFE);  // -2
+    EXPECT_EQ(bytes[23], 0xFF);
+    PlanetRecord back = decode_record(bytes);
+    EXPECT_EQ(back.x, 1337);
+    EXPECT_EQ(back.y, -2);
+    EXPECT_EQ(back.label(), "Ceti Alpha one   ");
+}
+
+TEST(PlanetFile, ReadsRecordsAndZeroBytesPastTheEnd) {
+    TempDir dir;
+    write_planet_file(dir / "planetxy.dat", kStandardMap);
+    // A fourth record cut short after its X field.
+    auto bytes = read_bytes(dir / "planetxy.dat");
+    auto fourth = encode_record({padded_name("Cut Short"), 1500, 1600});
+    bytes.insert(bytes.end(), fourth.begin(), fourth.begin() + 22);
+    write_bytes(dir / "planetxy.dat", bytes);
+
+    std::string reason;
+    auto file = PlanetFile::open(dir / "planetxy.dat", reason);
+    ASSERT_TRUE(file) << reason;
+    EXPECT_TRUE(file->writable());
+
+    for (int n = 1; n <= 3; ++n) {
+        PlanetRecord r = file->record(n);
+        EXPECT_EQ(r.label(), std::string(padded_name(kStandardMap[n - 1].name).data(), 17));
+        EXPECT_EQ(r.x, kStandardMap[n - 1].x);
+        EXPECT_EQ(r.y, kStandardMap[n - 1].y);
+    }
+    PlanetRecord partial = file->record(4);
+    EXPECT_EQ(partial.label(), "Cut Short        ");
+    EXPECT_EQ(partial.x, 1500);
+    EXPECT_EQ(partial.y, 0);
+    for (int n : {5, 500, 0}) {
+        PlanetRecord none = file->record(n);
+        EXPECT_EQ(none.label(), kNulLabel) << n;
+        EXPECT_EQ(none.x, 0);
+        EXPECT_EQ(none.y, 0);
+    }
+    // Reading never changes the file.
+    EXPECT_EQ(fs::file_size(dir / "planetxy.dat"), 3 * 24 + 22);
+}
+
+TEST(PlanetFile, CreatesAMissingFileEmpty) {
+    TempDir dir;
+    std::string reason;
+    auto file = PlanetFile::open(dir / "planetxy.dat", reason);
+    ASSERT_TRUE(file) << reason;
+    ASSERT_TRUE(fs::exists(dir / "planetxy.dat"));
+    EXPECT_EQ(fs::file_size(dir / "planetxy.dat"), 0u);
+    EXPECT_EQ(file->record(1).label(), kNulLabel);
+}
+
+// Runs check without the power to write other users' files: root writes a read-only file
+// regardless, so as root the check runs in a child that has given its privileges up.
+std::string unprivileged(const std::function<std::string()>& check) {
+    if (::geteuid() != 0) return check();
+    int pipe_fds[2];
+    if (::pipe(pipe_fds) != 0) return "pipe failed";
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipe_fds[0]);
+        std::string result = (::setgid(65534) == 0 && ::setuid(65534) == 0)
+                                 ? check()
+                                 : std::string("cannot drop privileges");
+        (void)!::write(pipe_fds[1], result.data(), result.size());
+        ::_exit(0);
+    }
+    ::close(pipe_fds[1]);
+    std::string result;
+    char buf[256];
+    for (ssize_t n; (n = ::read(pipe_fds[0], buf, sizeof buf)) > 0;) result.append(buf, n);
+    ::close(pipe_fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return result;
+}
+
+TEST(PlanetFile, ReadsAFileItMayNotWrite) {
+    TempDir dir;
+    write_planet_file(dir / "planetxy.dat", kStandardMap);
+    fs::permissions(dir / "planetxy.dat", fs::perms::owner_read | fs::perms::group_read |
+                                               fs::perms::others_read);
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read |
+                                    fs::perms::others_exec);
+    std::string failure = unprivileged([&]() -> std::string {
+        std::string reason;
+        auto file = PlanetFile::open(dir / "planetxy.dat", reason);
+        if (!file) return "not opened: " + reason;
+        if (file->writable()) return "opened for writing";
+        PlanetRecord r = file->record(2);
+        if (r.label() != "Orionis I        " || r.x != 2117 || r.y != 1269) return "wrong record";
+        return "";
+    });
+    EXPECT_EQ(failure, "");
+}
+
+TEST(PlanetFile, SaysWhyItCanNeitherOpenNorCreate) {
+    TempDir dir;
+    fs::create_directory(dir / "planetxy.dat");
+    std::string reason;
+    EXPECT_FALSE(PlanetFile::open(dir / "planetxy.dat", reason));
+    EXPECT_EQ(reason, "Is a directory");
+
+    reason.clear();
+    EXPECT_FALSE(PlanetFile::open(dir / "missing" / "planetxy.dat", reason));
+    EXPECT_EQ(reason, "No such file or directory");
+}
+
+TEST(PlanetFile, PlanetNumbersRoundHalvesToEven) {
+    const std::pair<float, std::int32_t> cases[] = {
+        {12.5f, 12}, {13.5f, 14}, {500.4f, 500}, {1.5f, 2}, {0.5f, 0}, {0.4f, 0}, {7, 7},
+    };
+    for (auto [typed, record] : cases) EXPECT_EQ(record_number(typed), record) << typed;
+}
+
+}  // namespace
+}  // namespace kelvaro::travel
