@@ -1,0 +1,157 @@
+// kelvaro-mkplanetxy as a user runs it: arguments, messages, exit status and the file it makes.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kTool = std::string(KELVARO_BIN_DIR) + "/kelvaro-mkplanetxy";
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string drain(int fd) {
+    std::string text;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) text.append(buf, n);
+    ::close(fd);
+    return text;
+}
+
+// The tool in dir with these arguments. Its output is small, so reading one pipe after the
+// other cannot block it.
+ToolRun run_tool(const fs::path& dir, const std::vector<std::string>& args) {
+    int out[2], err[2];
+    if (::pipe(out) != 0 || ::pipe(err) != 0) return {};
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out[1], 1);
+        ::dup2(err[1], 2);
+        ::close(out[0]);
+        ::close(err[0]);
+        if (::chdir(dir.c_str()) != 0) ::_exit(127);
+        std::vector<char*> argv{const_cast<char*>(kTool.c_str())};
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(kTool.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    ::close(err[1]);
+    ToolRun run;
+    run.out = drain(out[0]);
+    run.err = drain(err[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class Mkplanetxy : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "kelvaro-mkxy-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        fs::create_directory(dir / "GAME");
+        // A DOS-era game directory: upper-case names, planet 1 of the standard map first.
+        std::string xy, nm;
+        for (int n = 1; n <= 500; ++n) {
+            std::int16_t x = n == 1 ? 1337 : static_cast<std::int16_t>(1000 + n);
+            std::int16_t y = n == 1 ? 2352 : static_cast<std::int16_t>(3000 - n);
+            for (std::int16_t v : {x, y, std::int16_t{0}}) {
+                xy.push_back(static_cast<char>(v & 0xFF));
+                xy.push_back(static_cast<char>((v >> 8) & 0xFF));
+            }
+            std::string name = n == 1 ? "Ceti Alpha one" : "World " + std::to_string(n);
+            nm += name + std::string(20 - name.size(), ' ');
+        }
+        std::ofstream(dir / "GAME" / "XYPLAN.DAT", std::ios::binary) << xy;
+        std::ofstream(dir / "GAME" / "PLANET.NM", std::ios::binary) << nm;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string contents(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    fs::path dir;
+};
+
+TEST_F(Mkplanetxy, WritesPlanetxyDatInTheCurrentDirectory) {
+    ToolRun run = run_tool(dir, {"GAME"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    std::string file = contents(dir / "planetxy.dat");
+    ASSERT_EQ(file.size(), 12000u);
+    EXPECT_EQ(file.substr(0, 24), std::string("Ceti Alpha one      \x39\x05\x30\x09", 24));
+}
+
+TEST_F(Mkplanetxy, WritesAnotherFileWithDashO) {
+    ToolRun run = run_tool(dir, {"-o", "other.dat", "GAME"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(fs::file_size(dir / "other.dat"), 12000u);
+    EXPECT_FALSE(fs::exists(dir / "planetxy.dat"));
+}
+
+TEST_F(Mkplanetxy, KeepsAnExistingFileUnlessForced) {
+    std::ofstream(dir / "planetxy.dat") << "mine";
+    ToolRun refused = run_tool(dir, {"GAME"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+              "kelvaro-mkplanetxy: 'planetxy.dat' already exists; give --force to replace it\n");
+    EXPECT_EQ(contents(dir / "planetxy.dat"), "mine");
+
+    ToolRun forced = run_tool(dir, {"--force", "GAME"});
+    EXPECT_EQ(forced.status, 0) << forced.err;
+    EXPECT_EQ(fs::file_size(dir / "planetxy.dat"), 12000u);
+}
+
+TEST_F(Mkplanetxy, ExplainsFailures) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    };
+    fs::create_directory(dir / "EMPTY");
+    const Case cases[] = {
+        {{}, 2, "kelvaro-mkplanetxy: no game directory given\n"},
+        {{"--frobnicate", "GAME"}, 2, "kelvaro-mkplanetxy: unknown option '--frobnicate'\n"},
+        {{"GAME", "-o"}, 2, "kelvaro-mkplanetxy: -o needs a file name\n"},
+        {{"GAME", "GAME"}, 2, "kelvaro-mkplanetxy: only one game directory, please\n"},
+        {{"NOWHERE"}, 1, "kelvaro-mkplanetxy: game directory 'NOWHERE' does not exist\n"},
+        {{"EMPTY"}, 1, "kelvaro-mkplanetxy: no xyplan.dat in 'EMPTY'\n"},
+        {{"-o", "no/such/dir.dat", "GAME"}, 1,
+         "kelvaro-mkplanetxy: cannot write 'no/such/dir.dat': No such file or directory\n"},
+    };
+    for (const auto& c : cases) {
+        ToolRun run = run_tool(dir, c.args);
+        EXPECT_EQ(run.status, c.status) << c.err;
+        EXPECT_EQ(run.err.substr(0, c.err.size()), c.err);
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_FALSE(fs::exists(dir / "planetxy.dat"));
+}
+
+TEST_F(Mkplanetxy, HelpGoesToStandardOutput) {
+    ToolRun run = run_tool(dir, {"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("Usage: kelvaro-mkplanetxy [--force] [-o FILE] GAME_DIR\n", 0), 0u);
+    EXPECT_EQ(run.err, "");
+}
+
+}  // namespace
