@@ -392,13 +392,17 @@ TEST_F(QueryTest, AlertHotKeysAndClicksUseTheCallersKeys) {
     std::string second = "Cancel";
     std::int16_t answer = 1;
     const std::vector<std::string> lines{"Cannot open file"};
-    // A click on Retry acts as its first hot key and moves the highlight; R again beeps.
-    script.click(14, 30).type("R\r");
-    QUERY(0, lines, position, title, first, "Rr", second, "Cc", 1, answer);
-    EXPECT_EQ(answer, 0);
-    EXPECT_EQ(beeps(), 1u);
+    // A click on Retry acts as its first hot key and moves the highlight; R again beeps, and
+    // so does c, which is not among Cancel's hot keys (they match case for case).
+    script.click(14, 30).type("Rc");
+    EXPECT_THROW(QUERY(0, lines, position, title, first, "Rr", second, "C", 1, answer),
+                 platform::ScriptExhausted);
+    EXPECT_EQ(beeps(), 2u);
     EXPECT_EQ(attr_at(14, 28), 0x70);
     EXPECT_EQ(attr_at(14, 44), 0x47);
+    script.type("C\r");
+    QUERY(0, lines, position, title, first, "Rr", second, "C", 1, answer);
+    EXPECT_EQ(answer, 1);
 }
 
 TEST_F(QueryTest, MissingMessageLinesAreRefused) {
