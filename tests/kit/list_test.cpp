@@ -1,0 +1,390 @@
+#include "kit/list.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/screen_picture.hpp"
+#include "support/scripted_screen.hpp"
+
+namespace kelvaro::kit {
+namespace {
+
+using platform::Key;
+using testing::attr_at;
+using testing::char_at;
+using testing::picture;
+using testing::row_text;
+
+const Key kUp = Key::extended(platform::scan::kUp);
+const Key kDown = Key::extended(platform::scan::kDown);
+const Key kPgUp = Key::extended(platform::scan::kPgUp);
+const Key kPgDn = Key::extended(platform::scan::kPgDn);
+const Key kHome = Key::extended(platform::scan::kHome);
+const Key kEnd = Key::extended(platform::scan::kEnd);
+const Key kF1 = Key::extended(platform::scan::kF1);
+const Key kEnter = Key::character(platform::kEnter);
+const Key kEsc = Key::character(platform::kEsc);
+Key ch(char c) { return Key::character(static_cast<std::uint8_t>(c)); }
+
+constexpr std::uint8_t kBox = 0x70;  // 0 on 7
+constexpr std::uint8_t kBar = 0x07;  // reversed
+
+class List : public testing::ScriptedTest {
+protected:
+    void keys(std::initializer_list<Key> ks) {
+        for (const Key& k : ks) script.key(k);
+    }
+    int beeps() const { return static_cast<int>(script.melodies().size()); }
+
+    // The main menu's own request: frame rows 11-20, columns 22-51, items on rows 14-19.
+    std::int16_t menu(std::int16_t start = 0) {
+        choice = start;
+        POPMENU(" Make a selection Please ...", 6, kMenu, 4, 0, 7, 15, 1, "11:23", shadow, choice,
+                status);
+        return choice;
+    }
+
+    // 20 items of 7 characters under a 13-character title, 5 at a time: interior columns
+    // 12-24, title row 3, separator row 4, items on rows 5-9, bottom frame row 10.
+    std::int16_t scrolling(std::int16_t start = 0) {
+        std::vector<std::string> items;
+        for (int i = 1; i <= 20; ++i) items.push_back("Item " + std::string(i < 10 ? "0" : "") + std::to_string(i));
+        std::int16_t page = 5;
+        choice = start;
+        POPLIST("Pick one item", page, 20, items, 0, 7, 15, 1, "2:12", shadow, choice, status);
+        return choice;
+    }
+    int first_shown() const { return std::stoi(row_text(5, 17, 2)); }
+    int bar_row(int first, int last, int col) const {
+        for (int r = first; r <= last; ++r) {
+            if (attr_at(r, col) == kBar) return r;
+        }
+        return 0;
+    }
+
+    const std::vector<std::string> kMenu{"Starship Builder Utility", "Planetary Tax Utility",
+                                         "Planetary Defense Utility", "XY Distance Calculator",
+                                         "About Kelvaro", "Exit"};
+    std::int16_t shadow = 1, choice = 0, status = 99;
+};
+
+TEST_F(List, MenuBoxLayout) {
+    platform::color(15, 1);
+    platform::cls();
+    keys({kEnter});
+    EXPECT_EQ(menu(), 1);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(picture(11, 22, 30, 10),
+              "╒════════════════════════════╕\n"
+              "│ Make a selection Please ...│\n"
+              "│════════════════════════════│\n"
+              "│Starship Builder Utility    │\n"
+              "│Planetary Tax Utility       │\n"
+              "│Planetary Defense Utility   │\n"
+              "│XY Distance Calculator      │\n"
+              "│About Kelvaro               │\n"
+              "│Exit                        │\n"
+              "╘════════════════════════════╛\n");
+    for (int c = 23; c <= 50; ++c) {
+        EXPECT_EQ(attr_at(12, c), 0x1F) << c;
+        EXPECT_EQ(attr_at(13, c), kBox) << c;
+        EXPECT_EQ(attr_at(14, c), kBar) << c;
+        EXPECT_EQ(attr_at(15, c), kBox) << c;
+    }
+    EXPECT_EQ(attr_at(11, 22), kBox);
+    EXPECT_EQ(attr_at(20, 51), kBox);
+    // The shadow: columns 20-21 on rows 12-21, row 21 from column 20 to 50.
+    EXPECT_EQ(attr_at(12, 20), 0x07);
+    EXPECT_EQ(attr_at(21, 21), 0x07);
+    EXPECT_EQ(attr_at(21, 50), 0x07);
+    EXPECT_EQ(attr_at(21, 51), 0x1F);
+    EXPECT_EQ(attr_at(11, 20), 0x1F);
+    EXPECT_EQ(attr_at(12, 19), 0x1F);
+    EXPECT_FALSE(platform::mouse().shown);
+}
+
+TEST_F(List, MenuKeys) {
+    struct Case {
+        const char* what;
+        std::int16_t start;
+        std::vector<Key> keys;
+        std::int16_t chosen;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"down", 0, {kDown}, 2, 0},
+        {"down past the end wraps", 6, {kDown}, 1, 0},
+        {"up before the start wraps", 1, {kUp}, 6, 0},
+        {"up", 4, {kUp, kUp}, 2, 0},
+        {"pgup goes to the last", 2, {kPgUp}, 6, 0},
+        {"pgup on the last beeps", 6, {kPgUp}, 6, 1},
+        {"pgdn goes to the first", 4, {kPgDn}, 1, 0},
+        {"pgdn on the first beeps", 1, {kPgDn}, 1, 1},
+        {"end", 1, {kEnd}, 6, 0},
+        {"end on the last beeps", 6, {kEnd}, 6, 1},
+        {"home", 5, {kHome}, 1, 0},
+        {"home on the first beeps", 1, {kHome}, 1, 1},
+        {"a key without a meaning beeps", 3, {kF1, ch('\t')}, 3, 2},
+        {"starting item kept", 5, {}, 5, 0},
+        {"starting item out of range", 9, {}, 1, 0},
+        {"negative starting item", -2, {}, 1, 0},
+        {"P", 1, {ch('P')}, 2, 0},
+        {"P twice", 1, {ch('P'), ch('P')}, 3, 0},
+        {"P three times wraps", 1, {ch('P'), ch('P'), ch('P')}, 2, 0},
+        {"lower case p", 1, {ch('p')}, 2, 0},
+        {"search wraps past the end", 5, {ch('s')}, 1, 0},
+        {"S on the only S item beeps", 1, {ch('S')}, 1, 1},
+        {"no match beeps", 2, {ch('z')}, 2, 1},
+        {"a typed character never ends the list", 1, {ch('9'), kDown}, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::install(&script);
+        const int beeps_before = beeps();
+        for (const Key& k : c.keys) script.key(k);
+        script.key(kEnter);
+        EXPECT_EQ(menu(c.start), c.chosen);
+        EXPECT_EQ(beeps() - beeps_before, c.beeps);
+        EXPECT_EQ(script.pending(), 0u);
+        // The bar is drawn on the chosen item's row.
+        EXPECT_EQ(attr_at(13 + c.chosen, 30), kBar);
+    }
+    ASSERT_FALSE(script.melodies().empty());
+    std::vector<std::pair<int, int>> tones;
+    for (const platform::Tone& t : script.melodies().back()) tones.emplace_back(t.hertz, t.ticks);
+    EXPECT_EQ(tones, (std::vector<std::pair<int, int>>{{1000, 1}, {1500, 2}, {500, 1}}));
+}
+
+TEST_F(List, EscReturnsZero) {
+    keys({kDown, kEsc});
+    EXPECT_EQ(menu(3), 0);
+}
+
+TEST_F(List, MovingInsideTheWindowRepaintsTwoRows) {
+    // The same list run twice, the second time with one more Down: the difference is the cells
+    // that Down stored.
+    keys({kEnd, kEnter});
+    menu();
+    const auto without = platform::screen().version();
+    platform::install(&script);
+    keys({kEnd, kDown, kEnter});
+    EXPECT_EQ(menu(), 1);
+    EXPECT_EQ(platform::screen().version() - without, 2u * 28u);
+    for (int r = 15; r <= 19; ++r) EXPECT_EQ(attr_at(r, 23), kBox) << r;
+    EXPECT_EQ(row_text(19, 23, 4), "Exit");
+}
+
+TEST_F(List, ScrollingListPages) {
+    struct Case {
+        const char* what;
+        std::int16_t start;
+        std::vector<Key> keys;
+        std::int16_t chosen;
+        int first_shown;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"down below the window scrolls by one", 1, {kDown, kDown, kDown, kDown, kDown}, 6, 2, 0},
+        {"up above the window scrolls by one", 20, {kHome, kDown, kEnd, kUp, kUp, kUp, kUp, kUp},
+         15, 15, 0},
+        {"pgup too near the top acts as end", 1,
+         {kDown, kDown, kDown, kDown, kDown, kDown, kUp, kUp, kUp, kPgUp}, 20, 16, 0},
+        {"pgdn past the end shows the last page", 15, {kDown, kDown, kPgDn}, 20, 16, 0},
+        {"pgdn in the middle", 3, {kPgDn}, 8, 6, 0},
+        {"pgdn near the end", 14, {kPgDn}, 20, 16, 0},
+        {"pgdn on the last page acts as home", 18, {kPgDn}, 1, 1, 0},
+        {"pgup in the middle", 12, {kPgUp}, 7, 7, 0},
+        {"pgup to the first page from a lower window", 1, {kDown, kDown, kDown, kDown, kDown, kDown, kPgUp},
+         2, 1, 0},
+        {"down on the last item beeps", 20, {kDown}, 20, 16, 1},
+        {"up on the first item beeps", 1, {kUp}, 1, 1, 1},
+        {"starting item near the end", 19, {}, 19, 16, 0},
+        {"starting item in the middle is the top row", 9, {}, 9, 9, 0},
+        {"letter search moves the window to the found item", 5, {ch('i')}, 6, 6, 0},
+        {"end then home", 1, {kEnd, kHome}, 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::install(&script);
+        const int beeps_before = beeps();
+        for (const Key& k : c.keys) script.key(k);
+        script.key(kEnter);
+        EXPECT_EQ(scrolling(c.start), c.chosen);
+        EXPECT_EQ(first_shown(), c.first_shown);
+        EXPECT_EQ(beeps() - beeps_before, c.beeps);
+        for (int r = 5; r <= 9; ++r) {
+            EXPECT_EQ(std::stoi(row_text(r, 17, 2)), c.first_shown + r - 5) << r;
+        }
+        EXPECT_EQ(bar_row(5, 9, 12), 5 + c.chosen - c.first_shown);
+    }
+}
+
+TEST_F(List, ScrollMarkers) {
+    keys({kPgDn, kEnter});
+    scrolling(1);
+    EXPECT_EQ(picture(2, 11, 15, 9),
+              "╒═════════════╕\n"
+              "│Pick one item│\n"
+              "│═══ ▲ ═ ▼ ═══│\n"
+              "│Item 06      │\n"
+              "│Item 07      │\n"
+              "│Item 08      │\n"
+              "│Item 09      │\n"
+              "│Item 10      │\n"
+              "╘═══ ▲ ═ ▼ ═══╛\n");
+    EXPECT_EQ(attr_at(4, 16), kBox);
+    EXPECT_EQ(attr_at(10, 20), kBox);
+
+    // A menu never scrolls and has no markers.
+    platform::install(&script);
+    keys({kEnter});
+    menu();
+    EXPECT_EQ(row_text(13, 23, 28), std::string(28, '\xcd'));
+}
+
+TEST_F(List, ClicksInAScrollingList) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> clicks;
+        bool enter;
+        std::int16_t chosen;
+        int first_shown;
+    };
+    const Case cases[] = {
+        {"down marker on the separator", {{4, 20}}, true, 6, 6},
+        {"up marker on the bottom frame", {{4, 20}, {10, 16}}, true, 1, 1},
+        {"elsewhere on the separator is pgup", {{4, 14}}, true, 20, 16},
+        {"elsewhere on the bottom frame is pgdn", {{10, 12}}, true, 6, 6},
+        {"separator corner column still counts", {{4, 11}}, true, 20, 16},
+        {"a click on another item moves the bar", {{7, 15}}, true, 3, 1},
+        {"a second click chooses it", {{7, 15}, {7, 20}}, false, 3, 1},
+        {"click on the title row", {{3, 15}}, false, 0, 1},
+        {"click on the side frame", {{6, 11}}, false, 0, 1},
+        {"click on the top frame", {{2, 15}}, false, 0, 1},
+        {"click left of the box", {{6, 10}}, false, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::install(&script);
+        for (const auto& [row, col] : c.clicks) script.click(row, col);
+        if (c.enter) script.key(kEnter);
+        EXPECT_EQ(scrolling(1), c.chosen);
+        EXPECT_EQ(first_shown(), c.first_shown);
+        EXPECT_EQ(script.pending(), 0u);
+    }
+}
+
+TEST_F(List, ClicksInAMenu) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> clicks;
+        bool enter;
+        std::int16_t chosen;
+    };
+    const Case cases[] = {
+        {"on the highlighted item", {{14, 40}}, false, 1},
+        {"on another item only moves the bar", {{16, 23}}, true, 3},
+        {"on another item and again", {{16, 23}, {16, 50}}, false, 3},
+        {"left of the box", {{15, 21}}, false, 0},
+        {"right of the box", {{15, 52}}, false, 0},
+        {"on the separator of a menu", {{13, 30}}, false, 0},
+        {"on the bottom frame of a menu", {{20, 30}}, false, 0},
+        {"far away", {{2, 2}}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::install(&script);
+        for (const auto& [row, col] : c.clicks) script.click(row, col);
+        if (c.enter) script.key(kEnter);
+        EXPECT_EQ(menu(), c.chosen);
+        EXPECT_EQ(script.pending(), 0u);
+        EXPECT_FALSE(platform::mouse().shown);
+    }
+    // Either button chooses.
+    platform::install(&script);
+    script.click(18, 30, platform::Button::right).click(18, 30, platform::Button::right);
+    EXPECT_EQ(menu(), 5);
+}
+
+TEST_F(List, WithoutAMouseOnlyKeysCount) {
+    script.set_mouse(false);
+    script.click(16, 30).click(16, 30).click(2, 2);
+    keys({kDown, kEnter});
+    EXPECT_EQ(menu(), 2);
+}
+
+TEST_F(List, TitleIsCentredAndTheWidestTextSetsTheWidth) {
+    const std::vector<std::string> items{"Short", "Twenty-four characters!!"};
+    std::int16_t page = 2;
+    keys({kEnter});
+    POPLIST("Ten chars!", page, 2, items, 0, 7, 14, 4, "5:10", shadow, choice, status);
+    EXPECT_EQ(row_text(6, 10, 24), "      Ten chars!        ");
+    EXPECT_EQ(attr_at(6, 10), 0x4E);
+    EXPECT_EQ(attr_at(6, 33), 0x4E);
+    EXPECT_EQ(char_at(6, 34), 0xB3);
+
+    // A title wider than every item sets the width itself.
+    platform::install(&script);
+    keys({kEnter});
+    POPLIST("A title longer than any item", page, 2, items, 0, 7, 14, 4, "5:10", shadow, choice,
+            status);
+    EXPECT_EQ(row_text(8, 10, 28), "Short" + std::string(23, ' '));
+    EXPECT_EQ(char_at(8, 38), 0xB3);
+}
+
+TEST_F(List, TextAfterANulIsHidden) {
+    const std::vector<std::string> items{std::string("Abcde\0hidden", 12), std::string("\0xyz", 4)};
+    std::int16_t page = 2;
+    keys({kDown, kEnter});
+    POPLIST("", page, 2, items, 0, 7, 15, 1, "5:10", shadow, choice, status);
+    EXPECT_EQ(choice, 2);
+    EXPECT_EQ(picture(5, 9, 7, 6),
+              "╒═════╕\n"
+              "│     │\n"
+              "│═════│\n"
+              "│Abcde│\n"
+              "│@xyz │\n"
+              "╘═════╛\n");
+}
+
+TEST_F(List, PositionStrings) {
+    struct Case {
+        const char* position;
+        int frame_top, frame_left;
+    };
+    // One item of 10 characters, 3 rows shown.
+    const Case cases[] = {
+        {"11:23", 11, 22},  {"11:", 11, 1},    {":23", 2, 22},     {" 7:25 ", 7, 24},
+        {"30:5", 2, 4},     {"0:0", 2, 1},     {"5:99", 5, 34},    {"4.6:7.5", 5, 7},
+        {"0", 9, 35},       {"2", 4, 55},      {"4", 15, 15},      {"7", 9, 35},
+        {"-1", 9, 35},      {"abc", 9, 35},
+    };
+    const std::vector<std::string> items{"0123456789", "b", "c"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        platform::install(&script);
+        shadow = 1;
+        std::int16_t page = 3;
+        keys({kEnter});
+        POPLIST("", page, 3, items, 0, 7, 15, 1, c.position, shadow, choice, status);
+        EXPECT_EQ(char_at(c.frame_top, c.frame_left), 0xD5);
+        EXPECT_EQ(char_at(c.frame_top, c.frame_left + 11), 0xB8);
+        EXPECT_EQ(char_at(c.frame_top + 6, c.frame_left), 0xD4);
+        EXPECT_EQ(row_text(c.frame_top + 3, c.frame_left + 1, 10), "0123456789");
+    }
+}
+
+TEST_F(List, PageSizeLargerThanTheCountIsCut) {
+    const std::vector<std::string> items{"a", "b", "c"};
+    std::int16_t page = 9;
+    keys({kUp, kEnter});
+    POPLIST("", page, 3, items, 0, 7, 15, 1, "5:10", shadow, choice, status);
+    EXPECT_EQ(page, 3);
+    EXPECT_EQ(choice, 3);  // a menu now, so Up wraps
+    EXPECT_EQ(char_at(11, 9), 0xD4);
+}
+
+}  // namespace
+}  // namespace kelvaro::kit
