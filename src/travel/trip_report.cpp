@@ -1,0 +1,43 @@
+#include "travel/trip_report.hpp"
+
+#include <algorithm>
+
+#include "runtime/number_form.hpp"
+
+namespace kelvaro::travel {
+
+namespace {
+
+std::string printable(std::string label) {
+    std::replace(label.begin(), label.end(), '\0', ' ');
+    return label;
+}
+
+std::string place(const Endpoint& p) {
+    using runtime::number_form;
+    return printable(p.label) + "(" + number_form(p.x) + "," + number_form(p.y) + ")";
+}
+
+}  // namespace
+
+std::vector<ReportLine> trip_report(const Endpoint& from, const Endpoint& to, const Trip& trip) {
+    using runtime::number_form;
+
+    std::vector<ReportLine> lines{
+        {3, 5, "Time to travel between " + place(from) + " and "},
+        // Continues the sentence under the first line's point, at the column after "between ".
+        {4, 28, place(to) + "."},
+        {6, 5, "Time Needed (in Theory)=" + number_form(trip.time_in_theory)},
+        {7, 5, "Time Needed (Actually)=" + number_form(trip.actual_time)},
+        {8, 5, "Distance Travelled =" + number_form(trip.rounded_distance) + "Light Years."},
+        {9, 5, ""},
+    };
+    for (int w = 1; w <= 9; ++w) {
+        lines.push_back({9 + w, 5,
+                         "At Warp" + number_form(static_cast<std::int32_t>(w)) +
+                             ", The Time Needed is =" + number_form(trip.turns_at_warp[w - 1])});
+    }
+    return lines;
+}
+
+}  // namespace kelvaro::travel

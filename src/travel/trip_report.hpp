@@ -1,0 +1,33 @@
+#pragma once
+// The lines of the "Distances & Times" report, with the screen cell where each starts.
+
+#include <string>
+#include <vector>
+
+#include "travel/trip_model.hpp"
+
+namespace kelvaro::travel {
+
+// One end of a trip: typed coordinates with a blank label, or a planet of the planet file
+// labelled with the first 17 bytes of its name.
+struct Endpoint {
+    float x = 0;
+    float y = 0;
+    std::string label;
+};
+
+struct ReportLine {
+    int row;
+    int col;
+    std::string text;
+    bool operator==(const ReportLine&) const = default;
+};
+
+inline constexpr int kReportFirstRow = 3;
+inline constexpr int kReportPauseRow = 20;
+
+// Zero bytes of a planet's name (a record past the end of the file is all zeros) come out as
+// blanks, so a report file stays plain text.
+std::vector<ReportLine> trip_report(const Endpoint& from, const Endpoint& to, const Trip& trip);
+
+}  // namespace kelvaro::travel
