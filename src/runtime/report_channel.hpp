@@ -1,0 +1,39 @@
+#pragma once
+// The report channel: the one output channel a report is written through, on the screen
+// ("scrn:"), the printer ("lpt1") or a file of any other name. Lines end with CR LF in files and
+// on the printer, and with the console's line end on the screen.
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace kelvaro::runtime {
+
+// A destination that could not be opened, written or closed. what() is the system's reason
+// ("No such file or directory", or the printing system's own message).
+class ChannelError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr std::string_view kScreenDevice = "scrn:";
+inline constexpr std::string_view kPrinterDevice = "lpt1";
+
+class ReportChannel {
+public:
+    // Opens the channel on a destination text, compared exactly. Throws ChannelError.
+    static std::unique_ptr<ReportChannel> open(std::string_view destination);
+
+    // A channel destroyed without a successful close() is abandoned: no file is replaced and
+    // no print job is sent.
+    virtual ~ReportChannel() = default;
+
+    virtual void write(std::string_view text) = 0;
+    virtual void end_line() = 0;
+    // Delivers the report: the file complete on disk, the job handed to the printing system.
+    // Throws ChannelError; the channel is finished either way.
+    virtual void close() = 0;
+};
+
+}  // namespace kelvaro::runtime

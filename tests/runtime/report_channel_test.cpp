@@ -1,0 +1,241 @@
+#include "runtime/report_channel.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+namespace kelvaro::runtime {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_bytes(const fs::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string reason_of(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const ChannelError& error) {
+        return error.what();
+    }
+    return "(no failure)";
+}
+
+void send(ReportChannel& channel) {
+    channel.write("Hull: ");
+    channel.write("Outrider Class Scout");
+    channel.end_line();
+    channel.write(" 52 ");
+    channel.end_line();
+}
+constexpr std::string_view kSent = "Hull: Outrider Class Scout\r\n 52 \r\n";
+
+// A directory of its own for each test, removed afterwards.
+class ReportFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string templ = (fs::path(::testing::TempDir()) / "report-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
+        dir = templ;
+    }
+    void TearDown() override {
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+        for (const auto& e : fs::recursive_directory_iterator(dir)) {
+            if (e.is_directory()) fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add);
+        }
+        fs::remove_all(dir);
+    }
+    // Names in the directory, so a left-over temporary file shows.
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(ReportFile, NewFileHoldsTheLinesWithCrLf) {
+    fs::path path = dir / "ship.txt";
+    auto channel = ReportChannel::open(path.string());
+    EXPECT_TRUE(fs::exists(path));  // created when opened, as the old device open did
+    send(*channel);
+    channel->close();
+    EXPECT_EQ(read_bytes(path), kSent);
+}
+
+TEST_F(ReportFile, ExistingFileIsReplacedOnlyWhenComplete) {
+    fs::path path = dir / "old.txt";
+    write_bytes(path, "old report, rather longer than the new one\r\n");
+    ::chmod(path.c_str(), 0640);
+    fs::create_symlink("old.txt", dir / "link.txt");
+
+    auto channel = ReportChannel::open((dir / "link.txt").string());
+    send(*channel);
+    EXPECT_EQ(read_bytes(path), "old report, rather longer than the new one\r\n");
+    channel->close();
+
+    EXPECT_EQ(read_bytes(path), kSent);
+    EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));  // the link still leads to the real file
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"link.txt", "old.txt"}));
+}
+
+TEST_F(ReportFile, AbandonedReportLeavesNothingBehind) {
+    write_bytes(dir / "old.txt", "old\r\n");
+    {
+        auto replacing = ReportChannel::open((dir / "old.txt").string());
+        auto fresh = ReportChannel::open((dir / "new.txt").string());
+        send(*replacing);
+        send(*fresh);
+    }
+    EXPECT_EQ(read_bytes(dir / "old.txt"), "old\r\n");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"old.txt"}));
+}
+
+TEST_F(ReportFile, DevicesAreWrittenDirectly) {
+    auto channel = ReportChannel::open("/dev/null");
+    send(*channel);
+    EXPECT_NO_THROW(channel->close());
+}
+
+TEST_F(ReportFile, DestinationsThatCannotBeOpened) {
+    write_bytes(dir / "plain", "x");
+    const struct {
+        std::string name;
+        std::string reason;
+    } cases[] = {
+        {(dir / "missing" / "r.txt").string(), "No such file or directory"},
+        {(dir / "plain" / "r.txt").string(), "Not a directory"},
+        {dir.string(), "Is a directory"},
+        {"", "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(reason_of([&] { ReportChannel::open(c.name); }), c.reason) << c.name;
+    }
+}
+
+TEST_F(ReportFile, ReadOnlyDirectoryRefusesANewFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+    fs::create_directory(dir / "locked");
+    ::chmod((dir / "locked").c_str(), 0555);
+    EXPECT_EQ(reason_of([&] { ReportChannel::open((dir / "locked" / "r.txt").string()); }),
+              "Permission denied");
+}
+
+TEST_F(ReportFile, ReadOnlyDirectoryStillLetsAWritableFileBeRewritten) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+    fs::create_directory(dir / "locked");
+    write_bytes(dir / "locked" / "r.txt", "an old report that is long\r\n");
+    ::chmod((dir / "locked").c_str(), 0555);
+    auto channel = ReportChannel::open((dir / "locked" / "r.txt").string());
+    send(*channel);
+    channel->close();
+    EXPECT_EQ(read_bytes(dir / "locked" / "r.txt"), kSent);
+}
+
+TEST_F(ReportFile, FullDeviceFailsOnClose) {
+    auto channel = ReportChannel::open("/dev/full");
+    send(*channel);
+    EXPECT_EQ(reason_of([&] { channel->close(); }), "No space left on device");
+}
+
+// A file size limit makes the writing itself fail, for root as well.
+class SizeLimit {
+public:
+    explicit SizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~SizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        ::signal(SIGXFSZ, old_handler_);
+    }
+
+private:
+    rlimit saved_{};
+    sighandler_t old_handler_;
+};
+
+TEST_F(ReportFile, FailedWriteLeavesTheOldFileAndNoHalfWrittenOne) {
+    write_bytes(dir / "old.txt", "old\r\n");
+    std::string reason_old;
+    std::string reason_new;
+    {
+        SizeLimit limit(8);
+        auto replacing = ReportChannel::open((dir / "old.txt").string());
+        auto fresh = ReportChannel::open((dir / "new.txt").string());
+        send(*replacing);
+        send(*fresh);
+        reason_old = reason_of([&] { replacing->close(); });
+        reason_new = reason_of([&] { fresh->close(); });
+    }
+    EXPECT_EQ(reason_old, "File too large");
+    EXPECT_EQ(reason_new, "File too large");
+    EXPECT_EQ(read_bytes(dir / "old.txt"), "old\r\n");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"old.txt"}));
+}
+
+// Environment variables set for one test and put back afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST_F(ReportFile, PrinterThatIsNotThereIsReportedWithLpsReason) {
+    {
+        // lp may be missing or the scheduler down; either way the job is refused, with a reason.
+        ScopedEnv dest("LPDEST", "kelvaro-no-such-queue");
+        auto channel = ReportChannel::open("lpt1");
+        send(*channel);
+        std::string reason = reason_of([&] { channel->close(); });
+        EXPECT_NE(reason, "(no failure)");
+        EXPECT_EQ(reason.rfind("lp", 0), 0u) << reason;
+    }
+    {
+        ScopedEnv path("PATH", dir.string());
+        auto channel = ReportChannel::open("lpt1");
+        send(*channel);
+        EXPECT_EQ(reason_of([&] { channel->close(); }), "lp: No such file or directory");
+    }
+}
+
+}  // namespace
+}  // namespace kelvaro::runtime
