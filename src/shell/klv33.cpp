@@ -1,7 +1,45 @@
 #include "shell/klv33.hpp"
 
+#include <cstdint>
+
+#include "planets/defence_calculator.hpp"
+#include "planets/tax_calculator.hpp"
+#include "platform/machine.hpp"
+#include "shell/about.hpp"
+#include "shell/main_menu.hpp"
+#include "ships/ship_builder.hpp"
+#include "travel/travel_calculator.hpp"
+
 namespace kelvaro::shell {
 
-void KLV33() {}
+void KLV33() {
+    // The menu reopens on the entry chosen last, for the whole run.
+    std::int16_t choice = 0;
+    for (;;) {
+        paint_main_screen();
+        run_main_menu(choice);
+        switch (choice) {
+            case kShipBuilder:
+                ships::ship_builder();
+                break;
+            case kTaxCalculator:
+                planets::tax_calculator();
+                break;
+            case kDefenceCalculator:
+                planets::defence_calculator();
+                break;
+            case kTravelCalculator:
+                travel::travel_calculator();
+                break;
+            case kAbout:
+                about_screen();
+                break;
+            default:
+                platform::color(15, 0);
+                platform::cls();
+                return;
+        }
+    }
+}
 
 }  // namespace kelvaro::shell

@@ -1,0 +1,53 @@
+#include "shell/about.hpp"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "kit/windows.hpp"
+#include "platform/machine.hpp"
+
+namespace kelvaro::shell {
+
+namespace {
+
+// Each line with the number of rows it moves down from the one before.
+struct AboutLine {
+    std::int16_t advance;
+    std::string_view text;
+};
+
+constexpr std::array<AboutLine, 7> kLines{{
+    {0, ""},
+    {1, " "},
+    {2, "The game VGA Planets is the work"},
+    {1, "of its author, Tim Wisseman."},
+    {2, "Kelvaro was designed by Zarholm."},
+    {1, "Thanks to everyone who plays VGA Planets."},
+    {2, "Press any key to continue..."},
+}};
+
+}  // namespace
+
+void about_screen() {
+    platform::color(3, 1);
+    platform::cls();
+    std::int16_t status = 0;
+    kit::ROW25("Version 3.31", status);
+
+    std::int16_t row = 8;
+    platform::color(0, 15);
+    std::int16_t style = 1, explode = 1, shadow = 1;
+    kit::MAKEWIND(8, 19, 17, 65, style, 0, 7, explode, shadow, "", status);
+    for (const AboutLine& line : kLines) {
+        row = static_cast<std::int16_t>(row + line.advance);
+        platform::locate(row, 20);
+        platform::print(line.text);
+        platform::line_end();
+    }
+
+    // Clicks only move the pointer state; any key, ordinary or extended, ends the screen.
+    platform::wait_key();
+}
+
+}  // namespace kelvaro::shell

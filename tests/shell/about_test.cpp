@@ -1,0 +1,69 @@
+#include "shell/about.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/scripted_screen.hpp"
+
+namespace kelvaro::shell {
+namespace {
+
+using platform::Key;
+using testing::attr_at;
+using testing::char_at;
+using testing::row_text;
+using testing::row_trimmed;
+
+class About : public testing::ScriptedTest {};
+
+TEST_F(About, WindowStatusLineAndLines) {
+    script.type("x");
+    about_screen();
+    EXPECT_EQ(script.pending(), 0u);
+
+    EXPECT_EQ(row_text(7, 18, 49), "\xda" + std::string(47, '\xc4') + "\xbf");
+    EXPECT_EQ(char_at(18, 18), 0xC0);
+    EXPECT_EQ(char_at(18, 66), 0xD9);
+    for (int r = 8; r <= 17; ++r) {
+        EXPECT_EQ(char_at(r, 18), 0xB3) << r;
+        EXPECT_EQ(char_at(r, 66), 0xB3) << r;  // no line runs into the frame
+        EXPECT_EQ(char_at(r, 19), ' ') << r;
+        for (int c = 18; c <= 66; ++c) ASSERT_EQ(attr_at(r, c), 0x70) << r << "," << c;
+    }
+    EXPECT_EQ(row_text(17, 20, 28), "Press any key to continue...");
+    for (int r : {8, 9, 10, 13, 16}) EXPECT_EQ(row_text(r, 19, 47), std::string(47, ' ')) << r;
+    for (int r : {11, 12, 14, 15}) EXPECT_NE(char_at(r, 20), ' ') << r;
+    EXPECT_NE(row_trimmed(12).find("Tim Wisseman"), std::string::npos);
+    EXPECT_NE(row_trimmed(14).find("Zarholm"), std::string::npos);
+
+    // Shadow: columns 16-17 on rows 8-18, row 19 from column 16 to 65.
+    EXPECT_EQ(attr_at(8, 16), 0x07);
+    EXPECT_EQ(attr_at(19, 65), 0x07);
+    EXPECT_EQ(attr_at(19, 66), 0x13);
+    EXPECT_EQ(attr_at(7, 16), 0x13);
+
+    // round(40 - 6 - 3.5) = round(30.5) = 30
+    EXPECT_EQ(row_text(25, 30, 18), "\x0f  Version 3.31  \x0f");
+    EXPECT_EQ(attr_at(25, 29), 0x19);
+    EXPECT_EQ(attr_at(1, 1), 0x13);
+}
+
+TEST_F(About, AnyKeyEndsItButClicksDoNot) {
+    const Key keys[] = {Key::character('x'), Key::character(platform::kEnter),
+                        Key::character(platform::kEsc), Key::extended(platform::scan::kDown),
+                        Key::extended(platform::scan::kF1)};
+    for (const Key& key : keys) {
+        SCOPED_TRACE(static_cast<int>(key.ch) * 1000 + key.scan);
+        platform::install(&script);
+        script.click(10, 30).click(25, 1, platform::Button::right).key(key);
+        about_screen();
+        EXPECT_EQ(script.pending(), 0u);
+    }
+    platform::install(&script);
+    script.click(10, 30);
+    EXPECT_THROW(about_screen(), platform::ScriptExhausted);
+}
+
+}  // namespace
+}  // namespace kelvaro::shell

@@ -1,0 +1,139 @@
+#include "shell/klv33.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "support/screen_picture.hpp"
+#include "support/scripted_screen.hpp"
+
+namespace kelvaro::shell {
+namespace {
+
+using platform::Key;
+using testing::attr_at;
+using testing::char_at;
+using testing::picture;
+using testing::row_text;
+
+const Key kUp = Key::extended(platform::scan::kUp);
+const Key kDown = Key::extended(platform::scan::kDown);
+const Key kEnd = Key::extended(platform::scan::kEnd);
+
+// The colours of the main screen with the menu waiting on the given entry.
+std::uint8_t main_screen_attr(int r, int c, int highlighted) {
+    if (r >= 2 && r <= 5 && c >= 13 && c <= 71) return 0x70;                        // title window
+    if ((r >= 3 && r <= 6 && c >= 11 && c <= 12) || (r == 6 && c >= 11 && c <= 70)) return 0x07;
+    if (r == 12 && c >= 23 && c <= 50) return 0x1F;                                 // menu title
+    if (r == 13 + highlighted && c >= 23 && c <= 50) return 0x07;                   // bar
+    if (r >= 11 && r <= 20 && c >= 22 && c <= 51) return 0x70;                      // menu box
+    if ((r >= 12 && r <= 21 && c >= 20 && c <= 21) || (r == 21 && c >= 20 && c <= 50)) return 0x07;
+    return 0x13;
+}
+
+const char* const kTitleWindow =
+    "  ┌─────────────────────────────────────────────────────────┐\n"
+    "  │               Kelvaro for VGA Planets v3.x              │\n"
+    "  │   Ship costs, planet taxes, defense and travel times.   │\n"
+    "  └─────────────────────────────────────────────────────────┘\n"
+    "                                                             \n";
+
+const char* const kMenuBox =
+    "  ╒════════════════════════════╕\n"
+    "  │ Make a selection Please ...│\n"
+    "  │════════════════════════════│\n"
+    "  │Starship Builder Utility    │\n"
+    "  │Planetary Tax Utility       │\n"
+    "  │Planetary Defense Utility   │\n"
+    "  │XY Distance Calculator      │\n"
+    "  │About Kelvaro               │\n"
+    "  │Exit                        │\n"
+    "  ╘════════════════════════════╛\n"
+    "                                \n";
+
+class MainMenu : public testing::ScriptedTest {
+protected:
+    // Runs the program until it waits for more input than the script holds.
+    void run_until_waiting() { EXPECT_THROW(KLV33(), platform::ScriptExhausted); }
+
+    void expect_main_screen(int highlighted) {
+        EXPECT_EQ(picture(2, 11, 61, 5), kTitleWindow);
+        EXPECT_EQ(picture(11, 20, 32, 11), kMenuBox);
+        for (int r = 1; r <= platform::kRows; ++r) {
+            for (int c = 1; c <= platform::kCols; ++c) {
+                ASSERT_EQ(attr_at(r, c), main_screen_attr(r, c, highlighted)) << r << "," << c;
+                const bool drawn = (r >= 2 && r <= 5 && c >= 13 && c <= 71) ||
+                                   (r >= 11 && r <= 20 && c >= 22 && c <= 51);
+                if (!drawn) {
+                    ASSERT_EQ(char_at(r, c), ' ') << r << "," << c;
+                }
+            }
+        }
+    }
+};
+
+TEST_F(MainMenu, MainScreenCellByCell) {
+    run_until_waiting();
+    expect_main_screen(1);
+    EXPECT_EQ(row_text(3, 29, 28), "Kelvaro for VGA Planets v3.x");
+    EXPECT_EQ(char_at(4, 17), 'S');
+}
+
+TEST_F(MainMenu, MenuReopensOnTheLastChoiceAfterAbout) {
+    script.key(kUp).key(kUp).type("\r");  // About Kelvaro
+    script.type("x");                     // leaves the About screen
+    run_until_waiting();
+    EXPECT_EQ(script.pending(), 0u);
+    expect_main_screen(5);
+}
+
+TEST_F(MainMenu, ExitLeavesAClearedScreenInBrightWhiteOnBlack) {
+    script.key(kUp).type("\r");
+    KLV33();
+    for (int r = 1; r <= platform::kRows; ++r) {
+        for (int c = 1; c <= platform::kCols; ++c) {
+            ASSERT_EQ(char_at(r, c), ' ');
+            ASSERT_EQ(attr_at(r, c), 0x0F);
+        }
+    }
+    EXPECT_EQ(platform::screen().print_attr(), 0x0F);
+}
+
+// Marks the screen the first time the program waits, to see what a later step repaints.
+class MarkingBackend : public platform::ScriptedBackend {
+public:
+    std::function<void()> on_first_wait;
+    void present(const platform::Screen& screen) override {
+        ScriptedBackend::present(screen);
+        if (presents() == 1 && on_first_wait) on_first_wait();
+    }
+};
+
+class MainMenuEsc : public ::testing::Test {
+protected:
+    void SetUp() override { platform::install(&script); }
+    void TearDown() override { platform::install(nullptr); }
+    MarkingBackend script;
+};
+
+TEST_F(MainMenuEsc, EscRedrawsOnlyTheMenuOnItsFirstEntry) {
+    script.on_first_wait = [] {
+        platform::put_cell(1, 1, '#', 0x4F);   // background
+        platform::put_cell(3, 20, '#', 0x4F);  // inside the title window
+        platform::put_cell(6, 11, '#', 0x4F);  // on its shadow
+    };
+    // A pointer move makes the menu wait (and the backend present) before the keys come.
+    script.move(1, 80);
+    script.key(kDown).key(kDown).type("\x1b");
+    EXPECT_THROW(KLV33(), platform::ScriptExhausted);
+    EXPECT_EQ(script.presents(), 2);
+    EXPECT_EQ(row_text(1, 1, 1), "#");
+    EXPECT_EQ(row_text(3, 20, 1), "#");
+    EXPECT_EQ(row_text(6, 11, 1), "#");
+    EXPECT_EQ(attr_at(14, 30), 0x07);
+    EXPECT_EQ(attr_at(16, 30), 0x70);
+    EXPECT_EQ(row_text(16, 23, 25), "Planetary Defense Utility");
+}
+
+}  // namespace
+}  // namespace kelvaro::shell
