@@ -386,5 +386,43 @@ TEST_F(List, PageSizeLargerThanTheCountIsCut) {
     EXPECT_EQ(char_at(11, 9), 0xD4);
 }
 
+// Records the pointer as it is whenever the list sits waiting for input.
+class PointerWatch : public platform::ScriptedBackend {
+public:
+    struct Seen {
+        bool shown;
+        int x, y;
+    };
+    std::vector<Seen> seen;
+    void present(const platform::Screen& screen) override {
+        ScriptedBackend::present(screen);
+        const platform::Mouse& m = platform::mouse();
+        seen.push_back({m.shown, m.x, m.y});
+    }
+};
+
+TEST(ListPointer, ShownOnTheStartingItemWhileWaitingAndHiddenAfter) {
+    PointerWatch watch;
+    platform::install(&watch);
+    const std::vector<std::string> items{"one", "two", "three", "four", "five", "six"};
+    std::int16_t shadow = 1, choice = 5, status = 0;
+    EXPECT_THROW(POPMENU(" Make a selection Please ...", 6, items, 4, 0, 7, 15, 1, "11:23",
+                         shadow, choice, status),
+                 platform::ScriptExhausted);
+    ASSERT_EQ(watch.seen.size(), 1u);
+    EXPECT_TRUE(watch.seen[0].shown);
+    EXPECT_EQ(watch.seen[0].x, (37 - 1) * 8);  // leftcol 23 + 28 \ 2
+    EXPECT_EQ(watch.seen[0].y, (18 - 1) * 8);  // the bar on item 5
+
+    platform::install(&watch);
+    watch.seen.clear();
+    watch.type("\r");
+    choice = 2;
+    POPMENU("", 6, items, 4, 0, 7, 15, 1, "11:23", shadow, choice, status);
+    EXPECT_EQ(choice, 2);
+    EXPECT_FALSE(platform::mouse().shown);
+    platform::install(nullptr);
+}
+
 }  // namespace
 }  // namespace kelvaro::kit
