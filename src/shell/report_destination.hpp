@@ -6,7 +6,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <optional>
 #include <vector>
+
+namespace kelvaro::runtime {
+class ReportChannel;
+}
 
 namespace kelvaro::shell {
 
@@ -45,13 +50,27 @@ public:
     void finish(int pause_row);
 
 private:
-    struct Channel;
+    struct Line {
+        int row;
+        int col;
+        std::string text;
+    };
+
+    void choose();
+    void reach_destination(bool same_again);
+    bool open_or_alert();
+    bool alert(const std::string& reason);
+    void make_screen_ready();
+    void send(const Line& line);
 
     ReportLayout layout_;
     std::int16_t& choice_;
     std::string text_;
-    std::unique_ptr<Channel> channel_;
-    std::vector<std::pair<int, std::string>> lines_;  // (row, col) packed with the text
+    std::unique_ptr<runtime::ReportChannel> channel_;
+    // Why the open channel failed; the report is then sent again once the user chose anew,
+    // which is why every line is kept.
+    std::optional<std::string> failure_;
+    std::vector<Line> lines_;
 };
 
 }  // namespace kelvaro::shell

@@ -1,0 +1,197 @@
+#include "shell/report_destination.hpp"
+
+#include <array>
+#include <utility>
+
+#include "kit/list.hpp"
+#include "kit/query.hpp"
+#include "kit/windows.hpp"
+#include "platform/machine.hpp"
+#include "runtime/line_input.hpp"
+#include "runtime/report_channel.hpp"
+
+namespace kelvaro::shell {
+
+namespace {
+
+// Room for four entries; the fourth stays empty and is not shown.
+const std::array<std::string, 4> kDestinations = {"Screen...", "Printer..", "File.....", ""};
+
+// The alert box must fit between the screen's edges with its frame and shadow.
+constexpr std::size_t kAlertWidth = 60;
+
+// A text as the alert box can show it: one cell per character, control codes as blanks, and
+// anything beyond ASCII (a localised system message comes as UTF-8) as one '?' per character.
+std::string shown(std::string_view text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c >= 0x80 && c < 0xC0) continue;  // the rest of a UTF-8 sequence
+        out += c >= 0x80 ? '?' : (c < 32 || c == 127) ? ' ' : static_cast<char>(c);
+    }
+    return out;
+}
+
+// Long texts keep their end, where a file name or the gist of a message is.
+std::string fitted(std::string text) {
+    if (text.size() <= kAlertWidth) return text;
+    return "..." + text.substr(text.size() - (kAlertWidth - 3));
+}
+
+void pause_for_key() {
+    // Clicks only move the mouse state; a key ends the pause, ordinary or extended.
+    platform::wait_key();
+}
+
+}  // namespace
+
+ReportDestination::ReportDestination(ReportLayout layout, std::int16_t& choice)
+    : layout_(std::move(layout)), choice_(choice) {}
+
+// An unfinished report is abandoned with its channel: no file replaced, no job sent.
+ReportDestination::~ReportDestination() = default;
+
+void ReportDestination::choose_and_open() {
+    lines_.clear();
+    failure_.reset();
+    reach_destination(false);
+    make_screen_ready();
+}
+
+void ReportDestination::choose() {
+    platform::color(3, 1);
+    platform::cls();
+    do {
+        std::int16_t shadow = 1;
+        std::int16_t status = 0;
+        kit::POPMENU("PRINT TO....", 3, kDestinations, 4, 0, 7, 15, 1, "1:23", shadow, choice_,
+                     status);
+    } while (choice_ < 1 || choice_ > 3);
+
+    if (choice_ == 1) {
+        text_ = runtime::kScreenDevice;
+    } else if (choice_ == 2) {
+        text_ = runtime::kPrinterDevice;
+    } else {
+        const int row = layout_.file_name_row;
+        platform::color(0, 15);
+        std::int16_t style = 1;
+        std::int16_t explode = 1;
+        std::int16_t shadow = 1;
+        std::int16_t status = 0;
+        kit::MAKEWIND(row, 4, 5, 50, style, 0, 7, explode, shadow, "File Name...", status);
+        platform::locate(row, 5);
+        text_ = runtime::input_text("Please enter File Name=");
+    }
+}
+
+// Until a channel is open: the same destination tried again first when asked for, otherwise
+// (and after every failure not retried) the destination menu.
+void ReportDestination::reach_destination(bool same_again) {
+    if (same_again) {
+        platform::color(3, 1);
+        platform::cls();
+        if (open_or_alert()) return;
+    }
+    do {
+        choose();
+    } while (!open_or_alert());
+}
+
+// Opens the channel on the destination text. A destination that cannot be opened is reported;
+// false sends the user back to the destination menu.
+bool ReportDestination::open_or_alert() {
+    for (;;) {
+        try {
+            channel_ = runtime::ReportChannel::open(text_);
+            return true;
+        } catch (const runtime::ChannelError& error) {
+            channel_.reset();
+            if (!alert(error.what())) return false;
+            platform::color(3, 1);
+            platform::cls();
+        }
+    }
+}
+
+// The alert box: OK goes back to the destination menu, Retry tries the same destination again.
+bool ReportDestination::alert(const std::string& reason) {
+    std::vector<std::string> lines;
+    if (text_ == runtime::kPrinterDevice) {
+        lines.push_back("The report could not be printed:");
+    } else {
+        lines.push_back("The report could not be written to the file");
+        lines.push_back(fitted("\"" + shown(text_) + "\""));
+    }
+    lines.push_back(fitted(shown(reason)));
+    for (std::string& line : lines) line = " " + line + " ";  // a margin inside the frame
+    std::string position = "0";
+    std::string title = "E  R  R  O  R";
+    std::string ok = "OK";
+    std::string retry = "Retry";
+    std::int16_t answer = 0;
+    kit::QUERY(static_cast<int>(lines.size()) - 1, lines, position, title, ok, "Oo", retry, "Rr", 1,
+               answer);
+    return answer == 1;
+}
+
+void ReportDestination::make_screen_ready() {
+    if (layout_.clear_screen) {
+        platform::color(3, 1);
+        platform::cls();
+    }
+    platform::color(0, 15);
+    if (on_screen()) {
+        std::int16_t style = 1;
+        std::int16_t explode = 1;
+        std::int16_t shadow = 1;
+        std::int16_t status = 0;
+        kit::MAKEWIND(layout_.top, layout_.left, layout_.bottom, layout_.right, style, 0, 7,
+                      explode, shadow, layout_.title, status);
+    }
+}
+
+void ReportDestination::send(const Line& line) {
+    platform::locate(line.row, line.col);
+    if (failure_ || !channel_) return;
+    try {
+        channel_->write(line.text);
+        channel_->end_line();
+    } catch (const runtime::ChannelError& error) {
+        failure_ = error.what();
+    }
+}
+
+void ReportDestination::line(int row, int col, std::string_view text) {
+    lines_.push_back(Line{row, col, std::string(text)});
+    send(lines_.back());
+}
+
+void ReportDestination::finish(int pause_row) {
+    for (;;) {
+        platform::locate(pause_row, 5);
+        if (on_screen()) {
+            platform::print("Press any key to continue...");
+            platform::line_end();
+            pause_for_key();
+        }
+        if (!failure_ && channel_) {
+            try {
+                channel_->close();
+            } catch (const runtime::ChannelError& error) {
+                failure_ = error.what();
+            }
+        }
+        channel_.reset();
+        if (!failure_) return;
+
+        // Nothing of the report is lost: the user picks a destination again (or retries the
+        // same one) and every line goes there.
+        std::string reason = *failure_;
+        failure_.reset();
+        reach_destination(alert(reason));
+        make_screen_ready();
+        for (const Line& line : lines_) send(line);
+    }
+}
+
+}  // namespace kelvaro::shell

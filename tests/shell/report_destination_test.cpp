@@ -1,0 +1,319 @@
+#include "shell/report_destination.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/machine.hpp"
+#include "platform/scripted/scripted_backend.hpp"
+#include "support/scripted_screen.hpp"
+
+namespace kelvaro::shell {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::attr_at;
+using testing::row_text;
+using testing::screen_dump;
+
+// A script that can also act at a given point of the dialogue: when only `remaining` inputs
+// are left, just before the next one is read (to look at the screen, or to change the world
+// between two attempts).
+class ActingScript : public platform::ScriptedBackend {
+public:
+    void when(std::size_t remaining, std::function<void()> act) {
+        acts_.emplace_back(remaining, std::move(act));
+    }
+    std::optional<platform::InputEvent> poll_event() override {
+        for (auto& [remaining, act] : acts_) {
+            if (act && pending() == remaining) std::exchange(act, nullptr)();
+        }
+        return ScriptedBackend::poll_event();
+    }
+
+private:
+    std::vector<std::pair<std::size_t, std::function<void()>>> acts_;
+};
+
+const ReportLayout kShip{3, false, 3, 4, 21, 60, "The Ship"};
+const ReportLayout kDefence{4, true, 14, 5, 20, 65, "Planet Defenses"};
+
+constexpr std::string_view kReportBytes = "Hull: Outrider\r\n 52 Megacredits\r\n";
+
+void write_report(ReportDestination& report) {
+    report.line(3, 5, "Hull: Outrider");
+    report.line(4, 5, " 52 Megacredits");
+}
+
+std::string read_bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool on_screen_somewhere(std::string_view text) {
+    return screen_dump().find(text) != std::string::npos;
+}
+
+// The row and column where text first stands on the screen.
+std::optional<std::pair<int, int>> find_on_screen(std::string_view text) {
+    for (int row = 1; row <= platform::kRows; ++row) {
+        std::string line = row_text(row, 1, platform::kCols);
+        if (std::size_t at = line.find(text); at != std::string::npos) {
+            return std::pair{row, static_cast<int>(at) + 1};
+        }
+    }
+    return std::nullopt;
+}
+
+class ReportDialogue : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::install(&script);
+        std::string templ = (fs::path(::testing::TempDir()) / "dialogue-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
+        dir = templ;
+    }
+    void TearDown() override {
+        platform::install(nullptr);
+        fs::remove_all(dir);
+    }
+
+    // What the alert box showed, taken when the dialogue reads the alert's first key.
+    void look_at_alert_when(std::size_t remaining) {
+        script.when(remaining, [this] {
+            alert_screen = screen_dump();
+            if (auto at = find_on_screen("E  R  R  O  R")) alert_title_attr = attr_at(at->first, at->second);
+        });
+    }
+
+    ActingScript script;
+    fs::path dir;
+    std::int16_t choice = 0;
+    std::string alert_screen;
+    std::uint8_t alert_title_attr = 0;
+};
+
+TEST_F(ReportDialogue, ScreenReportStandsInItsWindowAndWaitsForAKey) {
+    script.type("\r");
+    ReportDestination report(kShip, choice);
+    report.choose_and_open();
+    EXPECT_EQ(report.text(), "scrn:");
+    EXPECT_TRUE(report.on_screen());
+    EXPECT_EQ(choice, 1);
+    EXPECT_EQ(row_text(2, 3, 1) + row_text(22, 61, 1), "\xDA\xD9") << screen_dump();
+    EXPECT_NE(row_text(2, 1, 80).find("[The Ship]"), std::string::npos);
+
+    write_report(report);
+    EXPECT_EQ(row_text(3, 5, 14), "Hull: Outrider");
+    EXPECT_EQ(row_text(4, 5, 15), " 52 Megacredits");
+    EXPECT_EQ(attr_at(4, 6), 0x70);
+
+    // A click does not end the pause; any key does, an extended one too.
+    script.click(10, 10).extended(platform::scan::kDown);
+    report.finish(6);
+    EXPECT_EQ(row_text(6, 5, 28), "Press any key to continue...");
+    EXPECT_EQ(platform::screen().cursor_row(), 7);
+    EXPECT_EQ(script.pending(), 0u);
+}
+
+TEST_F(ReportDialogue, ThePauseWaitsForItsKey) {
+    script.type("\r");
+    ReportDestination report(kShip, choice);
+    report.choose_and_open();
+    write_report(report);
+    EXPECT_THROW(report.finish(6), platform::ScriptExhausted);
+}
+
+TEST_F(ReportDialogue, MenuOpensOnTheChoiceVariable) {
+    const struct {
+        std::int16_t choice;
+        std::string text;
+    } cases[] = {{0, "scrn:"}, {1, "scrn:"}, {2, "lpt1"}, {4, "scrn:"}, {-1, "scrn:"}};
+    for (const auto& c : cases) {
+        choice = c.choice;
+        script.type("\r");
+        ReportDestination report(kDefence, choice);
+        report.choose_and_open();
+        EXPECT_EQ(report.text(), c.text) << c.choice;
+        EXPECT_EQ(choice, c.text == "lpt1" ? 2 : 1) << c.choice;
+    }
+}
+
+TEST_F(ReportDialogue, TheMenuAsItStands) {
+    // The ship builder does not clear the screen, so the menu stays visible behind a printer
+    // report.
+    choice = 2;
+    script.type("\r");
+    ReportDestination report(kShip, choice);
+    report.choose_and_open();
+    EXPECT_EQ(row_text(2, 23, 12), "PRINT TO....");
+    EXPECT_EQ(row_text(4, 23, 9), "Screen...");
+    EXPECT_EQ(row_text(5, 23, 9), "Printer..");
+    EXPECT_EQ(row_text(6, 23, 9), "File.....");
+    EXPECT_EQ(row_text(7, 23, 9), "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD");  // no fourth entry
+    EXPECT_EQ(attr_at(5, 23), 0x07);  // highlighted
+    EXPECT_EQ(attr_at(4, 23), 0x70);
+    EXPECT_EQ(attr_at(10, 1), 0x13);  // the screen cleared in 3 on 1 first
+}
+
+TEST_F(ReportDialogue, EscInTheMenuShowsItAgain) {
+    choice = 2;
+    script.type("\x1b\r");
+    ReportDestination report(kDefence, choice);
+    report.choose_and_open();
+    EXPECT_EQ(report.text(), "scrn:");  // reopened on the first item, since Esc left 0
+    EXPECT_EQ(script.pending(), 0u);
+}
+
+TEST_F(ReportDialogue, FileNamePromptOnTheCallersRow) {
+    for (const ReportLayout& layout : {kShip, kDefence}) {
+        choice = 3;
+        script.type("\r");
+        ReportDestination report(layout, choice);
+        EXPECT_THROW(report.choose_and_open(), platform::ScriptExhausted);
+        const int r = layout.file_name_row;
+        EXPECT_EQ(row_text(r, 5, 23), "Please enter File Name=") << screen_dump();
+        EXPECT_EQ(platform::screen().cursor_row(), r);
+        EXPECT_EQ(platform::screen().cursor_col(), 28);
+        EXPECT_NE(row_text(r - 1, 1, 80).find("[File Name...]"), std::string::npos);
+        EXPECT_EQ(attr_at(5, 50), 0x70);  // the window reaches down to row 5
+    }
+}
+
+TEST_F(ReportDialogue, FileGetsTheExactBytesWithoutWindowOrPause) {
+    const fs::path path = dir / "defence.txt";
+    choice = 3;
+    script.type("\r").type("  " + path.string() + "  \r");
+    ReportDestination report(kDefence, choice);
+    report.choose_and_open();
+    EXPECT_EQ(report.text(), path.string());
+    EXPECT_FALSE(report.on_screen());
+    write_report(report);
+    EXPECT_EQ(row_text(3, 5, 14), std::string(14, ' '));  // nothing shown
+    report.finish(6);  // no key given: it must not pause
+    EXPECT_EQ(read_bytes(path), kReportBytes);  // complete on disk before the caller goes on
+    EXPECT_FALSE(on_screen_somewhere("Press any key"));
+    EXPECT_EQ(platform::screen().cursor_row(), 6);
+    EXPECT_EQ(platform::screen().cursor_col(), 5);
+}
+
+TEST_F(ReportDialogue, TypedDeviceNamesAreTheDevices) {
+    choice = 3;
+    script.type("\rscrn:\r");
+    {
+        ReportDestination report(kShip, choice);
+        report.choose_and_open();
+        EXPECT_TRUE(report.on_screen());
+        EXPECT_NE(row_text(2, 1, 80).find("[The Ship]"), std::string::npos);
+        write_report(report);
+        script.type("x");
+        report.finish(6);
+        EXPECT_EQ(row_text(6, 5, 28), "Press any key to continue...");
+        EXPECT_EQ(script.pending(), 0u);
+    }
+    const fs::path cwd = fs::current_path();
+    fs::current_path(dir);
+    script.type("\rlpt1\r");
+    {
+        ReportDestination report(kShip, choice);
+        report.choose_and_open();
+        EXPECT_EQ(report.text(), "lpt1");
+    }  // abandoned unfinished: nothing is printed
+    fs::current_path(cwd);
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(ReportDialogue, UnopenableFileIsReportedAndTheMenuComesBack) {
+    const fs::path path = dir / "missing" / "r.txt";
+    choice = 3;
+    script.type("\r" + path.string() + "\r");
+    look_at_alert_when(4);
+    script.type("\r");    // OK
+    script.type("S\r");   // the menu again, on File: move to Screen
+    script.type("x");     // the pause
+    ReportDestination report(kShip, choice);
+    report.choose_and_open();
+    EXPECT_NE(alert_screen.find(path.string()), std::string::npos) << alert_screen;
+    EXPECT_NE(alert_screen.find("No such file or directory"), std::string::npos) << alert_screen;
+    EXPECT_EQ(alert_title_attr, 207);  // the query box's alert colours
+    EXPECT_EQ(report.text(), "scrn:");
+    write_report(report);
+    report.finish(6);
+    EXPECT_EQ(row_text(3, 5, 14), "Hull: Outrider");
+    EXPECT_EQ(script.pending(), 0u);
+}
+
+TEST_F(ReportDialogue, RetryTriesTheSameFileAgain) {
+    const fs::path path = dir / "later" / "r.txt";
+    choice = 3;
+    script.type("\r" + path.string() + "\r");
+    script.when(2, [&] { fs::create_directory(dir / "later"); });
+    script.type("r\r");  // Retry, once the directory is there
+    ReportDestination report(kDefence, choice);
+    report.choose_and_open();
+    write_report(report);
+    report.finish(6);
+    EXPECT_EQ(read_bytes(path), kReportBytes);
+    EXPECT_EQ(script.pending(), 0u);
+}
+
+TEST_F(ReportDialogue, FailedWriteSendsTheWholeReportToTheNewChoice) {
+    const fs::path path = dir / "second.txt";
+    choice = 3;
+    script.type("\r/dev/full\r");
+    ReportDestination report(kDefence, choice);
+    report.choose_and_open();
+    write_report(report);
+
+    const std::string second = "\r" + path.string() + "\r";
+    look_at_alert_when(1 + second.size());
+    script.type("\r").type(second);  // OK, then File again with another name
+    report.finish(6);
+    EXPECT_NE(alert_screen.find("/dev/full"), std::string::npos) << alert_screen;
+    EXPECT_NE(alert_screen.find("No space left on device"), std::string::npos) << alert_screen;
+    EXPECT_EQ(report.text(), path.string());
+    EXPECT_EQ(read_bytes(path), kReportBytes);
+    EXPECT_EQ(script.pending(), 0u);
+}
+
+TEST_F(ReportDialogue, PrinterFailureThenTheScreenDrawsTheReportWindow) {
+    const char* old = std::getenv("LPDEST");
+    std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+    ::setenv("LPDEST", "kelvaro-no-such-queue", 1);
+
+    choice = 2;
+    script.type("\r");
+    ReportDestination report(kShip, choice);
+    report.choose_and_open();
+    EXPECT_EQ(report.text(), "lpt1");
+    write_report(report);
+
+    look_at_alert_when(4);
+    script.type("\r").type("S\r").type("x");
+    report.finish(6);
+    if (saved) {
+        ::setenv("LPDEST", saved->c_str(), 1);
+    } else {
+        ::unsetenv("LPDEST");
+    }
+
+    EXPECT_NE(alert_screen.find("The report could not be printed:"), std::string::npos)
+        << alert_screen;
+    EXPECT_EQ(report.text(), "scrn:");
+    EXPECT_NE(row_text(2, 1, 80).find("[The Ship]"), std::string::npos) << screen_dump();
+    EXPECT_EQ(row_text(3, 5, 14), "Hull: Outrider");
+    EXPECT_EQ(row_text(4, 5, 15), " 52 Megacredits");
+    EXPECT_EQ(row_text(6, 5, 28), "Press any key to continue...");
+    EXPECT_EQ(script.pending(), 0u);
+}
+
+}  // namespace
+}  // namespace kelvaro::shell
