@@ -1,6 +1,33 @@
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+
+#include "platform/machine.hpp"
+#include "platform/terminal/terminal_backend.hpp"
 #include "shell/klv33.hpp"
 
 int main() {
-    kelvaro::shell::KLV33();
+    using namespace kelvaro;
+    if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+        std::fputs("kelvaro: standard input and output must be a terminal (it is an interactive program)\n", stderr);
+        return 2;
+    }
+    try {
+        // The backend gives the terminal back when it goes out of scope, on the way out of an
+        // exception as well as after Exit; signals are taken care of inside it.
+        platform::terminal::TerminalBackend terminal;
+        platform::install(&terminal);
+        shell::KLV33();
+        platform::install(nullptr);
+    } catch (const std::exception& e) {
+        platform::install(nullptr);
+        std::fprintf(stderr, "kelvaro: %s\n", e.what());
+        return 1;
+    } catch (...) {
+        platform::install(nullptr);
+        std::fputs("kelvaro: stopped by an unexpected error\n", stderr);
+        return 1;
+    }
     return 0;
 }

@@ -1,0 +1,18 @@
+#pragma once
+// Code page 437 as the terminal shows it: each of the 256 codes as one Unicode character
+// (codes 0-31 and 127 as the glyphs the PC's character generator drew), or as one plain ASCII
+// character where the locale cannot show Unicode.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace kelvaro::platform::terminal {
+
+extern const std::array<char32_t, 256> kCp437Unicode;
+extern const std::array<char, 256> kCp437Ascii;
+
+// The code whose glyph is this character, for typed input; nothing when no code has it.
+std::optional<std::uint8_t> cp437_from_unicode(char32_t c);
+
+}  // namespace kelvaro::platform::terminal

@@ -1,0 +1,119 @@
+#include "platform/terminal/terminal_signals.hpp"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace kelvaro::platform::terminal {
+
+namespace {
+
+constexpr std::array<int, 6> kWakeSignals{SIGWINCH, SIGCONT, SIGTSTP, SIGINT, SIGTERM, SIGHUP};
+constexpr std::array<int, 4> kFatalSignals{SIGSEGV, SIGBUS, SIGFPE, SIGABRT};
+
+int g_pipe[2] = {-1, -1};
+volatile sig_atomic_t g_waiting = 0;
+termios g_shell_modes{};
+bool g_have_shell_modes = false;
+char g_restore[512];
+std::size_t g_restore_len = 0;
+
+void write_all(int fd, const char* p, std::size_t n) {
+    while (n > 0) {
+        ssize_t w = ::write(fd, p, n);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        p += w;
+        n -= static_cast<std::size_t>(w);
+    }
+}
+
+bool is_termination(int sig) { return sig == SIGINT || sig == SIGTERM || sig == SIGHUP; }
+
+void on_wake_signal(int sig) {
+    const int saved_errno = errno;
+    if (is_termination(sig) && g_waiting == 0) {
+        emergency_restore();
+        ::_exit(128 + sig);
+    }
+    if (g_pipe[1] >= 0) {
+        const unsigned char byte = static_cast<unsigned char>(sig);
+        // A full pipe already holds a wake-up; losing this byte loses nothing but a duplicate.
+        (void)!::write(g_pipe[1], &byte, 1);
+    }
+    errno = saved_errno;
+}
+
+void on_fatal_signal(int sig) {
+    emergency_restore();
+    // The handler was installed with SA_RESETHAND, so this ends the process as the signal would
+    // have, core dump included.
+    ::raise(sig);
+}
+
+}  // namespace
+
+void install_signal_handlers() {
+    if (::tcgetattr(STDIN_FILENO, &g_shell_modes) == 0) g_have_shell_modes = true;
+    if (g_pipe[0] < 0 && ::pipe(g_pipe) == 0) {
+        for (int fd : g_pipe) {
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+            ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+        }
+    }
+    struct sigaction sa {};
+    sigemptyset(&sa.sa_mask);
+    for (int sig : kWakeSignals) sigaddset(&sa.sa_mask, sig);
+    sa.sa_handler = on_wake_signal;
+    sa.sa_flags = SA_RESTART;
+    for (int sig : kWakeSignals) ::sigaction(sig, &sa, nullptr);
+
+    struct sigaction fatal {};
+    sigemptyset(&fatal.sa_mask);
+    fatal.sa_handler = on_fatal_signal;
+    fatal.sa_flags = SA_RESETHAND | SA_NODEFER;
+    for (int sig : kFatalSignals) ::sigaction(sig, &fatal, nullptr);
+}
+
+void remove_signal_handlers() {
+    for (int sig : kWakeSignals) ::signal(sig, SIG_DFL);
+    for (int sig : kFatalSignals) ::signal(sig, SIG_DFL);
+    for (int& fd : g_pipe) {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+}
+
+void set_restore_sequence(std::string_view bytes) {
+    g_restore_len = std::min(bytes.size(), sizeof g_restore);
+    std::memcpy(g_restore, bytes.data(), g_restore_len);
+}
+
+int signal_fd() { return g_pipe[0]; }
+
+int take_signal() {
+    if (g_pipe[0] < 0) return 0;
+    unsigned char byte = 0;
+    ssize_t n;
+    do {
+        n = ::read(g_pipe[0], &byte, 1);
+    } while (n < 0 && errno == EINTR);
+    return n == 1 ? byte : 0;
+}
+
+void set_waiting(bool waiting) { g_waiting = waiting ? 1 : 0; }
+
+void emergency_restore() {
+    write_all(STDOUT_FILENO, g_restore, g_restore_len);
+    if (g_have_shell_modes) ::tcsetattr(STDIN_FILENO, TCSADRAIN, &g_shell_modes);
+}
+
+}  // namespace kelvaro::platform::terminal
