@@ -5,10 +5,12 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -125,6 +127,9 @@ PtySession::PtySession(Options options) : rows_(options.rows), cols_(options.col
     pid_ = ::forkpty(&master_, nullptr, nullptr, &ws);
     if (pid_ < 0) throw std::system_error(errno, std::generic_category(), "forkpty");
     if (pid_ == 0) {
+        // A fatal signal under test must not leave a core file behind.
+        rlimit no_core{0, 0};
+        ::setrlimit(RLIMIT_CORE, &no_core);
         if (::chdir(cwd_.c_str()) != 0) ::_exit(126);
         ::setenv("TERM", "xterm-256color", 1);
         ::setenv("LANG", "C.UTF-8", 1);
@@ -288,6 +293,14 @@ Cell PtySession::cell(int row, int col) const {
     out.blink = c.attrs.blink != 0;
     out.reverse = c.attrs.reverse != 0;
     return out;
+}
+
+int PtySession::attr_at(int row, int col) const {
+    const Cell c = cell(row, col);
+    if (c.fg < 0 || c.fg > 15 || c.bg < 0 || c.bg > 7 || c.bold || c.reverse) return -1;
+    // Terminal colours number red-green-blue from bit 0, the PC blue-green-red.
+    auto pc = [](int ansi) { return (ansi & 0b1010) | ((ansi & 1) << 2) | ((ansi & 4) >> 2); };
+    return (c.blink ? 0x80 : 0) | (pc(c.bg) << 4) | pc(c.fg);
 }
 
 std::string PtySession::row_text(int row, int col, int n) const {

@@ -7,8 +7,9 @@
 //   s.key(e2e::Key::down);                    // keys go through libvterm, in the modes the
 //   s.send("\r");                             //   program switched on; raw bytes as they are
 //   s.click(14, 30);                          // SGR mouse press and release at row 14, col 30
-//   EXPECT_EQ(s.cell(12, 23).bg, 1);          // rows and columns count from 1; colours are the
+//   EXPECT_EQ(s.cell(12, 23).bg, 4);          // rows and columns count from 1; colours are the
 //                                             //   terminal's indexed colours (-1 = default)
+//   EXPECT_EQ(s.attr_at(12, 23), 0x1F);       // or as the PC attribute they stand for
 //   s.signal(SIGTERM);
 //   auto st = s.wait_exit();                  // exit code, or the signal that ended it
 //   EXPECT_TRUE(s.terminal_restored());       // alternate screen left, cursor on, mouse off
@@ -83,6 +84,10 @@ public:
 
     // Output read back. Rows and columns count from 1.
     Cell cell(int row, int col) const;
+    // The PC attribute byte (bits 0-3 foreground, 4-6 background, 7 blink) a cell shows on a
+    // 16-colour terminal, so end-to-end checks read like the dialogue tests; -1 when the cell is
+    // not in such colours (default colours, bold, reverse video).
+    int attr_at(int row, int col) const;
     // UTF-8 text of n cells from (row, col); n < 0: to the end of the row. Unwritten cells read
     // as blanks.
     std::string row_text(int row, int col = 1, int n = -1) const;

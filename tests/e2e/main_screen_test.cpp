@@ -1,0 +1,237 @@
+// The real program in a terminal: the main screen as a terminal shows it, the menu driven by
+// keys and clicks, and the terminal given back on every way out.
+
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "e2e/pty_session.hpp"
+
+namespace kelvaro::e2e {
+namespace {
+
+// The colours of the main screen with the menu bar on the given entry.
+int main_screen_attr(int r, int c, int highlighted) {
+    if (r >= 2 && r <= 5 && c >= 13 && c <= 71) return 0x70;  // title window
+    if ((r >= 3 && r <= 6 && c >= 11 && c <= 12) || (r == 6 && c >= 11 && c <= 70)) return 0x07;
+    if (r == 12 && c >= 23 && c <= 50) return 0x1F;  // menu title
+    if (r == 13 + highlighted && c >= 23 && c <= 50) return 0x07;
+    if (r >= 11 && r <= 20 && c >= 22 && c <= 51) return 0x70;  // menu box
+    if ((r >= 12 && r <= 21 && c >= 20 && c <= 21) || (r == 21 && c >= 20 && c <= 50)) return 0x07;
+    return 0x13;
+}
+
+const char* const kScreen[25] = {
+    "",
+    "            ┌─────────────────────────────────────────────────────────┐",
+    "            │               Kelvaro for VGA Planets v3.x              │",
+    "            │   Ship costs, planet taxes, defense and travel times.   │",
+    "            └─────────────────────────────────────────────────────────┘",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "                     ╒════════════════════════════╕",
+    "                     │ Make a selection Please ...│",
+    "                     │════════════════════════════│",
+    "                     │Starship Builder Utility    │",
+    "                     │Planetary Tax Utility       │",
+    "                     │Planetary Defense Utility   │",
+    "                     │XY Distance Calculator      │",
+    "                     │About Kelvaro               │",
+    "                     │Exit                        │",
+    "                     ╘════════════════════════════╛",
+};
+
+std::string padded(const char* line) {
+    std::string s = line;
+    int cells = 0;
+    for (unsigned char ch : s) cells += (ch & 0xC0) != 0x80;
+    return s + std::string(static_cast<std::size_t>(80 - cells), ' ');
+}
+
+bool bar_on(const PtySession& s, int entry) {
+    return s.attr_at(13 + entry, 23) == 0x07 && s.attr_at(13 + entry, 50) == 0x07;
+}
+
+bool main_screen_shown(const PtySession& s, int highlighted) {
+    for (int r = 1; r <= 25; ++r) {
+        if (s.row_text(r) != padded(r <= 20 && kScreen[r - 1] != nullptr ? kScreen[r - 1] : "")) return false;
+        for (int c = 1; c <= 80; ++c) {
+            if (s.attr_at(r, c) != main_screen_attr(r, c, highlighted)) return false;
+        }
+    }
+    return true;
+}
+
+// Reports the first cell that differs, for a readable failure.
+void expect_main_screen(const PtySession& s, int highlighted) {
+    for (int r = 1; r <= 25; ++r) {
+        ASSERT_EQ(s.row_text(r), padded(r <= 20 && kScreen[r - 1] != nullptr ? kScreen[r - 1] : "")) << "row " << r;
+        for (int c = 1; c <= 80; ++c) {
+            ASSERT_EQ(s.attr_at(r, c), main_screen_attr(r, c, highlighted)) << r << "," << c;
+        }
+    }
+}
+
+class MainScreen : public ::testing::Test {
+protected:
+    void start(Options o = {}) {
+        s = std::make_unique<PtySession>(std::move(o));
+    }
+    void wait_main_screen(int highlighted) {
+        ASSERT_TRUE(s->wait_for([&] { return main_screen_shown(*s, highlighted); })) << s->screen_text();
+    }
+    std::unique_ptr<PtySession> s;
+};
+
+TEST_F(MainScreen, CellByCellInItsColoursWithTheMouseOnAndTheCursorHidden) {
+    start();
+    wait_main_screen(1);
+    expect_main_screen(*s, 1);
+    EXPECT_TRUE(s->alt_screen());
+    EXPECT_FALSE(s->cursor_visible());
+    EXPECT_NE(s->mouse_mode(), 0);
+}
+
+TEST_F(MainScreen, KeysMoveTheBarAndEscBringsTheMenuBackOnItsFirstEntry) {
+    start();
+    wait_main_screen(1);
+    s->key(Key::down);
+    ASSERT_TRUE(s->wait_for([&] { return bar_on(*s, 2); })) << s->screen_text();
+    EXPECT_EQ(s->attr_at(14, 30), 0x70);
+    s->key(Key::end);
+    ASSERT_TRUE(s->wait_for([&] { return bar_on(*s, 6); }));
+    s->key(Key::esc);
+    ASSERT_TRUE(s->wait_for([&] { return bar_on(*s, 1); }));
+    EXPECT_EQ(s->attr_at(19, 30), 0x70);
+}
+
+TEST_F(MainScreen, AClickMovesTheBarASecondChoosesAndAboutComesBackToTheMenu) {
+    start();
+    wait_main_screen(1);
+    s->click(18, 30);
+    ASSERT_TRUE(s->wait_for([&] { return bar_on(*s, 5); })) << s->screen_text();
+    EXPECT_EQ(s->attr_at(14, 30), 0x70);
+    s->click(18, 30, 2);  // either button
+    ASSERT_TRUE(s->wait_for_text(17, 20, "Press any key to continue...")) << s->screen_text();
+    EXPECT_EQ(s->row_text(25, 1, 80).find("Version 3.31") != std::string::npos, true) << s->row_text(25);
+    EXPECT_EQ(s->attr_at(17, 20), 0x70);
+    s->key(Key::down);
+    wait_main_screen(5);
+}
+
+TEST_F(MainScreen, ExitGivesTheTerminalBack) {
+    start();
+    wait_main_screen(1);
+    s->key(Key::up);
+    ASSERT_TRUE(s->wait_for([&] { return bar_on(*s, 6); }));
+    s->key(Key::enter);
+    std::optional<ExitStatus> st = s->wait_exit();
+    ASSERT_TRUE(st.has_value());
+    EXPECT_TRUE(st->exited);
+    EXPECT_EQ(st->code, 0);
+    EXPECT_TRUE(s->terminal_restored());
+}
+
+TEST_F(MainScreen, TerminationSignalsGiveTheTerminalBackAndExitWith128PlusTheSignal) {
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        start();
+        wait_main_screen(1);
+        s->signal(sig);
+        std::optional<ExitStatus> st = s->wait_exit();
+        ASSERT_TRUE(st.has_value()) << "signal " << sig;
+        EXPECT_TRUE(st->exited) << "signal " << sig;
+        EXPECT_EQ(st->code, 128 + sig);
+        EXPECT_TRUE(s->terminal_restored()) << "signal " << sig;
+    }
+}
+
+TEST_F(MainScreen, FatalSignalsGiveTheTerminalBackAndStillEndTheProgram) {
+    for (int sig : {SIGSEGV, SIGABRT}) {
+        start();
+        wait_main_screen(1);
+        s->signal(sig);
+        std::optional<ExitStatus> st = s->wait_exit();
+        ASSERT_TRUE(st.has_value()) << "signal " << sig;
+        EXPECT_FALSE(st->exited) << "signal " << sig;
+        EXPECT_EQ(st->signal, sig);
+        EXPECT_TRUE(s->terminal_restored()) << "signal " << sig;
+    }
+}
+
+TEST_F(MainScreen, ASmallTerminalShowsTheSizeNeededHoldsKeysAndCarriesOnWhenLarger) {
+    Options o;
+    o.rows = 20;
+    o.cols = 70;
+    start(o);
+    const std::string msg = "Kelvaro needs 80x25; this terminal is 70x20";
+    ASSERT_TRUE(s->wait_for_text(11, 1 + (70 - static_cast<int>(msg.size())) / 2, msg)) << s->screen_text();
+    s->key(Key::down);
+    s->settle();
+    s->resize(25, 80);
+    // The key typed meanwhile reaches the menu once it can be seen.
+    wait_main_screen(2);
+    s->resize(24, 80);
+    ASSERT_TRUE(s->wait_for_text(13, 19, "Kelvaro needs 80x25; this terminal is 80x24")) << s->screen_text();
+    s->resize(30, 100);
+    ASSERT_TRUE(s->wait_for([&] { return bar_on(*s, 2) && s->row_text(3, 29, 28) == "Kelvaro for VGA Planets v3.x"; }))
+        << s->screen_text();
+}
+
+TEST_F(MainScreen, TerminalsWithFewerColoursOrNoneOrNoUnicodeStayReadable) {
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> env;
+        Cell box;        // menu box, black on light grey
+        Cell bar;        // highlight bar, light grey on black
+        Cell title;      // menu title, bright white on blue
+        std::string top; // the menu's top frame line
+    };
+    const Case cases[] = {
+        {{{"TERM", "xterm"}},  // eight colours: bright as bold
+         {U'S', 0, 7}, {U'S', 7, 0}, {U' ', 7, 4, true}, "╒════"},
+        {{{"NO_COLOR", "1"}},  // no colours: light backgrounds in reverse video
+         {U'P', -1, -1, false, false, true}, {U'S', -1, -1}, {U' ', -1, -1, true}, "╒════"},
+        {{{"LC_ALL", "C"}, {"LANG", "C"}},  // no Unicode: plain characters
+         {U'S', 0, 7}, {U'S', 7, 0}, {U' ', 15, 4}, "+----"},
+    };
+    for (const Case& c : cases) {
+        Options o;
+        o.env = c.env;
+        start(o);
+        ASSERT_TRUE(s->wait_for([&] { return s->row_text(14, 23, 8) == "Starship"; })) << s->screen_text();
+        const Cell box = s->cell(15, 23), bar = s->cell(14, 23), title = s->cell(12, 23);
+        const std::string what = c.env.front().first + "=" + c.env.front().second;
+        EXPECT_EQ(box.fg, c.box.fg) << what;
+        EXPECT_EQ(box.bg, c.box.bg) << what;
+        EXPECT_EQ(box.reverse, c.box.reverse) << what;
+        EXPECT_EQ(bar.fg, c.bar.fg) << what;
+        EXPECT_EQ(bar.bg, c.bar.bg) << what;
+        EXPECT_EQ(bar.reverse, c.bar.reverse) << what;
+        EXPECT_EQ(title.fg, c.title.fg) << what;
+        EXPECT_EQ(title.bg, c.title.bg) << what;
+        EXPECT_EQ(title.bold, c.title.bold) << what;
+        EXPECT_EQ(s->row_text(11, 22, 5), c.top) << what;
+    }
+}
+
+TEST(Startup, RefusesToRunWithoutATerminal) {
+    FILE* p = ::popen(KELVARO_BINARY " </dev/null 2>&1", "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, p) != nullptr) out += buf;
+    int st = ::pclose(p);
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_NE(WEXITSTATUS(st), 0);
+    EXPECT_NE(out.find("terminal"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace kelvaro::e2e
