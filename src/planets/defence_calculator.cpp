@@ -1,7 +1,81 @@
 #include "planets/defence_calculator.hpp"
 
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "kit/query.hpp"
+#include "kit/windows.hpp"
+#include "planets/defence_model.hpp"
+#include "planets/defence_report.hpp"
+#include "platform/machine.hpp"
+#include "runtime/line_input.hpp"
+#include "shell/report_destination.hpp"
+
 namespace kelvaro::planets {
 
-void defence_calculator() {}
+namespace {
+
+bool computable(const DefenceInputs& in) { return defence_figures(in).has_value(); }
+
+// The questions. Besides its own range, each answer must keep every rounded figure within 16
+// bits (the questions still to come taken at 0), or it is asked for again like any answer out
+// of range; 0 then always remains an acceptable answer to the later questions.
+void ask_planet(DefenceInputs& in) {
+    do {
+        in.outposts = runtime::ask_on_row(5, 50, 7, 20, "Defensive Outposts on Planet = ");
+    } while (in.outposts < 0 || !computable(in));
+    do {
+        in.starbase_defence =
+            runtime::ask_on_row(6, 62, 3, 20, "Starbase Defenses ( -1 for no Star Base) = ");
+    } while (in.starbase_defence < kNoStarbase || !computable(in));
+    if (!in.has_starbase()) return;
+    do {
+        in.starbase_beam_tech = runtime::ask_on_row(7, 51, 7, 20, "Beam Tech Level On Star Base = ");
+    } while (in.starbase_beam_tech < 0 || in.starbase_beam_tech > 10);
+    do {
+        in.starbase_fighters = runtime::ask_on_row(8, 44, 8, 20, "Fighters on Star Base = ");
+    } while (in.starbase_fighters < 0 || in.starbase_fighters > 60 || !computable(in));
+}
+
+}  // namespace
+
+void defence_calculator() {
+    // Used by the destination menu alone.
+    std::int16_t choice = 0;
+    std::int16_t answer = 0;
+    std::int16_t status = 0;
+
+    for (;;) {
+        platform::color(3, 1);
+        platform::cls();
+        kit::ROW25("Kelvaro Planet Def. v3.1 BY ZARHOLM", status);
+
+        platform::color(0, 15);
+        std::int16_t style = 1, explode = 1, shadow = 1;
+        kit::MAKEWIND(5, 19, 9, 65, style, 0, 7, explode, shadow, "Planet INFO ...", status);
+
+        DefenceInputs in{};
+        ask_planet(in);
+        // The answers were accepted only when every figure can be held.
+        const DefenceFigures figures = *defence_figures(in);
+
+        shell::ReportDestination destination({4, true, 14, 5, 20, 65, "Planet Defenses"}, choice);
+        destination.choose_and_open();
+        const ReportLines lines = defence_report(in, figures);
+        for (const auto& line : lines) destination.line(line.row, line.col, line.text);
+        destination.finish(lines.back().row + 2);
+
+        std::array<std::string, 11> messages{"Check Another Planet ?"};
+        std::string position = "2";
+        kit::QUESTION(0, messages, position, answer);
+        if (answer != 1) {
+            platform::color(15, 0);
+            platform::cls();
+            return;
+        }
+        platform::cls();
+    }
+}
 
 }  // namespace kelvaro::planets

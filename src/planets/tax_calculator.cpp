@@ -1,7 +1,100 @@
 #include "planets/tax_calculator.hpp"
 
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "kit/list.hpp"
+#include "kit/query.hpp"
+#include "kit/windows.hpp"
+#include "planets/tax_model.hpp"
+#include "planets/tax_report.hpp"
+#include "platform/machine.hpp"
+#include "runtime/line_input.hpp"
+#include "shell/report_destination.hpp"
+
 namespace kelvaro::planets {
 
-void tax_calculator() {}
+namespace {
+
+// Room for ten entries; the menus show the first nine.
+using MenuList = std::array<std::string, 10>;
+
+// A menu over the "Planet INFO?" window, shown again until something is chosen. The choice
+// variable is shared by every menu of the calculator, so each opens on the previous choice.
+int choose(std::string_view title, std::span<const std::string> items, std::string_view position,
+           std::int16_t& choice, std::int16_t& status) {
+    do {
+        std::int16_t shadow = 1;
+        kit::POPMENU(title, 9, items, 4, 0, 7, 15, 1, position, shadow, choice, status);
+    } while (choice == 0);
+    return choice;
+}
+
+// The three questions. Besides its own range, each answer must leave every tax computable
+// whatever government and race follow, or it is asked for again like any answer out of range.
+void ask_planet(TaxInputs& in) {
+    do {
+        in.rate = runtime::ask_on_row(5, 39, 5, 20, "Tax Rate Imposed = ");
+    } while (in.rate < 0 || in.rate > 101);
+    do {
+        in.natives = runtime::ask_on_row(6, 50, 8, 20, "Native Population on Planet = ");
+    } while (in.natives < 0 || !tax_answers_fit(in.rate, in.natives, 0));
+    do {
+        in.colonists = runtime::ask_on_row(7, 46, 8, 20, "Colonists On The Planet = ");
+    } while (in.colonists < 0 || !tax_answers_fit(in.rate, in.natives, in.colonists));
+}
+
+}  // namespace
+
+void tax_calculator() {
+    std::int16_t choice = 0;
+    std::int16_t answer = 0;
+    std::int16_t status = 0;
+
+    for (;;) {
+        platform::color(3, 1);
+        platform::cls();
+        MenuList government_list{};
+        MenuList race_list{};
+        kit::ROW25("Kelvaro Tax Calculator v3.1 BY ZARHOLM", status);
+
+        platform::color(0, 15);
+        std::int16_t style = 1, explode = 1, shadow = 1;
+        kit::MAKEWIND(5, 19, 19, 65, style, 0, 7, explode, shadow, "Planet INFO?", status);
+
+        TaxInputs in{};
+        ask_planet(in);
+
+        if (in.natives != 0) {
+            for (std::size_t i = 0; i < governments.size(); ++i) {
+                government_list[i] = governments[i].name;
+            }
+            in.government = choose("Select Goverment ...", government_list, "2:12", choice, status);
+            for (std::size_t i = 0; i < races.size(); ++i) race_list[i] = races[i].name;
+            in.race = choose("Select Native Race ...", race_list, "7:25", choice, status);
+        }
+        // The answers were accepted only when every figure can be held.
+        const TaxFigures figures = *tax_figures(in);
+
+        shell::ReportDestination destination({3, true, 7, 5, 19, 65, "Planet Results"}, choice);
+        destination.choose_and_open();
+        const ReportLines lines = tax_report(in, figures);
+        for (const auto& line : lines) destination.line(line.row, line.col, line.text);
+        destination.finish(lines.back().row + 2);
+
+        std::array<std::string, 11> messages{"Check Another Planet ?"};
+        std::string position = "2";
+        kit::QUESTION(0, messages, position, answer);
+        if (answer != 1) {
+            platform::color(15, 0);
+            platform::cls();
+            return;
+        }
+        platform::cls();
+    }
+}
 
 }  // namespace kelvaro::planets

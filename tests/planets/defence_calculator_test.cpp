@@ -1,0 +1,103 @@
+#include "planets/defence_calculator.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/scripted_screen.hpp"
+
+namespace kelvaro::planets {
+namespace {
+
+using testing::attr_at;
+using testing::row_text;
+using testing::row_trimmed;
+using testing::screen_dump;
+
+class DefenceDialogue : public testing::ScriptedTest {
+protected:
+    void TearDown() override {
+        std::filesystem::remove(report_path);
+        ScriptedTest::TearDown();
+    }
+
+    // Runs the calculator until the script runs out, leaving the screen as it was then.
+    void run_until_script_ends() {
+        EXPECT_THROW(defence_calculator(), platform::ScriptExhausted);
+    }
+
+    std::string report_file() const {
+        std::ifstream in(report_path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    const std::filesystem::path report_path =
+        std::filesystem::temp_directory_path() /
+        (std::string("planets_") +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt");
+};
+
+TEST_F(DefenceDialogue, OutOfRangeAnswersAreWipedAndAskedAgainOnTheirRow) {
+    script.type("-1\r2e9\r100\r");       // 2e9 outposts: more fighters than 16 bits hold
+    script.type("-1.5\r-0.5\r");         // -0.5 still counts as a starbase
+    script.type("10.5\r-0.1\r10\r");
+    script.type("61\r");
+    run_until_script_ends();
+
+    EXPECT_EQ(row_text(5, 20, 37), "Defensive Outposts on Planet = 100   ") << screen_dump();
+    EXPECT_EQ(row_text(7, 20, 38), "Beam Tech Level On Star Base = 10     ");
+    EXPECT_EQ(row_text(8, 20, 32), "Fighters on Star Base =         ");
+    EXPECT_EQ(platform::screen().cursor_row(), 8);
+    EXPECT_EQ(platform::screen().cursor_col(), 44);
+    EXPECT_EQ(attr_at(8, 44), 0x70);
+}
+
+TEST_F(DefenceDialogue, StarbaseReportOnTheScreenWaitsInItsPause) {
+    script.type("100\r-0.5\r10\r60\r");
+    script.type("\r");  // destination: Screen on the first pass
+    run_until_script_ends();
+
+    EXPECT_EQ(row_text(14, 5, 30), "Total Beam Tech Level is = 10 ") << screen_dump();
+    EXPECT_EQ(row_text(15, 5, 36), "Total Number of Defensive Beams = 5 ");
+    EXPECT_EQ(row_text(16, 5, 61),
+              "Total Number of Fighters = 70  of Which  10  are Regenerated.");
+    EXPECT_EQ(row_text(17, 5, 54), "The planet has shield equal to that of a 199.5 KT ship");
+    EXPECT_EQ(row_text(19, 5, 28), "Press any key to continue...");
+}
+
+TEST_F(DefenceDialogue, NoStarbaseEndsTheQuestionsAndASecondPassKeepsTheDestination) {
+    script.type("100\r-1\r");  // no beam tech or fighter questions follow
+    script.extended(platform::scan::kDown).extended(platform::scan::kDown).type("\r");
+    script.type(report_path.string() + "\r");
+    script.type("y\r");
+    script.type("0\r-1\r");
+    script.type("\r");  // destination: opens on File
+    script.type(report_path.string() + "\r");
+    script.type("n\r");
+    defence_calculator();
+
+    EXPECT_EQ(report_file(),
+              "Total Beam Tech Level is = 0 \r\n"
+              "Total Number of Defensive Beams = 0 \r\n"
+              "Total Number of Fighters = 0  of Which  0  are Regenerated.\r\n"
+              "This Planet DOES NOT have a Starbase\r\n"
+              "The planet has shield equal to that of a 100 KT ship\r\n");
+    EXPECT_EQ(row_trimmed(12), "");
+    EXPECT_EQ(attr_at(12, 40), 0x0F);
+}
+
+TEST_F(DefenceDialogue, NoStarbaseReportOnTheScreenPausesOnRowTwenty) {
+    script.type("100\r-1\r\r");
+    run_until_script_ends();
+    EXPECT_EQ(row_text(17, 5, 36), "This Planet DOES NOT have a Starbase") << screen_dump();
+    EXPECT_EQ(row_text(18, 5, 52), "The planet has shield equal to that of a 200 KT ship");
+    EXPECT_EQ(row_text(20, 5, 28), "Press any key to continue...");
+}
+
+}  // namespace
+}  // namespace kelvaro::planets

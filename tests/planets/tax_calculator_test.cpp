@@ -1,0 +1,131 @@
+#include "planets/tax_calculator.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/scripted_screen.hpp"
+
+namespace kelvaro::planets {
+namespace {
+
+using testing::attr_at;
+using testing::row_text;
+using testing::row_trimmed;
+using testing::screen_dump;
+
+class TaxDialogue : public testing::ScriptedTest {
+protected:
+    void TearDown() override {
+        std::filesystem::remove(report_path);
+        ScriptedTest::TearDown();
+    }
+
+    // Runs the calculator until the script runs out, leaving the screen as it was then.
+    void run_until_script_ends() {
+        EXPECT_THROW(tax_calculator(), platform::ScriptExhausted);
+    }
+
+    std::string report_file() const {
+        std::ifstream in(report_path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    const std::filesystem::path report_path =
+        std::filesystem::temp_directory_path() /
+        (std::string("planets_") +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt");
+};
+
+TEST_F(TaxDialogue, OutOfRangeAnswersAreWipedAndAskedAgainOnTheirRow) {
+    script.type("12345\r101.5\r-1\r101\r");  // the rate: 101 is the last accepted value
+    script.type("6e11\r-3\r2500\r");         // natives: 6e11 at rate 101 gives no 32-bit tax
+    run_until_script_ends();
+
+    EXPECT_EQ(row_text(4, 18, 48)[0], '\xDA') << screen_dump();  // the "Planet INFO?" frame
+    EXPECT_EQ(row_text(5, 19, 25), " Tax Rate Imposed = 101  ");
+    EXPECT_EQ(row_text(6, 20, 38), "Native Population on Planet = 2500    ");
+    EXPECT_EQ(row_text(7, 20, 34), "Colonists On The Planet =         ");
+    EXPECT_EQ(platform::screen().cursor_row(), 7);
+    EXPECT_EQ(platform::screen().cursor_col(), 46);
+    EXPECT_EQ(attr_at(6, 50), 0x70);
+}
+
+TEST_F(TaxDialogue, TextInsteadOfANumberIsRedoneFromStart) {
+    script.type("5\rlots\r");
+    run_until_script_ends();
+    EXPECT_EQ(row_trimmed(7).substr(0, 15), "Redo from start") << screen_dump();
+    EXPECT_EQ(row_text(8, 1, 30), "Native Population on Planet = ");
+}
+
+TEST_F(TaxDialogue, ReportLinesAndPauseOnTheScreen) {
+    script.type("10\r5000000\r20000\rM\rH\r\r");
+    run_until_script_ends();  // waiting in the pause
+
+    EXPECT_EQ(row_text(7, 5, 31), " The Planet Has The Following :") << screen_dump();
+    EXPECT_EQ(row_text(8, 5, 29), "  5,000,000 Humanoid Natives.");
+    EXPECT_EQ(row_text(10, 5, 25), "The Goverment is Monarchy");
+    EXPECT_EQ(row_text(13, 5, 15), "               ");
+    EXPECT_EQ(row_text(13, 20, 33), "You Need   40,000 more Colonists.");
+    EXPECT_EQ(row_text(16, 5, 33), "Max Tax Collected at %10 is  600 ");
+    EXPECT_EQ(row_trimmed(17).find("Press"), std::string::npos);
+    EXPECT_EQ(row_text(18, 5, 28), "Press any key to continue...");
+}
+
+TEST_F(TaxDialogue, SharedChoiceOpensEachMenuOnTheLastChoiceAndASecondPassStartsAfresh) {
+    const std::string path = report_path.string();
+    script.type("5\r2000000\r50000\r");
+    script.extended(platform::scan::kDown).extended(platform::scan::kDown).type("\r");  // item 3
+    script.type("\r");               // race: opens on 3, Reptilian
+    script.type("\r");               // destination: opens on 3, File
+    script.type(path + "\r");
+    script.type("y\r");              // no pause for a file; on to the closing question
+    script.type("0\r0\r1000000\r");  // second pass: no natives, so no menus
+    script.type("\r");               // destination: still 3
+    script.type(path + "\r");
+    script.type("y\r");              // Yes is highlighted now; y only beeps
+    script.type("7\r");
+    run_until_script_ends();
+
+    EXPECT_EQ(report_file(),
+        " The Planet Has The Following :\r\n"
+        "          0  Natives.\r\n"
+        "  1,000,000 Colonists.\r\n"
+        "Max amount of tax collected @ % 0 is  0 \r\n"
+        "Max Tax Collected at %5  is  50 \r\n"
+        "Max Tax Collected at %7  is  70 \r\n"
+        "Max Tax Collected at %10 is  100 \r\n");
+    // The third pass has begun with every answer cleared.
+    EXPECT_EQ(row_text(5, 20, 21), "Tax Rate Imposed = 7 ") << screen_dump();
+    EXPECT_EQ(row_text(6, 20, 30), "Native Population on Planet = ");
+}
+
+TEST_F(TaxDialogue, FileReportOfAPlanetWithNatives) {
+    script.type("5\r2000000\r50000\r");
+    script.extended(platform::scan::kDown).extended(platform::scan::kDown).type("\r");
+    script.type("\r\r");
+    script.type(report_path.string() + "\r");
+    script.type("n\r");
+    tax_calculator();
+    EXPECT_EQ(report_file(),
+              " The Planet Has The Following :\r\n"
+              "  2,000,000 Reptilian Natives.\r\n"
+              "     50,000 Colonists.\r\n"
+              "The Goverment is Early Tribal\r\n"
+              "Max amount of tax collected @ % 5 is  60 \r\n"
+              "You Have    44,000 extra Colonists.\r\n"
+              "Max Tax Collected at %5  is  60 \r\n"
+              "Max Tax Collected at %7  is  84 \r\n"
+              "Max Tax Collected at %10 is  120 \r\n");
+    // No leaves a cleared screen in bright white on black.
+    EXPECT_EQ(row_trimmed(12), "");
+    EXPECT_EQ(attr_at(12, 40), 0x0F);
+}
+
+}  // namespace
+}  // namespace kelvaro::planets
