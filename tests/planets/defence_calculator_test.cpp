@@ -62,7 +62,8 @@ TEST_F(DefenceDialogue, StarbaseReportOnTheScreenWaitsInItsPause) {
     script.type("\r");  // destination: Screen on the first pass
     run_until_script_ends();
 
-    EXPECT_EQ(row_text(14, 5, 30), "Total Beam Tech Level is = 10 ") << screen_dump();
+    EXPECT_NE(row_trimmed(13).find("Planet Defenses"), std::string::npos) << screen_dump();
+    EXPECT_EQ(row_text(14, 5, 30), "Total Beam Tech Level is = 10 ");
     EXPECT_EQ(row_text(15, 5, 36), "Total Number of Defensive Beams = 5 ");
     EXPECT_EQ(row_text(16, 5, 61),
               "Total Number of Fighters = 70  of Which  10  are Regenerated.");

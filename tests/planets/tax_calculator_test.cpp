@@ -67,7 +67,8 @@ TEST_F(TaxDialogue, ReportLinesAndPauseOnTheScreen) {
     script.type("10\r5000000\r20000\rM\rH\r\r");
     run_until_script_ends();  // waiting in the pause
 
-    EXPECT_EQ(row_text(7, 5, 31), " The Planet Has The Following :") << screen_dump();
+    EXPECT_NE(row_trimmed(6).find("Planet Results"), std::string::npos) << screen_dump();
+    EXPECT_EQ(row_text(7, 5, 31), " The Planet Has The Following :");
     EXPECT_EQ(row_text(8, 5, 29), "  5,000,000 Humanoid Natives.");
     EXPECT_EQ(row_text(10, 5, 25), "The Goverment is Monarchy");
     EXPECT_EQ(row_text(13, 5, 15), "               ");

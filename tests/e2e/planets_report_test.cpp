@@ -1,0 +1,105 @@
+// The two planet calculators in the real program: from the main menu through their questions
+// and menus to a report file, and back to the main menu.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "e2e/pty_session.hpp"
+
+namespace kelvaro::e2e {
+namespace {
+
+bool shows(PtySession& s, std::string_view text) {
+    return s.wait_for([&] { return s.screen_text().find(text) != std::string::npos; });
+}
+
+std::string file_text(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Answers one question once its prompt stands on its row.
+void answer(PtySession& s, int row, std::string_view prompt, std::string_view typed) {
+    ASSERT_TRUE(s.wait_for_text(row, 20, prompt)) << s.screen_text();
+    s.send(typed);
+    s.send("\r");
+}
+
+// The destination menu's third item, then the file name.
+void report_to_file(PtySession& s, int file_name_row, std::string_view name) {
+    ASSERT_TRUE(shows(s, "PRINT TO....")) << s.screen_text();
+    s.key(Key::down);
+    s.key(Key::down);
+    s.key(Key::enter);
+    ASSERT_TRUE(s.wait_for_text(file_name_row, 5, "Please enter File Name=")) << s.screen_text();
+    s.send(name);
+    s.send("\r");
+}
+
+void decline_another(PtySession& s) {
+    ASSERT_TRUE(shows(s, "Check Another Planet ?")) << s.screen_text();
+    s.send("n");
+    s.key(Key::enter);
+    ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
+}
+
+void open_entry(PtySession& s, int downs) {
+    ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
+    for (int i = 0; i < downs; ++i) s.key(Key::down);
+    s.key(Key::enter);
+}
+
+TEST(PlanetsEndToEnd, TaxReportToAFile) {
+    PtySession s;
+    open_entry(s, 1);
+    answer(s, 5, "Tax Rate Imposed = ", "10");
+    answer(s, 6, "Native Population on Planet = ", "5000000");
+    answer(s, 7, "Colonists On The Planet = ", "20000");
+    ASSERT_TRUE(shows(s, "Select Goverment ...")) << s.screen_text();
+    s.send("M");
+    s.key(Key::enter);
+    ASSERT_TRUE(shows(s, "Select Native Race ...")) << s.screen_text();
+    s.send("H");
+    s.key(Key::enter);
+    report_to_file(s, 3, "tax.txt");
+    decline_another(s);
+
+    EXPECT_EQ(file_text(std::filesystem::path(s.cwd()) / "tax.txt"),
+              " The Planet Has The Following :\r\n"
+              "  5,000,000 Humanoid Natives.\r\n"
+              "     20,000 Colonists.\r\n"
+              "The Goverment is Monarchy\r\n"
+              "Max amount of tax collected @ % 10 is  600 \r\n"
+              "Amount collected now:  200 due to the Number of Colonists\r\n"
+              "You Need   40,000 more Colonists.\r\n"
+              "Max Tax Collected at %5  is  300 \r\n"
+              "Max Tax Collected at %7  is  420 \r\n"
+              "Max Tax Collected at %10 is  600 \r\n");
+}
+
+TEST(PlanetsEndToEnd, DefenceReportToAFile) {
+    PtySession s;
+    open_entry(s, 2);
+    answer(s, 5, "Defensive Outposts on Planet = ", "100");
+    answer(s, 6, "Starbase Defenses ( -1 for no Star Base) = ", "200");
+    answer(s, 7, "Beam Tech Level On Star Base = ", "7");
+    answer(s, 8, "Fighters on Star Base = ", "60");
+    report_to_file(s, 4, "defence.txt");
+    decline_another(s);
+
+    EXPECT_EQ(file_text(std::filesystem::path(s.cwd()) / "defence.txt"),
+              "Total Beam Tech Level is = 7 \r\n"
+              "Total Number of Defensive Beams = 9 \r\n"
+              "Total Number of Fighters = 70  of Which  10  are Regenerated.\r\n"
+              "The planet has shield equal to that of a 400 KT ship\r\n");
+}
+
+}  // namespace
+}  // namespace kelvaro::e2e
