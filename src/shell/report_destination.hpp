@@ -34,7 +34,9 @@ public:
     ReportDestination& operator=(const ReportDestination&) = delete;
 
     // The "PRINT TO...." menu (shown again while closed without a choice), the file name when
-    // asked for, the channel opened, and the screen made ready for the report.
+    // asked for, the channel opened, and the screen made ready for the report. A destination
+    // that cannot be opened is reported in an alert box: OK brings the menu back, Retry tries
+    // the same destination again.
     void choose_and_open();
 
     // "scrn:", "lpt1" or the file name as typed.
@@ -45,8 +47,9 @@ public:
     void line(int row, int col, std::string_view text);
 
     // The cursor to (pause_row, 5); on the screen the closing pause; the channel closed. A
-    // destination that failed is reported in an alert box and the user chooses again; the
-    // report then goes to the new choice.
+    // destination that failed while writing or closing is reported in the same alert box; the
+    // whole report then goes to the new choice (or the same one again), window and pause
+    // included when that is the screen. Returns only once the report has been delivered.
     void finish(int pause_row);
 
 private:
