@@ -1,7 +1,154 @@
 #include "travel/travel_calculator.hpp"
 
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kit/query.hpp"
+#include "kit/windows.hpp"
+#include "platform/machine.hpp"
+#include "runtime/line_input.hpp"
+#include "shell/report_destination.hpp"
+#include "travel/planet_file.hpp"
+#include "travel/trip_model.hpp"
+#include "travel/trip_report.hpp"
+
 namespace kelvaro::travel {
 
-void travel_calculator() {}
+namespace {
+
+constexpr int kPromptCol = 20;
+
+struct PointPrompts {
+    std::string_view point;
+    std::string_view y;
+};
+
+constexpr PointPrompts kStart{"Starting Planet Number or X coordinate = ",
+                              "Enter Starting Y coordinate = "};
+constexpr PointPrompts kEnd{"Ending Planet Number or X coordinate = ",
+                            "Enter ending Y coordinate = "};
+
+bool is_coordinate(float v) { return v >= 1000 && v <= 3000; }
+
+// Planet numbers lie above 0 up to 500, X coordinates from 1000 to 3000. A planet number that
+// rounds to 0 names no record, so it is asked for again like any other stray value.
+bool acceptable_point(float v) {
+    if (is_coordinate(v)) return true;
+    return v > 0 && v <= 500 && record_number(v) >= 1;
+}
+
+// A point on row: a planet number read from the planet file, or an X coordinate with its Y on
+// the next row. row is left on the point's last row.
+Endpoint ask_point(int& row, const PlanetFile& planets, const PointPrompts& prompts) {
+    float v;
+    do {
+        v = runtime::ask_on_row(row, kPromptCol, 46, kPromptCol, prompts.point);
+    } while (!acceptable_point(v));
+
+    if (is_coordinate(v)) {
+        ++row;
+        float y;
+        do {
+            y = runtime::ask_on_row(row, 45, 21, kPromptCol, prompts.y);
+        } while (!is_coordinate(y));
+        return Endpoint{v, y, std::string(kLabelSize, ' ')};
+    }
+    PlanetRecord planet = planets.record(record_number(v));
+    return Endpoint{static_cast<float>(planet.x), static_cast<float>(planet.y), planet.label()};
+}
+
+float ask_warp(int row) {
+    float warp;
+    do {
+        warp = runtime::ask_on_row(row, 40, 11, kPromptCol, "Warp Speed Desired        = ");
+    } while (warp <= 0 || warp > 9);
+    return warp;
+}
+
+bool ask_gravitonic(int row) {
+    platform::locate(row, kPromptCol);
+    std::string answer = runtime::input_text("Do you have Gravitonic Accelerators? (y/n) ");
+    return answer == "y" || answer == "Y";
+}
+
+void window(int top, int left, int bottom, int right, std::string_view title) {
+    std::int16_t style = 1, explode = 1, shadow = 1, status = 0;
+    kit::MAKEWIND(top, left, bottom, right, style, 0, 7, explode, shadow, title, status);
+}
+
+// The planet file could not be had: say why, and let the user try again after putting it
+// right (OK goes back to the main menu, Retry opens it again). False for the menu.
+bool retry_planet_file(const std::string& reason) {
+    // A blank either side keeps the text off the frame.
+    std::array<std::string, 2> lines{" Cannot open or create " + std::string(kPlanetFileName) + " ",
+                                     " " + reason + " "};
+    std::string position = "0";
+    std::string title = "E  R  R  O  R";
+    std::string ok = "OK";
+    std::string retry = "Retry";
+    std::int16_t answer = 0;
+    kit::QUERY(1, lines, position, title, ok, "Oo", retry, "Rr", 1, answer);
+    return answer == 1;
+}
+
+std::optional<PlanetFile> open_planet_file() {
+    for (;;) {
+        std::string reason;
+        if (auto file = PlanetFile::open(kPlanetFileName, reason)) return file;
+        if (!retry_planet_file(reason)) return std::nullopt;
+    }
+}
+
+void one_pass(const PlanetFile& planets, std::int16_t& destination_choice) {
+    std::int16_t status = 0;
+    platform::color(3, 1);
+    platform::cls();
+    kit::ROW25("Kelvaro Travel Calc. v3.31 BY ZARHOLM", status);
+
+    int row = 5;
+    platform::color(0, 15);
+    window(5, 19, 11, 65, "Distance INFO ...");
+
+    Endpoint from = ask_point(row, planets, kStart);
+    ++row;
+    Endpoint to = ask_point(row, planets, kEnd);
+    ++row;
+    float warp = ask_warp(row);
+    row += 2;
+    bool gravitonic = ask_gravitonic(row);
+
+    Trip trip = plan_trip({from.x, from.y, to.x, to.y, warp, gravitonic});
+
+    shell::ReportDestination report(
+        shell::ReportLayout{4, true, 3, 5, 20, 65, "Distances & Times"}, destination_choice);
+    report.choose_and_open();
+    for (const ReportLine& line : trip_report(from, to, trip)) {
+        report.line(line.row, line.col, line.text);
+    }
+    report.finish(kReportPauseRow);
+}
+
+}  // namespace
+
+void travel_calculator() {
+    std::optional<PlanetFile> planets = open_planet_file();
+    std::int16_t destination_choice = 0;
+    std::int16_t answer = 0;
+    while (planets) {
+        one_pass(*planets, destination_choice);
+
+        std::array<std::string, 11> messages{"Check Another Distance ?"};
+        std::string position = "2";
+        kit::QUESTION(0, messages, position, answer);
+        if (answer != 1) break;
+        platform::cls();
+    }
+    planets.reset();
+    platform::color(15, 0);
+    platform::cls();
+}
 
 }  // namespace kelvaro::travel

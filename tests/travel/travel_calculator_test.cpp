@@ -1,0 +1,162 @@
+#include "travel/travel_calculator.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/machine.hpp"
+#include "support/scripted_screen.hpp"
+#include "travel/travel_fixtures.hpp"
+
+namespace kelvaro::travel {
+namespace {
+
+using kelvaro::testing::attr_at;
+using kelvaro::testing::row_text;
+using kelvaro::testing::row_trimmed;
+using kelvaro::testing::screen_dump;
+using platform::ScriptExhausted;
+namespace scan = platform::scan;
+using namespace kelvaro::travel::testing;
+
+class TravelCalculator : public kelvaro::testing::ScriptedTest {
+protected:
+    TempDir dir;
+    InDirectory here{dir.path()};
+
+    // The destination menu's File entry, then the file's name.
+    void to_file(const std::string& name) {
+        script.extended(scan::kDown).extended(scan::kDown).type("\r").type(name + "\r");
+    }
+
+    // One pass with these typed answers reported to a file, then No; the file's text.
+    std::string report_of(const std::string& answers) {
+        script.type(answers);
+        to_file("trip.txt");
+        script.type("\r");
+        travel_calculator();
+        return read_text(dir / "trip.txt");
+    }
+
+    // The text of row from column 20 to the end of the question window.
+    std::string answer_row(int row) {
+        std::string text = row_text(row, 20, 46);
+        return text.substr(0, text.find_last_not_of(' ') + 1);
+    }
+};
+
+TEST_F(TravelCalculator, AsksEachQuestionOnItsRowUntilTheAnswerIsInRange) {
+    write_planet_file(dir / "planetxy.dat", kStandardMap);
+    script.type("0\r500.6\r999.5\r3000.5\r1000\r");  // the starting point: an X coordinate
+    script.type("999\r3001\r1500.5\r");              // its Y
+    script.type("0.4\r-2\r2\r");                     // the ending point: planet 2
+    script.type("0\r9.5\r9\r");                      // the warp
+    EXPECT_THROW(travel_calculator(), ScriptExhausted);
+
+    EXPECT_NE(row_trimmed(25).find("Kelvaro Travel Calc. v3.31 BY ZARHOLM"), std::string::npos);
+    EXPECT_NE(row_text(4, 19, 47).find("Distance INFO ..."), std::string::npos) << screen_dump();
+    EXPECT_EQ(answer_row(5), "Starting Planet Number or X coordinate = 1000");
+    EXPECT_EQ(answer_row(6), "Enter Starting Y coordinate = 1500.5");
+    EXPECT_EQ(answer_row(7), "Ending Planet Number or X coordinate = 2");
+    EXPECT_EQ(answer_row(8), "Warp Speed Desired        = 9");
+    EXPECT_EQ(answer_row(9), "");
+    EXPECT_EQ(answer_row(10), "Do you have Gravitonic Accelerators? (y/n)");
+    EXPECT_EQ(attr_at(5, 20), 0x70);  // 0 on 15
+    EXPECT_EQ(attr_at(1, 1), 0x13);   // the screen cleared in 3 on 1
+    EXPECT_EQ(platform::screen().cursor_row(), 10);
+    EXPECT_EQ(platform::screen().cursor_col(), 63);
+}
+
+TEST_F(TravelCalculator, WritesTheReportToAFile) {
+    write_planet_file(dir / "planetxy.dat", kStandardMap);
+    std::string report = report_of("1\r3\r5\r  y  \r");
+    EXPECT_EQ(report,
+              "Time to travel between Ceti Alpha one   ( 1337 , 2352 ) and \r\n"
+              "Wolf 359         ( 1847 , 1882 ).\r\n"
+              "Time Needed (in Theory)= 13.87083 \r\n"
+              "Time Needed (Actually)= 14 \r\n"
+              "Distance Travelled = 694 Light Years.\r\n"
+              "\r\n"
+              "At Warp 1 , The Time Needed is = 347 \r\n"
+              "At Warp 2 , The Time Needed is = 87 \r\n"
+              "At Warp 3 , The Time Needed is = 39 \r\n"
+              "At Warp 4 , The Time Needed is = 22 \r\n"
+              "At Warp 5 , The Time Needed is = 14 \r\n"
+              "At Warp 6 , The Time Needed is = 10 \r\n"
+              "At Warp 7 , The Time Needed is = 8 \r\n"
+              "At Warp 8 , The Time Needed is = 6 \r\n"
+              "At Warp 9 , The Time Needed is = 5 \r\n");
+    // Back at the main menu in bright white on black.
+    EXPECT_EQ(attr_at(12, 40), 0x0F);
+    EXPECT_EQ(row_trimmed(12), "");
+}
+
+TEST_F(TravelCalculator, OnlyYOrCapitalYMeansAccelerators) {
+    write_planet_file(dir / "planetxy.dat", kStandardMap);
+    const std::pair<std::string, std::string> cases[] = {
+        {"y", "13.87083 "}, {" Y ", "13.87083 "}, {"yes", "27.74166 "},
+        {"Yes", "27.74166 "}, {"", "27.74166 "},  {"n", "27.74166 "},
+    };
+    for (const auto& [typed, theory] : cases) {
+        std::string report = report_of("1\r3\r5\r" + typed + "\r");
+        EXPECT_NE(report.find("Time Needed (in Theory)= " + theory), std::string::npos)
+            << "'" << typed << "'\n"
+            << report;
+    }
+}
+
+TEST_F(TravelCalculator, CreatesAMissingPlanetFileAndReadsItsPlanetsAsZero) {
+    std::string report = report_of("7\r1030\r1040\r1\rn\r");
+    EXPECT_TRUE(fs::exists(dir / "planetxy.dat"));
+    EXPECT_EQ(fs::file_size(dir / "planetxy.dat"), 0u);
+    EXPECT_EQ(report.substr(0, report.find('\r')),
+              "Time to travel between                  ( 0 , 0 ) and ");
+}
+
+TEST_F(TravelCalculator, ShowsTheReportOnTheScreenAndPauses) {
+    script.type("1000\r1000\r1030\r1040\r5\rn\r");
+    script.type("\r");  // Screen...
+    EXPECT_THROW(travel_calculator(), ScriptExhausted);
+
+    EXPECT_NE(row_text(2, 5, 61).find("Distances & Times"), std::string::npos) << screen_dump();
+    EXPECT_EQ(row_text(3, 5, 61).substr(0, 60),
+              "Time to travel between                  ( 1000 , 1000 ) and ");
+    EXPECT_EQ(row_text(4, 28, 33), "                 ( 1030 , 1040 ).");
+    EXPECT_EQ(row_text(5, 5, 61), std::string(61, ' '));
+    EXPECT_EQ(row_text(8, 5, 36), "Distance Travelled = 50 Light Years.");
+    EXPECT_EQ(row_text(18, 5, 35), "At Warp 9 , The Time Needed is = 1 ");
+    EXPECT_EQ(row_text(20, 5, 28), "Press any key to continue...");
+}
+
+TEST_F(TravelCalculator, GoesOnWhileTheAnswerIsYesRememberingChoices) {
+    write_planet_file(dir / "planetxy.dat", kStandardMap);
+    script.type("1\r2\r1\rn\r");
+    to_file("a.txt");
+    script.type("y\r");  // Yes
+    script.type("2\r3\r1\rn\r");
+    script.type("\rb.txt\r");  // the menu opens on File this time
+    script.type("\r");         // and the question on Yes: a third pass
+    EXPECT_THROW(travel_calculator(), ScriptExhausted);
+
+    EXPECT_EQ(answer_row(5), "Starting Planet Number or X coordinate =");
+    EXPECT_EQ(read_text(dir / "a.txt").substr(0, 40), "Time to travel between Ceti Alpha one   ");
+    EXPECT_EQ(read_text(dir / "b.txt").substr(0, 40), "Time to travel between Orionis I        ");
+}
+
+TEST_F(TravelCalculator, ReportsAPlanetFileItCannotOpenAndReturns) {
+    fs::create_directory(dir / "planetxy.dat");
+    EXPECT_THROW(travel_calculator(), ScriptExhausted);
+    std::string screen = screen_dump();
+    EXPECT_NE(screen.find("Cannot open or create planetxy.dat"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("Is a directory"), std::string::npos) << screen;
+
+    script.type("r\r");  // Retry: still a directory, so the box again; then Menu
+    script.type("\r");
+    travel_calculator();
+    EXPECT_EQ(script.pending(), 0u);
+    EXPECT_EQ(row_trimmed(12), "");
+    EXPECT_EQ(attr_at(12, 40), 0x0F);
+}
+
+}  // namespace
+}  // namespace kelvaro::travel
