@@ -1,0 +1,125 @@
+// A player's round: the planet file made from a game directory by kelvaro-mkplanetxy, then a
+// trip between two of its planets worked out by kelvaro and reported to a file.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "e2e/pty_session.hpp"
+
+namespace kelvaro::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+void write_game(const fs::path& dir) {
+    struct Planet {
+        const char* name;
+        std::int16_t x, y;
+    };
+    const Planet first[] = {{"Ceti Alpha one", 1337, 2352}, {"Orionis I", 2117, 1269},
+                            {"Wolf 359", 1847, 1882}};
+    std::string xy, nm;
+    for (int n = 1; n <= 500; ++n) {
+        Planet p = n <= 3 ? first[n - 1] : Planet{"Elsewhere", 1500, 1500};
+        for (std::int16_t v : {p.x, p.y, std::int16_t{0}}) {
+            xy.push_back(static_cast<char>(v & 0xFF));
+            xy.push_back(static_cast<char>((v >> 8) & 0xFF));
+        }
+        std::string name = p.name;
+        nm += name + std::string(20 - name.size(), ' ');
+    }
+    fs::create_directory(dir);
+    std::ofstream(dir / "xyplan.dat", std::ios::binary) << xy;
+    std::ofstream(dir / "planet.nm", std::ios::binary) << nm;
+}
+
+std::string contents(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool shows(const PtySession& s, const std::string& text) {
+    return s.screen_text().find(text) != std::string::npos;
+}
+
+struct RemovedAfterwards {
+    fs::path dir;
+    ~RemovedAfterwards() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+
+TEST(TravelTrip, BetweenTwoPlanetsOfAGameReportedToAFile) {
+    std::string pattern = (fs::temp_directory_path() / "kelvaro-trip-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+    RemovedAfterwards cleanup{dir};
+    write_game(dir / "game");
+
+    {
+        Options tool;
+        tool.cwd = dir.string();
+        tool.argv = {std::string(KELVARO_BIN_DIR) + "/kelvaro-mkplanetxy", "game"};
+        PtySession s(tool);
+        auto st = s.wait_exit();
+        ASSERT_TRUE(st && st->exited && st->code == 0) << s.screen_text();
+    }
+    ASSERT_EQ(fs::file_size(dir / "planetxy.dat"), 12000u);
+
+    Options o;
+    o.cwd = dir.string();
+    PtySession s(o);
+    ASSERT_TRUE(s.wait_for([&] { return shows(s, "XY Distance Calculator"); })) << s.screen_text();
+    for (int i = 0; i < 3; ++i) s.key(Key::down);
+    s.key(Key::enter);
+    ASSERT_TRUE(s.wait_for_text(5, 20, "Starting Planet Number or X coordinate = "))
+        << s.screen_text();
+    s.send("1\r");
+    ASSERT_TRUE(s.wait_for_text(6, 20, "Ending Planet Number")) << s.screen_text();
+    s.send("3\r");
+    ASSERT_TRUE(s.wait_for_text(7, 20, "Warp Speed Desired")) << s.screen_text();
+    s.send("5\r");
+    ASSERT_TRUE(s.wait_for_text(9, 20, "Do you have Gravitonic")) << s.screen_text();
+    s.send("y\r");
+    ASSERT_TRUE(s.wait_for([&] { return shows(s, "File....."); }))
+        << s.screen_text();
+    s.key(Key::down);
+    s.key(Key::down);
+    s.key(Key::enter);
+    ASSERT_TRUE(s.wait_for_text(4, 5, "Please enter File Name=")) << s.screen_text();
+    s.send("trip.txt\r");
+    ASSERT_TRUE(s.wait_for([&] { return shows(s, "Check Another Distance ?"); })) << s.screen_text();
+    s.key(Key::enter);  // No
+    ASSERT_TRUE(s.wait_for([&] { return shows(s, "XY Distance Calculator"); })) << s.screen_text();
+    s.key(Key::down);
+    s.key(Key::down);
+    s.key(Key::enter);  // Exit
+    auto st = s.wait_exit();
+    ASSERT_TRUE(st && st->exited && st->code == 0);
+
+    EXPECT_EQ(contents(dir / "trip.txt"),
+              "Time to travel between Ceti Alpha one   ( 1337 , 2352 ) and \r\n"
+              "Wolf 359         ( 1847 , 1882 ).\r\n"
+              "Time Needed (in Theory)= 13.87083 \r\n"
+              "Time Needed (Actually)= 14 \r\n"
+              "Distance Travelled = 694 Light Years.\r\n"
+              "\r\n"
+              "At Warp 1 , The Time Needed is = 347 \r\n"
+              "At Warp 2 , The Time Needed is = 87 \r\n"
+              "At Warp 3 , The Time Needed is = 39 \r\n"
+              "At Warp 4 , The Time Needed is = 22 \r\n"
+              "At Warp 5 , The Time Needed is = 14 \r\n"
+              "At Warp 6 , The Time Needed is = 10 \r\n"
+              "At Warp 7 , The Time Needed is = 8 \r\n"
+              "At Warp 8 , The Time Needed is = 6 \r\n"
+              "At Warp 9 , The Time Needed is = 5 \r\n");
+}
+
+}  // namespace
+}  // namespace kelvaro::e2e
