@@ -55,6 +55,8 @@ TEST_F(DefenceDialogue, OutOfRangeAnswersAreWipedAndAskedAgainOnTheirRow) {
     EXPECT_EQ(platform::screen().cursor_row(), 8);
     EXPECT_EQ(platform::screen().cursor_col(), 44);
     EXPECT_EQ(attr_at(8, 44), 0x70);
+    EXPECT_NE(row_trimmed(4).find("Planet INFO ..."), std::string::npos);
+    EXPECT_NE(row_trimmed(25).find("Kelvaro Planet Def. v3.1 BY ZARHOLM"), std::string::npos);
 }
 
 TEST_F(DefenceDialogue, StarbaseReportOnTheScreenWaitsInItsPause) {

@@ -54,6 +54,8 @@ TEST_F(TaxDialogue, OutOfRangeAnswersAreWipedAndAskedAgainOnTheirRow) {
     EXPECT_EQ(platform::screen().cursor_row(), 7);
     EXPECT_EQ(platform::screen().cursor_col(), 46);
     EXPECT_EQ(attr_at(6, 50), 0x70);
+    EXPECT_NE(row_trimmed(4).find("Planet INFO?"), std::string::npos);
+    EXPECT_NE(row_trimmed(25).find("Kelvaro Tax Calculator v3.1 BY ZARHOLM"), std::string::npos);
 }
 
 TEST_F(TaxDialogue, TextInsteadOfANumberIsRedoneFromStart) {
