@@ -1,7 +1,209 @@
 #include "ships/ship_builder.hpp"
 
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kit/list.hpp"
+#include "kit/query.hpp"
+#include "kit/windows.hpp"
+#include "platform/machine.hpp"
+#include "runtime/line_input.hpp"
+#include "runtime/number_form.hpp"
+#include "shell/report_destination.hpp"
+#include "ships/catalogue.hpp"
+#include "ships/components.hpp"
+#include "ships/ship_cost.hpp"
+
 namespace kelvaro::ships {
 
-void ship_builder() {}
+namespace {
+
+constexpr std::string_view kStatusLine = "Kelvaro SHIP Builder v3.1 BY ZARHOLM";
+constexpr int kTechLevels = 10;
+
+// The builder's menus all use style word 4, black items and a white-on-blue title. The shadow
+// flag is handed over afresh each time, because the list may write it back.
+void menu(std::string_view title, std::span<const std::string> items, int bg,
+          std::string_view position, int shadow_flag, std::int16_t& choice,
+          std::int16_t& status) {
+    std::int16_t shadow = static_cast<std::int16_t>(shadow_flag);
+    kit::POPMENU(title, static_cast<int>(items.size()), items, 4, 0, bg, 15, 1, position, shadow,
+                 choice, status);
+}
+
+// A menu shown again for as long as it is closed without a choice.
+void menu_until_chosen(std::string_view title, std::span<const std::string> items, int bg,
+                       std::string_view position, int shadow_flag, std::int16_t& choice,
+                       std::int16_t& status) {
+    do {
+        menu(title, items, bg, position, shadow_flag, choice, status);
+    } while (choice == 0);
+}
+
+void framed_window(int top, int left, int bottom, int right, std::string_view title,
+                   std::int16_t& status) {
+    std::int16_t style = 1, explode = 1, shadow = 1;
+    kit::MAKEWIND(top, left, bottom, right, style, 0, 7, explode, shadow, title, status);
+}
+
+std::vector<std::string> tech_list() {
+    std::vector<std::string> items;
+    for (std::int32_t n = 1; n <= kTechLevels; ++n) {
+        items.push_back("Tech Level" + runtime::number_text(n));
+    }
+    return items;
+}
+
+struct TorpedoOrder {
+    std::string answer;
+    float count = 0;
+    float cost = 0;
+};
+
+TorpedoOrder ask_torpedo_order(const TorpedoSystem& torpedo, std::int16_t& status) {
+    TorpedoOrder order;
+    framed_window(7, 10, 10, 78, "Torpedos", status);
+    platform::locate(8, 11);
+    order.answer =
+        runtime::input_text("Would like to build Torps. for your Torpedo Launcher (y/n) =? ");
+    platform::locate(9, 11);
+    // Only a lower-case "y" orders torpedoes.
+    if (order.answer == "y") order.count = runtime::input_number("number of Torps. to build=? ");
+    order.cost = torpedo_order_cost(order.count, torpedo);
+    return order;
+}
+
+struct Chosen {
+    const HullRow* hull = nullptr;
+    Component engine;
+    Component beam;
+    TorpedoSystem torpedo;
+};
+
+void write_report(shell::ReportDestination& report, const Catalogue& catalogue,
+                  const Chosen& ship, const ShipCost& cost, const TorpedoOrder& order) {
+    using runtime::number_form;
+    constexpr int kCol = 5;
+    const HullRow& hull = *ship.hull;
+    // A weapon the hull does not carry is not named.
+    const std::string_view beam_name =
+        hull_value(hull, kFieldBeams) != 0 ? ship.beam.name : std::string_view{};
+    const std::string_view torpedo_name =
+        hull_value(hull, kFieldTubes) != 0 ? ship.torpedo.name : std::string_view{};
+
+    report.line(3, kCol, "Cost of Ship is             =" + number_form(cost.ship) + "MC.");
+    report.line(4, kCol, "Amount of Tritanium Needed  =" + number_form(cost.tritanium));
+    report.line(5, kCol, "Amount of Duranium Needed   =" + number_form(cost.duranium));
+    report.line(6, kCol, "Amount of Molybodium Needed =" + number_form(cost.molybdenum));
+    for (int k = 0; k < kLabelCount; ++k) {
+        const auto f = static_cast<std::size_t>(k);
+        std::string text = catalogue.labels[f] + ": " + hull[f];
+        switch (k) {
+            case kFieldEngines: text += "  " + std::string(ship.engine.name); break;
+            case kFieldBeams: text += "  " + std::string(beam_name); break;
+            case kFieldTubes: text += "  " + std::string(torpedo_name); break;
+            default: text += " "; break;
+        }
+        report.line(7 + k, kCol, text);
+    }
+    if (order.answer == "y") {
+        report.line(17, kCol,
+                    number_form(order.count) + "torpedo(s) were built at a cost of " +
+                        number_form(order.cost) + " MC.");
+    } else {
+        platform::locate(17, kCol);
+    }
+}
+
+// One ship from race menu to report. choice is the variable every list of the builder shares.
+void price_one_ship(std::int16_t& choice, std::int16_t& status) {
+    platform::color(3, 1);
+    const Catalogue catalogue = load_catalogue();
+    platform::cls();
+
+    do {
+        kit::ROW25(kStatusLine, status);
+        menu("Select Race ...", catalogue.race_names, 7, "2:12", 1, choice, status);
+    } while (choice == 0);
+    const Race race = catalogue.race(choice - 1);
+
+    std::vector<std::string> hulls;
+    for (int i = 0; i < race.hull_count; ++i) {
+        hulls.push_back(catalogue.hulls.at(static_cast<std::size_t>(race.first_row + i))[kFieldName]);
+    }
+    platform::cls();
+    menu_until_chosen("Select Ship", hulls, 7, "1:23", 1, choice, status);
+    Chosen ship;
+    ship.hull = &catalogue.hulls.at(static_cast<std::size_t>(race.first_row + choice - 1));
+    const HullRow& hull = *ship.hull;
+
+    const std::vector<std::string> techs = tech_list();
+    platform::cls();
+    menu_until_chosen("Select Engine Tech", techs, 7, "2:23", 0, choice, status);
+    const int engine_tech = choice;
+
+    // Keys of weapons the hull does not carry are never asked and cost nothing.
+    int beam_key = 0;
+    if (hull_value(hull, kFieldBeams) != 0) {
+        platform::cls();
+        menu_until_chosen("Select Beam Weapons Tech", techs, 7, "2:23", 0, choice, status);
+        beam_key = choice;
+        if (beam_key == 1) {
+            const std::array<std::string, 2> lasers = {"Laser", "X-Ray Laser"};
+            menu_until_chosen("Which One", lasers, 3, "2:23", 1, choice, status);
+            beam_key = choice - 1;
+        }
+    }
+    int torpedo_key = 0;
+    if (hull_value(hull, kFieldTubes) != 0) {
+        platform::cls();
+        menu_until_chosen("Select Torpedos Tech", techs, 7, "2:23", 0, choice, status);
+        torpedo_key = choice;
+        if (torpedo_key == 3) {
+            const std::array<std::string, 2> systems = {"Gamma Bombs", "Mark 2 Photon"};
+            menu_until_chosen("Which One", systems, 3, "2:23", 1, choice, status);
+            torpedo_key = choice == 1 ? 0 : 3;
+        }
+    }
+
+    ship.engine = *engine_record(engine_tech);
+    ship.beam = *beam_record(beam_key);
+    ship.torpedo = *torpedo_record(torpedo_key);
+    const ShipCost cost = ship_cost(hull, ship.engine, ship.beam, ship.torpedo);
+
+    platform::color(0, 15);
+    TorpedoOrder order;
+    if (hull_value(hull, kFieldTubes) != 0) order = ask_torpedo_order(ship.torpedo, status);
+
+    shell::ReportDestination report(
+        shell::ReportLayout{3, false, 3, 4, 21, 60, "The Ship"}, choice);
+    report.choose_and_open();
+    write_report(report, catalogue, ship, cost, order);
+    report.finish(18);
+}
+
+}  // namespace
+
+void ship_builder() {
+    std::int16_t choice = 0;
+    std::int16_t answer = 0;
+    std::int16_t status = 0;
+    for (;;) {
+        price_one_ship(choice, status);
+
+        std::array<std::string, 11> messages;
+        messages[0] = "Check Another Ship ?";
+        std::string position = "2";
+        kit::QUESTION(0, messages, position, answer);
+        if (answer != 1) break;
+        platform::cls();
+    }
+    platform::color(15, 0);
+    platform::cls();
+}
 
 }  // namespace kelvaro::ships

@@ -1,0 +1,351 @@
+#include "ships/ship_builder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "support/scripted_screen.hpp"
+
+namespace kelvaro::ships {
+namespace {
+
+using platform::scan::kDown;
+using platform::scan::kUp;
+using testing::row_text;
+using testing::row_trimmed;
+using testing::attr_at;
+
+class ShipBuilderTest : public testing::ScriptedTest {
+protected:
+    void SetUp() override {
+        ScriptedTest::SetUp();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = std::filesystem::temp_directory_path() /
+               (std::string("kelvaro_ships_") + info->name() + "_" +
+                std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(dir_);
+        ScriptedTest::TearDown();
+    }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    static std::string contents(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    static std::vector<std::string> report_lines(const std::string& file) {
+        std::vector<std::string> lines;
+        std::string text = contents(file);
+        std::size_t start = 0;
+        for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos;
+             start = end + 2) {
+            lines.push_back(text.substr(start, end - start));
+        }
+        EXPECT_EQ(start, text.size()) << "text after the last line end";
+        return lines;
+    }
+
+    void down(int times) {
+        for (int i = 0; i < times; ++i) script.extended(kDown);
+    }
+    void up(int times) {
+        for (int i = 0; i < times; ++i) script.extended(kUp);
+    }
+    // The destination menu opens on item `from`; go to "File....." and name the file.
+    void to_file(int from, const std::string& name) {
+        down(3 - from);
+        script.type("\r");
+        script.type(path(name) + "\r");
+    }
+
+    // Runs the builder until it waits for more input than the script holds.
+    void run_until_script_ends() {
+        EXPECT_THROW(ship_builder(), platform::ScriptExhausted) << testing::screen_dump();
+    }
+    void run_to_the_end() {
+        ASSERT_NO_THROW(ship_builder()) << testing::screen_dump();
+        EXPECT_EQ(script.pending(), 0u);
+    }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(ShipBuilderTest, OutriderWithLaserToAFile) {
+    script.type("\r");    // race: Solar Federation
+    script.type("\r");    // hull: Outrider Class Scout
+    script.type("\r");    // engine tech 1
+    script.type("\r");    // beam tech 1
+    script.type("\r");    // which one: Laser; no torpedo menu or question follows
+    to_file(1, "outrider.txt");
+    script.type("\r");    // Check Another Ship ? No
+    run_to_the_end();
+
+    EXPECT_EQ(contents(path("outrider.txt")),
+              "Cost of Ship is             = 52 MC.\r\n"
+              "Amount of Tritanium Needed  = 46 \r\n"
+              "Amount of Duranium Needed   = 21 \r\n"
+              "Amount of Molybodium Needed = 5 \r\n"
+              "Ship Name : Outrider Class Scout \r\n"
+              "Tech Level : 1 \r\n"
+              "Engines : 1  StarDrive 1\r\n"
+              "Fuel Capacity : 260 \r\n"
+              "Crew : 180 \r\n"
+              "Ship mass : 75 \r\n"
+              "Cargo space : 40 \r\n"
+              "Beam Weapons : 1  Laser\r\n"
+              "Torpedo tubes : 0  \r\n"
+              "Fighter bays : 0 \r\n");
+    // Back to the main menu on a cleared bright-white-on-black screen.
+    for (int row : {1, 12, 25}) {
+        EXPECT_EQ(row_trimmed(row), "") << row;
+        EXPECT_EQ(attr_at(row, 40), 0x0F) << row;
+    }
+}
+
+TEST_F(ShipBuilderTest, NovaWithTorpedoesToAFile) {
+    script.type("\r");          // race: Solar Federation
+    up(2);                      // hull: from item 1 round to item 19
+    script.type("\r");
+    up(2);                      // engine: 19 is no tech level, the menu opens on 1
+    script.type("\r");          // tech 9
+    down(1);
+    script.type("\r");          // beam tech 10
+    script.type("\r");          // torpedo tech 10
+    script.type("y\r20\r");
+    to_file(1, "nova.txt");     // 10 lies outside the destination menu
+    script.type("\r");
+    run_to_the_end();
+
+    EXPECT_EQ(contents(path("nova.txt")),
+              "Cost of Ship is             = 4050 MC.\r\n"
+              "Amount of Tritanium Needed  = 375 \r\n"
+              "Amount of Duranium Needed   = 422 \r\n"
+              "Amount of Molybodium Needed = 1090 \r\n"
+              "Ship Name : Nova Class Super-Dreadnought \r\n"
+              "Tech Level : 10 \r\n"
+              "Engines : 4  Hyper Drive 8\r\n"
+              "Fuel Capacity : 560 \r\n"
+              "Crew : 1810 \r\n"
+              "Ship mass : 650 \r\n"
+              "Cargo space : 320 \r\n"
+              "Beam Weapons : 10  Heavy Phaser\r\n"
+              "Torpedo tubes : 10  Mark 8 Photon\r\n"
+              "Fighter bays : 0 \r\n"
+              " 20 torpedo(s) were built at a cost of  1080  MC.\r\n");
+}
+
+// Every list shares one choice variable, so each opens on the number chosen last.
+TEST_F(ShipBuilderTest, EachListOpensOnTheLastChoiceAcrossPasses) {
+    // Pass 1.
+    down(2);
+    script.type("\r");  // race 3: Birdmen Empire
+    script.type("\r");  // hull menu opens on 3: White Falcon Class Cruiser(C)
+    script.type("\r");  // engine menu opens on 3: StarDrive 3
+    script.type("\r");  // beam menu opens on 3: Blaster
+    script.type("\r");  // torpedo menu opens on 3
+    script.type("\r");  // which one opens on "Gamma Bombs" (3 is no item there)
+    script.type("n\r");
+    to_file(1, "first.txt");
+    script.type("y\r");  // another ship
+
+    // Pass 2.
+    script.type("\r");  // race menu opens on the destination choice, 3
+    down(1);
+    script.type("\r");  // hull 4: Bright Heart Class Destroyer(C)
+    script.type("\r");  // engine menu opens on 4
+    up(3);
+    script.type("\r");  // beam tech 1
+    down(1);
+    script.type("\r");  // which one opens on "Laser"; take "X-Ray Laser" (2)
+    script.type("\r");  // torpedo menu opens on 2: Proton Torp
+    script.type("n\r");
+    to_file(2, "second.txt");
+    script.type("\r");  // the question now starts on Yes
+
+    // Pass 3 stops at its race menu.
+    run_until_script_ends();
+
+    const auto first = report_lines(path("first.txt"));
+    ASSERT_EQ(first.size(), 14u);
+    EXPECT_EQ(first[0], "Cost of Ship is             = 162 MC.");
+    EXPECT_EQ(first[4], "Ship Name : White Falcon Class Cruiser(C) ");
+    EXPECT_EQ(first[6], "Engines : 2  StarDrive 3");
+    EXPECT_EQ(first[11], "Beam Weapons : 4  Blaster");
+    EXPECT_EQ(first[12], "Torpedo tubes : 1  Gamma Bomb");
+
+    const auto second = report_lines(path("second.txt"));
+    ASSERT_EQ(second.size(), 14u);
+    EXPECT_EQ(second[0], "Cost of Ship is             = 180 MC.");
+    EXPECT_EQ(second[4], "Ship Name : Bright Heart Class Destroyer(C) ");
+    EXPECT_EQ(second[6], "Engines : 2  Super StarDrive 4");
+    EXPECT_EQ(second[11], "Beam Weapons : 2  X-Ray Laser");
+    EXPECT_EQ(second[12], "Torpedo tubes : 4  Proton Torp");
+
+    // The third race menu, freshly drawn under the status line, highlights race 3.
+    EXPECT_NE(row_trimmed(25).find("Kelvaro SHIP Builder v3.1 BY ZARHOLM"), std::string::npos);
+    EXPECT_EQ(row_text(7, 12, 14), "Birdmen Empire");
+    EXPECT_EQ(attr_at(7, 12), 0x07);
+    EXPECT_EQ(row_text(5, 12, 16), "Solar Federation");
+    EXPECT_EQ(attr_at(5, 12), 0x70);
+}
+
+TEST_F(ShipBuilderTest, TorpedoAlternativeMark2) {
+    script.type("\r");  // Solar Federation
+    down(1);
+    script.type("\r");  // hull 2: Nocturne Class Scout
+    down(1);
+    script.type("\r");  // engine tech 3
+    script.type("\r");  // beam tech 3
+    script.type("\r");  // torpedo tech 3
+    down(1);
+    script.type("\r");  // "Mark 2 Photon"
+    script.type("y\r3\r");
+    to_file(2, "mark2.txt");
+    script.type("\r");
+    run_to_the_end();
+
+    // Nocturne: 1 engine, 4 beams, 2 tubes; hull 70 MC, 50, 25, 7.
+    const auto lines = report_lines(path("mark2.txt"));
+    ASSERT_EQ(lines.size(), 15u);
+    EXPECT_EQ(lines[0], "Cost of Ship is             = 121 MC.");
+    EXPECT_EQ(lines[1], "Amount of Tritanium Needed  = 59 ");
+    EXPECT_EQ(lines[2], "Amount of Duranium Needed   = 83 ");
+    EXPECT_EQ(lines[3], "Amount of Molybodium Needed = 16 ");
+    EXPECT_EQ(lines[12], "Torpedo tubes : 2  Mark 2 Photon");
+    EXPECT_EQ(lines[14], " 3 torpedo(s) were built at a cost of  15  MC.");
+}
+
+TEST_F(ShipBuilderTest, EscInAListShowsItAgainOnTheFirstItem) {
+    script.type("\x1b");  // race menu closed: shown again
+    down(1);
+    script.type("\r");    // Lizard Empire (2)
+    script.type("\x1b");  // hull menu closed, then opens on item 1
+    script.type("\r");    // Small Deep Space Freighter: no weapons
+    script.type("\x1b");
+    script.type("\r");    // engine tech 1; no beam or torpedo menu
+    to_file(1, "freighter.txt");
+    script.type("\x1b");  // the question cancelled: back to the main menu
+    run_to_the_end();
+
+    const auto lines = report_lines(path("freighter.txt"));
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[0], "Cost of Ship is             = 11 MC.");
+    EXPECT_EQ(lines[1], "Amount of Tritanium Needed  = 7 ");
+    EXPECT_EQ(lines[2], "Amount of Duranium Needed   = 3 ");
+    EXPECT_EQ(lines[3], "Amount of Molybodium Needed = 3 ");
+    EXPECT_EQ(lines[4], "Ship Name : Small Deep Space Freighter ");
+    EXPECT_EQ(lines[11], "Beam Weapons : 0  ");
+    EXPECT_EQ(lines[12], "Torpedo tubes : 0  ");
+}
+
+// Nocturne Class Scout with engine, beam and torpedo tech 2: Proton Torp at 2 MC a torpedo.
+class TorpedoOrderTest : public ShipBuilderTest {
+protected:
+    void up_to_the_torpedo_window() {
+        script.type("\r");
+        down(1);
+        script.type("\r\r\r\r");
+    }
+};
+
+TEST_F(TorpedoOrderTest, PromptsInTheTorpedoWindow) {
+    up_to_the_torpedo_window();
+    script.type("y\r7");  // the count is still being typed
+    run_until_script_ends();
+
+    EXPECT_NE(row_trimmed(6).find("Torpedos"), std::string::npos) << testing::screen_dump();
+    EXPECT_EQ(row_text(8, 11, 63),
+              "Would like to build Torps. for your Torpedo Launcher (y/n) =? y");
+    EXPECT_EQ(row_text(9, 11, 29), "number of Torps. to build=? 7");
+    EXPECT_EQ(attr_at(8, 11), 0x70);
+}
+
+TEST_F(TorpedoOrderTest, OnlyALowerCaseYOrdersTorpedoes) {
+    struct Case {
+        const char* typed;  // answer, and count when asked
+        const char* line;   // the report's last line, or none
+    };
+    const Case cases[] = {
+        {"y\r20\r", " 20 torpedo(s) were built at a cost of  40  MC."},
+        {"  \"y\" \r1\r", " 1 torpedo(s) were built at a cost of  2  MC."},
+        {"y\r2.5\r", " 2.5 torpedo(s) were built at a cost of  5  MC."},
+        {"y\r-3\r", "-3 torpedo(s) were built at a cost of -6  MC."},
+        {"y\r\r", " 0 torpedo(s) were built at a cost of  0  MC."},
+        {"Y\r", nullptr},
+        {"yes\r", nullptr},
+        {"n\r", nullptr},
+        {"\r", nullptr},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string name = "order" + std::to_string(++n) + ".txt";
+        up_to_the_torpedo_window();
+        script.type(c.typed);
+        to_file(2, name);
+        script.type("\r");
+        run_to_the_end();
+
+        const auto lines = report_lines(path(name));
+        if (c.line) {
+            ASSERT_EQ(lines.size(), 15u) << c.typed;
+            EXPECT_EQ(lines[14], c.line) << c.typed;
+        } else {
+            EXPECT_EQ(lines.size(), 14u) << c.typed;
+        }
+        EXPECT_EQ(lines.at(0), "Cost of Ship is             = 100 MC.") << c.typed;
+    }
+}
+
+TEST_F(ShipBuilderTest, ReportOnTheScreen) {
+    script.type("\r\r\r\r\r");  // Outrider, engine 1, beam 1, Laser
+    script.type("\r");          // destination opens on 1: Screen...
+    run_until_script_ends();    // stops at the closing pause
+
+    const std::vector<std::string> rows = {
+        "Cost of Ship is             = 52 MC.",
+        "Amount of Tritanium Needed  = 46 ",
+        "Amount of Duranium Needed   = 21 ",
+        "Amount of Molybodium Needed = 5 ",
+        "Ship Name : Outrider Class Scout ",
+        "Tech Level : 1 ",
+        "Engines : 1  StarDrive 1",
+        "Fuel Capacity : 260 ",
+        "Crew : 180 ",
+        "Ship mass : 75 ",
+        "Cargo space : 40 ",
+        "Beam Weapons : 1  Laser",
+        "Torpedo tubes : 0  ",
+        "Fighter bays : 0 ",
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = 3 + static_cast<int>(i);
+        EXPECT_EQ(row_text(row, 4, static_cast<int>(rows[i].size()) + 2), " " + rows[i] + " ")
+            << "row " << row << "\n" << testing::screen_dump();
+        EXPECT_EQ(attr_at(row, 5), 0x70) << row;
+    }
+    EXPECT_EQ(row_text(17, 4, 57), std::string(57, ' '));
+    EXPECT_EQ(row_text(18, 5, 28), "Press any key to continue...");
+    EXPECT_NE(row_trimmed(2).find("The Ship"), std::string::npos);
+}
+
+TEST_F(ShipBuilderTest, ClosingQuestion) {
+    script.type("\r\r\r\r\r");
+    to_file(1, "ship.txt");
+    run_until_script_ends();  // stops at the question
+
+    EXPECT_EQ(row_text(8, 48, 20), "Check Another Ship ?") << testing::screen_dump();
+}
+
+}  // namespace
+}  // namespace kelvaro::ships
