@@ -1,0 +1,94 @@
+// The Starship Builder in the real program: one ship priced to a file, one to the screen.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "e2e/pty_session.hpp"
+
+namespace kelvaro::e2e {
+namespace {
+
+bool shows(const PtySession& s, std::string_view text) {
+    return s.screen_text().find(text) != std::string::npos;
+}
+
+// From the main menu to the destination menu: Solar Federation, Outrider Class Scout, engine
+// tech 1, beam tech 1, "Laser", each taken as the menu opens.
+void outrider_up_to_the_destination(PtySession& s) {
+    ASSERT_TRUE(s.wait_for([&] { return shows(s, "Starship Builder Utility"); }))
+        << s.screen_text();
+    s.key(Key::enter);
+    for (const char* title :
+         {"Select Race ...", "Select Ship", "Select Engine Tech", "Select Beam Weapons Tech",
+          "Which One"}) {
+        ASSERT_TRUE(s.wait_for([&] { return shows(s, title); })) << title << "\n"
+                                                                 << s.screen_text();
+        s.key(Key::enter);
+    }
+    ASSERT_TRUE(s.wait_for([&] { return shows(s, "PRINT TO...."); })) << s.screen_text();
+}
+
+void decline_another_ship(PtySession& s) {
+    ASSERT_TRUE(s.wait_for([&] { return shows(s, "Check Another Ship ?"); }))
+        << s.screen_text();
+    s.key(Key::enter);  // No
+    ASSERT_TRUE(s.wait_for([&] { return !shows(s, "Check Another Ship ?") &&
+                                        shows(s, "Starship Builder Utility"); }))
+        << s.screen_text();
+}
+
+TEST(ShipsBuilder, PricesAShipToAFile) {
+    PtySession s;
+    outrider_up_to_the_destination(s);
+    s.key(Key::down);
+    s.key(Key::down);
+    s.key(Key::enter);
+    ASSERT_TRUE(s.wait_for([&] { return shows(s, "Please enter File Name="); }))
+        << s.screen_text();
+    s.send("ship.txt\r");
+    decline_another_ship(s);
+
+    std::ifstream in(std::filesystem::path(s.cwd()) / "ship.txt", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(text,
+              "Cost of Ship is             = 52 MC.\r\n"
+              "Amount of Tritanium Needed  = 46 \r\n"
+              "Amount of Duranium Needed   = 21 \r\n"
+              "Amount of Molybodium Needed = 5 \r\n"
+              "Ship Name : Outrider Class Scout \r\n"
+              "Tech Level : 1 \r\n"
+              "Engines : 1  StarDrive 1\r\n"
+              "Fuel Capacity : 260 \r\n"
+              "Crew : 180 \r\n"
+              "Ship mass : 75 \r\n"
+              "Cargo space : 40 \r\n"
+              "Beam Weapons : 1  Laser\r\n"
+              "Torpedo tubes : 0  \r\n"
+              "Fighter bays : 0 \r\n");
+}
+
+TEST(ShipsBuilder, PricesAShipToTheScreen) {
+    PtySession s;
+    outrider_up_to_the_destination(s);
+    s.key(Key::enter);  // the menu opens on "Screen...", the number of "Laser"
+    ASSERT_TRUE(s.wait_for_text(18, 5, "Press any key to continue...")) << s.screen_text();
+
+    EXPECT_EQ(s.row_text(3, 5, 36), "Cost of Ship is             = 52 MC.");
+    EXPECT_EQ(s.row_text(7, 5, 33), "Ship Name : Outrider Class Scout ");
+    EXPECT_EQ(s.row_text(9, 5, 24), "Engines : 1  StarDrive 1");
+    EXPECT_EQ(s.row_text(16, 5, 17), "Fighter bays : 0 ");
+    EXPECT_NE(s.row_text(2).find("The Ship"), std::string::npos) << s.screen_text();
+    const Cell c = s.cell(3, 5);
+    EXPECT_EQ(c.fg, 0);
+    EXPECT_EQ(c.bg, 7);
+
+    s.send("x");
+    decline_another_ship(s);
+}
+
+}  // namespace
+}  // namespace kelvaro::e2e
