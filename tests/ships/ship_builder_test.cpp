@@ -200,6 +200,33 @@ TEST_F(ShipBuilderTest, EachListOpensOnTheLastChoiceAcrossPasses) {
     EXPECT_EQ(attr_at(5, 12), 0x70);
 }
 
+// Each menu comes on a cleared screen, except the alternatives, which stand over their tech menu.
+TEST_F(ShipBuilderTest, ScreenClearedBeforeEachMenuButNotBeforeAnAlternative) {
+    struct Case {
+        int enters;  // after choosing Birdmen Empire, each menu taken as it opens
+        const char* shown;
+        const char* before;
+        bool before_kept;
+    };
+    const Case cases[] = {
+        {1, "Select Ship", "Select Race ...", false},
+        {2, "Select Engine Tech", "Select Ship", false},
+        {3, "Select Beam Weapons Tech", "Select Engine Tech", false},
+        {4, "Select Torpedos Tech", "Select Beam Weapons Tech", false},
+        {5, "Which One", "Tech Level 10", true},
+    };
+    for (const Case& c : cases) {
+        down(2);
+        for (int i = 0; i < c.enters; ++i) script.type("\r");
+        run_until_script_ends();
+        const std::string screen = testing::screen_dump();
+        EXPECT_NE(screen.find(c.shown), std::string::npos) << c.shown << "\n" << screen;
+        EXPECT_EQ(screen.find(c.before) != std::string::npos, c.before_kept)
+            << c.shown << "\n" << screen;
+        EXPECT_EQ(screen.find("Kelvaro SHIP Builder"), std::string::npos) << c.shown;
+    }
+}
+
 TEST_F(ShipBuilderTest, TorpedoAlternativeMark2) {
     script.type("\r");  // Solar Federation
     down(1);
