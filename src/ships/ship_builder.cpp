@@ -77,24 +77,16 @@ TorpedoOrder ask_torpedo_order(const TorpedoSystem& torpedo, std::int16_t& statu
     return order;
 }
 
-struct Chosen {
-    const HullRow* hull = nullptr;
-    Component engine;
-    Component beam;
-    TorpedoSystem torpedo;
+// The component names as the report shows them.
+struct PartNames {
+    std::string_view engine, beam, torpedo;
 };
 
 void write_report(shell::ReportDestination& report, const Catalogue& catalogue,
-                  const Chosen& ship, const ShipCost& cost, const TorpedoOrder& order) {
+                  const HullRow& hull, const PartNames& names, const ShipCost& cost,
+                  const TorpedoOrder& order) {
     using runtime::number_form;
     constexpr int kCol = 5;
-    const HullRow& hull = *ship.hull;
-    // A weapon the hull does not carry is not named.
-    const std::string_view beam_name =
-        hull_value(hull, kFieldBeams) != 0 ? ship.beam.name : std::string_view{};
-    const std::string_view torpedo_name =
-        hull_value(hull, kFieldTubes) != 0 ? ship.torpedo.name : std::string_view{};
-
     report.line(3, kCol, "Cost of Ship is             =" + number_form(cost.ship) + "MC.");
     report.line(4, kCol, "Amount of Tritanium Needed  =" + number_form(cost.tritanium));
     report.line(5, kCol, "Amount of Duranium Needed   =" + number_form(cost.duranium));
@@ -103,9 +95,9 @@ void write_report(shell::ReportDestination& report, const Catalogue& catalogue,
         const auto f = static_cast<std::size_t>(k);
         std::string text = catalogue.labels[f] + ": " + hull[f];
         switch (k) {
-            case kFieldEngines: text += "  " + std::string(ship.engine.name); break;
-            case kFieldBeams: text += "  " + std::string(beam_name); break;
-            case kFieldTubes: text += "  " + std::string(torpedo_name); break;
+            case kFieldEngines: text += "  " + std::string(names.engine); break;
+            case kFieldBeams: text += "  " + std::string(names.beam); break;
+            case kFieldTubes: text += "  " + std::string(names.torpedo); break;
             default: text += " "; break;
         }
         report.line(7 + k, kCol, text);
@@ -131,15 +123,18 @@ void price_one_ship(std::int16_t& choice, std::int16_t& status) {
     } while (choice == 0);
     const Race race = catalogue.race(choice - 1);
 
+    const auto row_of = [&](int item) {
+        return static_cast<std::size_t>(race.first_row + item - 1);
+    };
     std::vector<std::string> hulls;
-    for (int i = 0; i < race.hull_count; ++i) {
-        hulls.push_back(catalogue.hulls.at(static_cast<std::size_t>(race.first_row + i))[kFieldName]);
+    for (int item = 1; item <= race.hull_count; ++item) {
+        hulls.push_back(catalogue.hulls.at(row_of(item))[kFieldName]);
     }
     platform::cls();
     menu_until_chosen("Select Ship", hulls, 7, "1:23", 1, choice, status);
-    Chosen ship;
-    ship.hull = &catalogue.hulls.at(static_cast<std::size_t>(race.first_row + choice - 1));
-    const HullRow& hull = *ship.hull;
+    const HullRow& hull = catalogue.hulls.at(row_of(choice));
+    const bool carries_beams = hull_value(hull, kFieldBeams) != 0;
+    const bool carries_tubes = hull_value(hull, kFieldTubes) != 0;
 
     const std::vector<std::string> techs = tech_list();
     platform::cls();
@@ -148,7 +143,7 @@ void price_one_ship(std::int16_t& choice, std::int16_t& status) {
 
     // Keys of weapons the hull does not carry are never asked and cost nothing.
     int beam_key = 0;
-    if (hull_value(hull, kFieldBeams) != 0) {
+    if (carries_beams) {
         platform::cls();
         menu_until_chosen("Select Beam Weapons Tech", techs, 7, "2:23", 0, choice, status);
         beam_key = choice;
@@ -159,7 +154,7 @@ void price_one_ship(std::int16_t& choice, std::int16_t& status) {
         }
     }
     int torpedo_key = 0;
-    if (hull_value(hull, kFieldTubes) != 0) {
+    if (carries_tubes) {
         platform::cls();
         menu_until_chosen("Select Torpedos Tech", techs, 7, "2:23", 0, choice, status);
         torpedo_key = choice;
@@ -170,19 +165,22 @@ void price_one_ship(std::int16_t& choice, std::int16_t& status) {
         }
     }
 
-    ship.engine = *engine_record(engine_tech);
-    ship.beam = *beam_record(beam_key);
-    ship.torpedo = *torpedo_record(torpedo_key);
-    const ShipCost cost = ship_cost(hull, ship.engine, ship.beam, ship.torpedo);
+    const Component engine = *engine_record(engine_tech);
+    const Component beam = *beam_record(beam_key);
+    const TorpedoSystem torpedo = *torpedo_record(torpedo_key);
+    const ShipCost cost = ship_cost(hull, engine, beam, torpedo);
 
     platform::color(0, 15);
     TorpedoOrder order;
-    if (hull_value(hull, kFieldTubes) != 0) order = ask_torpedo_order(ship.torpedo, status);
+    if (carries_tubes) order = ask_torpedo_order(torpedo, status);
 
     shell::ReportDestination report(
         shell::ReportLayout{3, false, 3, 4, 21, 60, "The Ship"}, choice);
     report.choose_and_open();
-    write_report(report, catalogue, ship, cost, order);
+    // A weapon the hull does not carry is not named.
+    const PartNames names{engine.name, carries_beams ? beam.name : std::string_view{},
+                          carries_tubes ? torpedo.name : std::string_view{}};
+    write_report(report, catalogue, hull, names, cost, order);
     report.finish(18);
 }
 
