@@ -111,7 +111,9 @@ std::optional<fs::path> find_ignoring_case(const fs::path& dir, std::string_view
     std::error_code ec;
     std::optional<fs::path> found;
     const std::string wanted = lower(name);
-    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    fs::directory_iterator entries(dir, ec);
+    if (ec) throw MkPlanetXyError("cannot read " + quoted(dir) + ": " + ec.message());
+    for (const auto& entry : entries) {
         std::string entry_name = entry.path().filename().string();
         if (lower(entry_name) != wanted) continue;
         if (entry_name == name) return entry.path();

@@ -24,7 +24,7 @@ struct MkPlanetXyError : std::runtime_error {
 };
 
 // The entry of dir named name regardless of case: DOS-era directories are upper case. An exact
-// match wins when several entries differ only in case.
+// match wins when several entries differ only in case. Throws when dir cannot be read.
 std::optional<std::filesystem::path> find_ignoring_case(const std::filesystem::path& dir,
                                                         std::string_view name);
 

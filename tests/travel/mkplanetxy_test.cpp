@@ -85,6 +85,13 @@ TEST(MkPlanetXy, RefusesBadGameDirectories) {
                   "' holds 9980 bytes, not the 10000 of 500 planet names");
 
     write_game_files(dir / "game", kStandardMap);
+    fs::permissions(dir.path(), fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::add);
+    fs::permissions(dir / "game", fs::perms::none);
+    EXPECT_EQ(unprivileged([&] { return error_of([&] { read_game_map(dir / "game"); }); }),
+              "cannot read '" + (dir / "game").string() + "': Permission denied");
+    fs::permissions(dir / "game", fs::perms::owner_all);
+
     fs::resize_file(dir / "game" / "xyplan.dat", 3006);
     EXPECT_EQ(error_of([&] { read_game_map(dir / "game"); }),
               "'" + (dir / "game" / "xyplan.dat").string() +

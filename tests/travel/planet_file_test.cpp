@@ -1,12 +1,6 @@
 #include "travel/planet_file.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <functional>
-
 #include "travel/travel_fixtures.hpp"
 
 namespace kelvaro::travel {
@@ -71,31 +65,6 @@ TEST(PlanetFile, CreatesAMissingFileEmpty) {
     ASSERT_TRUE(fs::exists(dir / "planetxy.dat"));
     EXPECT_EQ(fs::file_size(dir / "planetxy.dat"), 0u);
     EXPECT_EQ(file->record(1).label(), kNulLabel);
-}
-
-// Runs check without the power to write other users' files: root writes a read-only file
-// regardless, so as root the check runs in a child that has given its privileges up.
-std::string unprivileged(const std::function<std::string()>& check) {
-    if (::geteuid() != 0) return check();
-    int pipe_fds[2];
-    if (::pipe(pipe_fds) != 0) return "pipe failed";
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(pipe_fds[0]);
-        std::string result = (::setgid(65534) == 0 && ::setuid(65534) == 0)
-                                 ? check()
-                                 : std::string("cannot drop privileges");
-        (void)!::write(pipe_fds[1], result.data(), result.size());
-        ::_exit(0);
-    }
-    ::close(pipe_fds[1]);
-    std::string result;
-    char buf[256];
-    for (ssize_t n; (n = ::read(pipe_fds[0], buf, sizeof buf)) > 0;) result.append(buf, n);
-    ::close(pipe_fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return result;
 }
 
 TEST(PlanetFile, ReadsAFileItMayNotWrite) {

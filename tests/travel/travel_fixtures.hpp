@@ -1,11 +1,13 @@
 #pragma once
 // Small game and planet files written by the tests themselves, in a private temporary directory.
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -136,6 +138,31 @@ inline void write_game_files(const fs::path& dir, const std::vector<Planet>& fir
     }
     write_bytes(dir / xy_name, xy);
     write_bytes(dir / nm_name, nm);
+}
+
+// Runs check without the power to write other users' files: root writes a read-only file
+// regardless, so as root the check runs in a child that has given its privileges up.
+inline std::string unprivileged(const std::function<std::string()>& check) {
+    if (::geteuid() != 0) return check();
+    int pipe_fds[2];
+    if (::pipe(pipe_fds) != 0) return "pipe failed";
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipe_fds[0]);
+        std::string result = (::setgid(65534) == 0 && ::setuid(65534) == 0)
+                                 ? check()
+                                 : std::string("cannot drop privileges");
+        (void)!::write(pipe_fds[1], result.data(), result.size());
+        ::_exit(0);
+    }
+    ::close(pipe_fds[1]);
+    std::string result;
+    char buf[256];
+    for (ssize_t n; (n = ::read(pipe_fds[0], buf, sizeof buf)) > 0;) result.append(buf, n);
+    ::close(pipe_fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return result;
 }
 
 }  // namespace kelvaro::travel::testing
