@@ -1,0 +1,135 @@
+// Reports from the real program to the printer: through a real CUPS scheduler into a capture
+// queue, and a refused printer or file answered by the alert box, after which the same report
+// goes elsewhere and the program carries on.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "e2e/printer_capture.hpp"
+#include "e2e/pty_session.hpp"
+
+namespace kelvaro::e2e {
+namespace {
+
+bool shows(PtySession& s, std::string_view text) {
+    return s.wait_for([&] { return s.screen_text().find(text) != std::string::npos; });
+}
+
+std::string file_bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The cell where text begins on the screen.
+std::optional<std::pair<int, int>> cell_of(const PtySession& s, std::string_view text) {
+    const int n = static_cast<int>(text.size());
+    for (int r = 1; r <= s.rows(); ++r) {
+        for (int c = 1; c + n - 1 <= s.cols(); ++c) {
+            if (s.row_text(r, c, n) == text) return std::pair{r, c};
+        }
+    }
+    return std::nullopt;
+}
+
+void open_defence(PtySession& s) {
+    ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
+    s.key(Key::down);
+    s.key(Key::down);
+    s.key(Key::enter);
+}
+
+// A planet without a starbase, up to the destination menu.
+void planet_up_to_the_menu(PtySession& s) {
+    ASSERT_TRUE(s.wait_for_text(5, 20, "Defensive Outposts on Planet = ")) << s.screen_text();
+    s.send("100\r");
+    ASSERT_TRUE(s.wait_for_text(6, 20, "Starbase Defenses ( -1 for no Star Base) = "));
+    s.send("-1\r");
+    ASSERT_TRUE(shows(s, "PRINT TO....")) << s.screen_text();
+}
+
+void decline_another(PtySession& s) {
+    ASSERT_TRUE(shows(s, "Check Another Planet ?")) << s.screen_text();
+    s.send("n");
+    s.key(Key::enter);
+    ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
+}
+
+TEST(PrinterEndToEnd, ThePrinterGetsTheBytesTheFileGets) {
+    if (auto why = CaptureQueue::unavailable()) GTEST_SKIP() << *why;
+    CaptureQueue queue;
+    ASSERT_TRUE(queue.start()) << "the capture queue could not be set up";
+    Options options;
+    options.env = {{"LPDEST", queue.name()}};
+    PtySession s(options);
+
+    open_defence(s);
+    planet_up_to_the_menu(s);
+    s.key(Key::down);
+    s.key(Key::down);
+    s.key(Key::enter);
+    ASSERT_TRUE(s.wait_for_text(4, 5, "Please enter File Name=")) << s.screen_text();
+    s.send("defence.txt\r");
+    ASSERT_TRUE(shows(s, "Check Another Planet ?")) << s.screen_text();
+    s.send("y");
+    s.key(Key::enter);
+
+    planet_up_to_the_menu(s);
+    s.key(Key::up);  // the menu opens on the last pass's File
+    s.key(Key::enter);
+    decline_another(s);
+
+    const std::string file = file_bytes(std::filesystem::path(s.cwd()) / "defence.txt");
+    ASSERT_NE(file.find("KT ship\r\n"), std::string::npos) << file;
+    auto job = queue.wait_for_job();
+    ASSERT_TRUE(job) << "no job arrived at the queue " << queue.name();
+    EXPECT_EQ(job->content, file);
+    EXPECT_EQ(job->title, "Kelvaro");
+}
+
+TEST(PrinterEndToEnd, RefusedDestinationsAreAlertedAndTheReportGoesElsewhere) {
+    Options options;
+    options.env = {{"LPDEST", "kelvaro-no-such-queue"}};
+    PtySession s(options);
+    open_defence(s);
+    planet_up_to_the_menu(s);
+    s.key(Key::down);
+    s.key(Key::enter);
+
+    ASSERT_TRUE(shows(s, "The report could not be printed:")) << s.screen_text();
+    auto title = cell_of(s, "E  R  R  O  R");
+    ASSERT_TRUE(title) << s.screen_text();
+    EXPECT_EQ(s.attr_at(title->first, title->second), 0xCF);  // blinking bright white on red
+    s.key(Key::enter);
+
+    ASSERT_TRUE(s.wait_for([&] {
+        return s.screen_text().find("PRINT TO....") != std::string::npos &&
+               s.screen_text().find("could not be printed") == std::string::npos;
+    })) << s.screen_text();
+    s.key(Key::down);
+    s.key(Key::enter);
+    ASSERT_TRUE(s.wait_for_text(4, 5, "Please enter File Name=")) << s.screen_text();
+    s.send("missing/defence.txt\r");
+    ASSERT_TRUE(shows(s, "No such file or directory")) << s.screen_text();
+    s.key(Key::enter);
+
+    ASSERT_TRUE(shows(s, "PRINT TO....")) << s.screen_text();
+    s.send("S");
+    s.key(Key::enter);
+    ASSERT_TRUE(s.wait_for_text(20, 5, "Press any key to continue...")) << s.screen_text();
+    EXPECT_NE(s.row_text(13).find("Planet Defenses"), std::string::npos) << s.screen_text();
+    EXPECT_EQ(s.row_text(14, 5, 28), "Total Beam Tech Level is = 7");
+    EXPECT_EQ(s.row_text(17, 5, 36), "This Planet DOES NOT have a Starbase");
+    s.send("x");
+    decline_another(s);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(s.cwd()) / "missing"));
+}
+
+}  // namespace
+}  // namespace kelvaro::e2e
