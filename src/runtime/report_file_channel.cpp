@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "runtime/report_channel_text.hpp"
+
 namespace kelvaro::runtime {
 
 namespace {
@@ -42,7 +44,7 @@ void close_fd(int& fd) {
 
 }  // namespace
 
-ReportFileChannel::ReportFileChannel(std::string_view name) : name_(name) {
+ReportFileChannel::ReportFileChannel(std::string_view name) : name_(file_system_name(name)) {
     struct stat st {};
     if (::stat(name_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
         char* real = ::realpath(name_.c_str(), nullptr);

@@ -1,5 +1,5 @@
 #pragma once
-// A report written to a file named as typed. An existing regular file (also through a link) is
+// A report written to a file named as typed (the program's code page 437 text, as a UTF-8 name). An existing regular file (also through a link) is
 // replaced only once the new content is completely on disk, so a failed report leaves it as it
 // was; a new name or a device is written directly.
 

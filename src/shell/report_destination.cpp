@@ -9,6 +9,7 @@
 #include "platform/machine.hpp"
 #include "runtime/line_input.hpp"
 #include "runtime/report_channel.hpp"
+#include "runtime/report_channel_text.hpp"
 
 namespace kelvaro::shell {
 
@@ -19,17 +20,6 @@ const std::array<std::string, 4> kDestinations = {"Screen...", "Printer..", "Fil
 
 // The alert box must fit between the screen's edges with its frame and shadow.
 constexpr std::size_t kAlertWidth = 60;
-
-// A text as the alert box can show it: one cell per character, control codes as blanks, and
-// anything beyond ASCII (a localised system message comes as UTF-8) as one '?' per character.
-std::string shown(std::string_view text) {
-    std::string out;
-    for (unsigned char c : text) {
-        if (c >= 0x80 && c < 0xC0) continue;  // the rest of a UTF-8 sequence
-        out += c >= 0x80 ? '?' : (c < 32 || c == 127) ? ' ' : static_cast<char>(c);
-    }
-    return out;
-}
 
 // Long texts keep their end, where a file name or the gist of a message is.
 std::string fitted(std::string text) {
@@ -120,9 +110,9 @@ bool ReportDestination::alert(const std::string& reason) {
         lines.push_back("The report could not be printed:");
     } else {
         lines.push_back("The report could not be written to the file");
-        lines.push_back(fitted("\"" + shown(text_) + "\""));
+        lines.push_back(fitted("\"" + text_ + "\""));  // code page 437 already, as typed
     }
-    lines.push_back(fitted(shown(reason)));
+    lines.push_back(fitted(runtime::cp437_message(reason)));
     for (std::string& line : lines) line = " " + line + " ";  // a margin inside the frame
     std::string position = "0";
     std::string title = "E  R  R  O  R";

@@ -82,6 +82,12 @@ TEST_F(ReportFile, NewFileHoldsTheLinesWithCrLf) {
     EXPECT_EQ(read_bytes(path), kSent);
 }
 
+TEST_F(ReportFile, TypedNameIsTheFileSystemsName) {
+    auto channel = ReportChannel::open((dir / "schiff-\x84\x9b.txt").string());  // "ä", "¢"
+    channel->close();
+    EXPECT_EQ(entries(), (std::vector<std::string>{"schiff-\u00e4\u00a2.txt"}));
+}
+
 TEST_F(ReportFile, ExistingFileIsReplacedOnlyWhenComplete) {
     fs::path path = dir / "old.txt";
     write_bytes(path, "old report, rather longer than the new one\r\n");

@@ -1,0 +1,30 @@
+#include "runtime/report_channel_text.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kelvaro::runtime {
+namespace {
+
+TEST(ReportChannelText, TypedNamesBecomeUtf8Names) {
+    EXPECT_EQ(file_system_name("ship 1.txt"), "ship 1.txt");
+    EXPECT_EQ(file_system_name("r\x84\x9b\xE1.txt"), "r\u00e4\u00a2\u00df.txt");  // ä ¢ ß
+    EXPECT_EQ(file_system_name("\xB0\xFF"), "\u2591\u00a0");  // a shade block, no-break space
+}
+
+TEST(ReportChannelText, SystemMessagesAsTheScreenShowsThem) {
+    const struct {
+        std::string_view utf8;
+        std::string_view cp437;
+    } cases[] = {
+        {"No such file or directory", "No such file or directory"},
+        {"Permission non accord\u00e9e", "Permission non accord\x82" "e"},
+        {"Keine \u00dcbereinstimmung\t\n", "Keine \x9A" "bereinstimmung  "},
+        {"\u20ac 5 \U0001F5A8", "? 5 ?"},  // no code for the euro sign or a printer emoji
+        {"broken \xC3", "broken ?"},
+        {"\x80stray", "?stray"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cp437_message(c.utf8), c.cp437) << c.utf8;
+}
+
+}  // namespace
+}  // namespace kelvaro::runtime
