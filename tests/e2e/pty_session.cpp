@@ -326,7 +326,16 @@ std::string PtySession::screen_text() const {
 bool PtySession::wait_for(const std::function<bool()>& pred, std::chrono::milliseconds deadline) {
     auto end = Clock::now() + deadline;
     for (;;) {
-        if (pred()) return true;
+        if (pred()) {
+            // The program writes one screen update in several pieces; the condition counts once
+            // the output has paused, so a half-written update never satisfies it.
+            const std::size_t before = output_.size();
+            const int left = remaining_ms(end);
+            read_some(std::min(left, static_cast<int>(kQuiet.count())));
+            if (output_.size() == before) return true;
+            if (left == 0) return pred();
+            continue;
+        }
         if (master_closed_) return false;
         int left = remaining_ms(end);
         if (left == 0) return false;

@@ -34,6 +34,8 @@ namespace kelvaro::e2e {
 
 using namespace std::chrono_literals;
 inline constexpr std::chrono::milliseconds kDefaultDeadline = 5000ms;
+// A pause in the output this long ends a screen update (the program writes one in pieces).
+inline constexpr std::chrono::milliseconds kQuiet = 30ms;
 
 struct Options {
     int rows = 25;
@@ -93,9 +95,9 @@ public:
     std::string row_text(int row, int col = 1, int n = -1) const;
     std::string screen_text() const;  // every row, each ended by '\n', for failure messages
 
-    // Reads output until pred() holds (tested after every chunk and once at the start) or the
-    // deadline passes; returns whether it held. Also returns false once the child has gone and
-    // the output is drained.
+    // Reads output until pred() holds (tested after every chunk and once at the start) and
+    // still holds when the output has paused for kQuiet, or until the deadline passes; returns
+    // whether it held. Also returns false once the child has gone and the output is drained.
     bool wait_for(const std::function<bool()>& pred, std::chrono::milliseconds deadline = kDefaultDeadline);
     bool wait_for_text(int row, int col, std::string_view text,
                        std::chrono::milliseconds deadline = kDefaultDeadline);
