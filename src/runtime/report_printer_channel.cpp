@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 namespace kelvaro::runtime {
@@ -51,17 +53,24 @@ int document_file(std::string_view document) {
     return kept;
 }
 
-std::string read_all(int fd) {
-    std::string text;
+// lp's messages until it closes its end, or nothing more once the time is up (false).
+bool read_messages(int fd, std::chrono::milliseconds limit, std::string& text) {
+    const auto end = std::chrono::steady_clock::now() + limit;
     char buffer[512];
     for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            end - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        pollfd p{fd, POLLIN, 0};
+        int ready = ::poll(&p, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready == 0) return false;
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n <= 0) return true;
         // Enough for a message; the rest is read and dropped so lp never blocks on it.
         if (text.size() < 4096) text.append(buffer, static_cast<std::size_t>(n));
     }
-    return text;
 }
 
 // lp's first line of complaint, without its line end.
@@ -86,7 +95,7 @@ void ReportPrinterChannel::close() {
     print_document(content_);
 }
 
-void print_document(std::string_view document) {
+void print_document(std::string_view document, std::chrono::milliseconds limit) {
     Fd input(document_file(document));
     int pipe_fds[2];
     if (::pipe2(pipe_fds, O_CLOEXEC) != 0) fail(errno);
@@ -126,11 +135,15 @@ void print_document(std::string_view document) {
 
     messages_out.reset();
     input.reset();
-    std::string said = read_all(messages.get());
+    std::string said;
+    // A scheduler that does not answer must not hang the program.
+    const bool finished = read_messages(messages.get(), limit, said);
+    if (!finished) ::kill(pid, SIGKILL);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR) fail(errno);
     }
+    if (!finished) throw ChannelError("lp: no answer from the printing system in time");
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
     std::string reason = first_line(said);
     if (reason.empty()) {

@@ -2,6 +2,7 @@
 // A report for the printer: the user's default print destination (LPDEST, then PRINTER, then
 // the system default, as lp chooses it), sent as one plain-text job when the report is complete.
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,9 @@ private:
 };
 
 // Hands a document to the printing system through lp, with an argument list and no shell; the
-// job's title names the program. Throws ChannelError with lp's own message when it refuses.
-void print_document(std::string_view document);
+// job's title names the program. Throws ChannelError with lp's own message when it refuses, and
+// when lp has not finished within the time limit (it is then stopped).
+void print_document(std::string_view document,
+                    std::chrono::milliseconds limit = std::chrono::seconds(60));
 
 }  // namespace kelvaro::runtime

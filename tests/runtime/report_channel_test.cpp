@@ -1,5 +1,7 @@
 #include "runtime/report_channel.hpp"
 
+#include "runtime/report_printer_channel.hpp"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -7,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -241,6 +244,17 @@ TEST_F(ReportFile, PrinterThatIsNotThereIsReportedWithLpsReason) {
         send(*channel);
         EXPECT_EQ(reason_of([&] { channel->close(); }), "lp: No such file or directory");
     }
+}
+
+TEST_F(ReportFile, PrinterThatDoesNotAnswerIsGivenUpOn) {
+    // An lp that hangs, as one waiting on an unreachable print server would; had it been
+    // waited for, it would end well after 30 seconds and count as printed.
+    const fs::path lp = dir / "lp";
+    write_bytes(lp, "#!/bin/sh\nexec sleep 30\n");
+    fs::permissions(lp, fs::perms::owner_all);
+    ScopedEnv path("PATH", dir.string() + ":/usr/bin:/bin");
+    EXPECT_EQ(reason_of([] { print_document("x\r\n", std::chrono::milliseconds(300)); }),
+              "lp: no answer from the printing system in time");
 }
 
 }  // namespace
