@@ -103,9 +103,12 @@ TEST_F(MainScreen, CellByCellInItsColoursWithTheMouseOnAndTheCursorHidden) {
 TEST_F(MainScreen, KeysMoveTheBarAndEscBringsTheMenuBackOnItsFirstEntry) {
     start();
     wait_main_screen(1);
+    const std::size_t before = s->output().size();
     s->key(Key::down);
     ASSERT_TRUE(s->wait_for([&] { return bar_on(*s, 2); })) << s->screen_text();
     EXPECT_EQ(s->attr_at(14, 30), 0x70);
+    // Only the two rows of the bar went out, not the screen (which takes some 2 kB).
+    EXPECT_LT(s->output().size() - before, 600u);
     s->key(Key::end);
     ASSERT_TRUE(s->wait_for([&] { return bar_on(*s, 6); }));
     s->key(Key::esc);

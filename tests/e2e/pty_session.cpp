@@ -295,6 +295,18 @@ Cell PtySession::cell(int row, int col) const {
     return out;
 }
 
+int PtySession::cursor_row() const {
+    VTermPos pos{};
+    vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+    return pos.row + 1;
+}
+
+int PtySession::cursor_col() const {
+    VTermPos pos{};
+    vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+    return pos.col + 1;
+}
+
 int PtySession::attr_at(int row, int col) const {
     const Cell c = cell(row, col);
     if (c.fg < 0 || c.fg > 15 || c.bg < 0 || c.bg > 7 || c.bold || c.reverse) return -1;

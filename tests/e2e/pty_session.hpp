@@ -115,6 +115,9 @@ public:
     bool alt_screen() const { return alt_screen_; }
     bool cursor_visible() const { return cursor_visible_; }
     int mouse_mode() const { return mouse_mode_; }  // 0 when mouse reporting is off
+    // Where the terminal's cursor stands (from 1), whether shown or not.
+    int cursor_row() const;
+    int cursor_col() const;
     bool terminal_restored() const { return !alt_screen_ && cursor_visible_ && mouse_mode_ == 0; }
     // Every byte the program wrote, for checks on the raw stream (bells, sequences).
     const std::string& output() const { return output_; }
