@@ -130,6 +130,26 @@ TEST_F(MainScreen, AClickMovesTheBarASecondChoosesAndAboutComesBackToTheMenu) {
     wait_main_screen(5);
 }
 
+TEST_F(MainScreen, TheErrorBeepRingsTheBellOnce) {
+    start();
+    wait_main_screen(1);
+    s->send("S");  // no other entry begins with S
+    ASSERT_TRUE(s->wait_for([&] { return s->bells() > 0; }));
+    s->settle();
+    EXPECT_EQ(s->bells(), 1);
+}
+
+TEST_F(MainScreen, ContinuedAfterAStopItPaintsTheWholeScreenAgain) {
+    start();
+    wait_main_screen(1);
+    const std::size_t before = s->output().size();
+    s->signal(SIGSTOP);
+    s->signal(SIGCONT);
+    ASSERT_TRUE(s->wait_for([&] { return s->output().size() - before > 1500; }));
+    wait_main_screen(1);
+    EXPECT_TRUE(s->alt_screen());
+}
+
 TEST_F(MainScreen, ExitGivesTheTerminalBack) {
     start();
     wait_main_screen(1);

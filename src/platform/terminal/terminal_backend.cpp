@@ -104,7 +104,8 @@ TerminalBackend::TerminalBackend() {
     mouseinterval(0);  // a press is reported as it happens, not held back to detect clicks
     mouse_ = mousemask(kPresses, nullptr) != 0;
 
-    std::string reset;
+    // CAN first: a signal may strike in the middle of an escape sequence curses was writing.
+    std::string reset = "\x18";
     if (mouse_) reset += "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
     reset += cap("sgr0") + cap("cnorm") + cap("rmkx") + cap("rmcup");
     set_restore_sequence(reset);
