@@ -1,15 +1,14 @@
 #include "planets/defence_calculator.hpp"
 
-#include <array>
 #include <cstdint>
 #include <string>
 
-#include "kit/query.hpp"
 #include "kit/windows.hpp"
 #include "planets/defence_model.hpp"
 #include "planets/defence_report.hpp"
 #include "platform/machine.hpp"
 #include "runtime/line_input.hpp"
+#include "shell/closing_question.hpp"
 #include "shell/report_destination.hpp"
 
 namespace kelvaro::planets {
@@ -66,15 +65,7 @@ void defence_calculator() {
         for (const auto& line : lines) destination.line(line.row, line.col, line.text);
         destination.finish(lines.back().row + 2);
 
-        std::array<std::string, 11> messages{"Check Another Planet ?"};
-        std::string position = "2";
-        kit::QUESTION(0, messages, position, answer);
-        if (answer != 1) {
-            platform::color(15, 0);
-            platform::cls();
-            return;
-        }
-        platform::cls();
+        if (!shell::another_pass("Check Another Planet ?", answer)) return;
     }
 }
 

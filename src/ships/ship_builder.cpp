@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "kit/list.hpp"
-#include "kit/query.hpp"
 #include "kit/windows.hpp"
 #include "platform/machine.hpp"
 #include "runtime/line_input.hpp"
 #include "runtime/number_form.hpp"
+#include "shell/closing_question.hpp"
 #include "shell/report_destination.hpp"
 #include "ships/catalogue.hpp"
 #include "ships/components.hpp"
@@ -190,18 +190,9 @@ void ship_builder() {
     std::int16_t choice = 0;
     std::int16_t answer = 0;
     std::int16_t status = 0;
-    for (;;) {
+    do {
         price_one_ship(choice, status);
-
-        std::array<std::string, 11> messages;
-        messages[0] = "Check Another Ship ?";
-        std::string position = "2";
-        kit::QUESTION(0, messages, position, answer);
-        if (answer != 1) break;
-        platform::cls();
-    }
-    platform::color(15, 0);
-    platform::cls();
+    } while (shell::another_pass("Check Another Ship ?", answer));
 }
 
 }  // namespace kelvaro::ships

@@ -10,6 +10,7 @@
 #include "kit/windows.hpp"
 #include "platform/machine.hpp"
 #include "runtime/line_input.hpp"
+#include "shell/closing_question.hpp"
 #include "shell/report_destination.hpp"
 #include "travel/planet_file.hpp"
 #include "travel/trip_model.hpp"
@@ -137,18 +138,14 @@ void travel_calculator() {
     std::optional<PlanetFile> planets = open_planet_file();
     std::int16_t destination_choice = 0;
     std::int16_t answer = 0;
-    while (planets) {
-        one_pass(*planets, destination_choice);
-
-        std::array<std::string, 11> messages{"Check Another Distance ?"};
-        std::string position = "2";
-        kit::QUESTION(0, messages, position, answer);
-        if (answer != 1) break;
+    if (!planets) {
+        platform::color(15, 0);
         platform::cls();
+        return;
     }
-    planets.reset();
-    platform::color(15, 0);
-    platform::cls();
+    do {
+        one_pass(*planets, destination_choice);
+    } while (shell::another_pass("Check Another Distance ?", answer));
 }
 
 }  // namespace kelvaro::travel
