@@ -21,9 +21,9 @@ constexpr std::array<AboutLine, 7> kLines{{
     {0, ""},
     {1, " "},
     {2, "The game VGA Planets is the work"},
-    {1, "of its author, Tim Wisseman."},
-    {2, "Kelvaro was designed by Zarholm."},
-    {1, "Thanks to everyone who plays VGA Planets."},
+    {1, "of its author, Tim Wisseman, 1992."},
+    {2, "Kelvaro was designed by Zarholm, 1996."},
+    {1, "Thanks to Erik Lund and Mara Voss for testing."},
     {2, "Press any key to continue..."},
 }};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "support/scripted_screen.hpp"
@@ -36,6 +37,10 @@ TEST_F(About, WindowStatusLineAndLines) {
     for (int r : {11, 12, 14, 15}) EXPECT_NE(char_at(r, 20), ' ') << r;
     EXPECT_NE(row_trimmed(12).find("Tim Wisseman"), std::string::npos);
     EXPECT_NE(row_trimmed(14).find("Zarholm"), std::string::npos);
+    // The author's and the designer's credits each carry their year.
+    const std::regex year(".*\\b(19|20)[0-9]{2}\\b.*");
+    EXPECT_TRUE(std::regex_match(row_trimmed(12), year)) << row_trimmed(12);
+    EXPECT_TRUE(std::regex_match(row_trimmed(14), year)) << row_trimmed(14);
 
     // Shadow: columns 16-17 on rows 8-18, row 19 from column 16 to 65.
     EXPECT_EQ(attr_at(8, 16), 0x07);
