@@ -157,6 +157,34 @@ TEST_F(List, MenuKeys) {
     EXPECT_EQ(tones, (std::vector<std::pair<int, int>>{{1000, 1}, {1500, 2}, {500, 1}}));
 }
 
+TEST_F(List, LetterSearchSkipsLeadingBlanksAndFoldsTheItemsToo) {
+    const std::vector<std::string> items{"  alpha", "Beta", "ghipsoidal", "   ", "Gamma"};
+    struct Case {
+        const char* what;
+        std::int16_t start;
+        std::vector<Key> keys;
+        std::int16_t chosen;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"a lower-case item matches a capital", 1, {ch('G')}, 3, 0},
+        {"and the next one after it", 1, {ch('g'), ch('g')}, 5, 0},
+        {"leading blanks are passed over", 2, {ch('A')}, 1, 0},
+        {"a blank finds nothing, not even the blank item", 1, {ch(' ')}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::install(&script);
+        const int beeps_before = beeps();
+        for (const Key& k : c.keys) script.key(k);
+        script.key(kEnter);
+        choice = c.start;
+        POPMENU("Pick", 5, items, 4, 0, 7, 15, 1, "5:10", shadow, choice, status);
+        EXPECT_EQ(choice, c.chosen);
+        EXPECT_EQ(beeps() - beeps_before, c.beeps);
+    }
+}
+
 TEST_F(List, EscReturnsZero) {
     keys({kDown, kEsc});
     EXPECT_EQ(menu(3), 0);
@@ -413,6 +441,17 @@ TEST(ListPointer, ShownOnTheStartingItemWhileWaitingAndHiddenAfter) {
     EXPECT_TRUE(watch.seen[0].shown);
     EXPECT_EQ(watch.seen[0].x, (37 - 1) * 8);  // leftcol 23 + 28 \ 2
     EXPECT_EQ(watch.seen[0].y, (18 - 1) * 8);  // the bar on item 5
+
+    // Once the list is drawn the pointer stays where it is while the bar moves.
+    platform::install(&watch);
+    watch.seen.clear();
+    watch.key(Key::extended(platform::scan::kDown)).key(Key::extended(platform::scan::kDown));
+    choice = 1;
+    EXPECT_THROW(POPMENU("", 6, items, 4, 0, 7, 15, 1, "11:23", shadow, choice, status),
+                 platform::ScriptExhausted);
+    ASSERT_EQ(watch.seen.size(), 1u);
+    EXPECT_EQ(watch.seen[0].y, (14 - 1) * 8);
+    EXPECT_EQ(watch.seen[0].x, (25 - 1) * 8);  // leftcol 23 + 5 \ 2
 
     platform::install(&watch);
     watch.seen.clear();

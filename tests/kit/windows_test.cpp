@@ -122,6 +122,23 @@ TEST_F(Windows, TitleWindowGrowsInTenStepsAndCastsItsShadow) {
     EXPECT_EQ(row_text(4, 13, 3), "\xb3  ");
 }
 
+TEST_F(Windows, TallWindowGrowsOneRowAndThreeColumnsPerSideEachStep) {
+    // Interior rows 8-17, columns 19-65: from rows 12-13 and column 42 the rows are full after
+    // four steps, the columns after eight (the last one stopping at 19 and 65).
+    const auto before = platform::screen().version();
+    std::int16_t style = 1, explode = 1, shadow = 0;
+    MAKEWIND(8, 19, 17, 65, style, 0, 7, explode, shadow, "", status);
+    struct Step {
+        int w, h;
+    };
+    const Step steps[] = {{7, 4}, {13, 6}, {19, 8}, {25, 10}, {31, 10}, {37, 10}, {43, 10}, {47, 10}};
+    int expected = 0;
+    for (const Step& s : steps) expected += (s.w + 2) * (s.h + 2);
+    EXPECT_EQ(platform::screen().version() - before, static_cast<std::uint64_t>(expected));
+    EXPECT_EQ(char_at(7, 18), 0xDA);
+    EXPECT_EQ(char_at(18, 66), 0xD9);
+}
+
 TEST_F(Windows, TitleIsShownWhenItFitsAndLeftOutWhole) {
     // Interior 10..19: w = 10, a top line of 12 cells; titles up to 7 characters fit.
     std::int16_t style = 2, explode = 0, shadow = 0;
