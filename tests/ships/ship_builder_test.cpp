@@ -21,6 +21,7 @@ using platform::scan::kUp;
 using testing::row_text;
 using testing::row_trimmed;
 using testing::attr_at;
+using testing::char_at;
 
 class ShipBuilderTest : public testing::ScriptedTest {
 protected:
@@ -214,6 +215,9 @@ TEST_F(ShipBuilderTest, ScreenClearedBeforeEachMenuButNotBeforeAnAlternative) {
         {3, "Select Beam Weapons Tech", "Select Engine Tech", false},
         {4, "Select Torpedos Tech", "Select Beam Weapons Tech", false},
         {5, "Which One", "Tech Level 10", true},
+        // The torpedo window stands over the last menu; the destination menu does not.
+        {6, "Torpedos", "Which One", true},
+        {7, "PRINT TO....", "Torpedos", false},
     };
     for (const Case& c : cases) {
         down(2);
@@ -224,6 +228,47 @@ TEST_F(ShipBuilderTest, ScreenClearedBeforeEachMenuButNotBeforeAnAlternative) {
         EXPECT_EQ(screen.find(c.before) != std::string::npos, c.before_kept)
             << c.shown << "\n" << screen;
         EXPECT_EQ(screen.find("Kelvaro SHIP Builder"), std::string::npos) << c.shown;
+    }
+}
+
+// Each menu at its position, in its colours, with or without its shadow.
+TEST_F(ShipBuilderTest, EachMenuInItsPlaceAndColours) {
+    struct Case {
+        const char* keys;  // Enter and 'u' (Up) from the builder's start; the menu then waits
+        const char* title;
+        int frame_row;     // the top frame line
+        int col;           // the first text column
+        std::uint8_t box;  // items not highlighted
+        bool shadow;
+    };
+    // Birdmen Empire opens the way to every menu: its hull 3 carries beams and tubes.
+    const Case cases[] = {
+        {"", "Select Race ...", 2, 12, 0x70, true},
+        {"\r", "Select Ship", 1, 23, 0x70, true},
+        {"\r\r", "Select Engine Tech", 2, 23, 0x70, false},
+        {"\r\r\r", "Select Beam Weapons Tech", 2, 23, 0x70, false},
+        {"\r\r\r\r", "Select Torpedos Tech", 2, 23, 0x70, false},
+        {"\r\r\r\r\r", "Which One", 2, 23, 0x30, true},
+        {"\r\r\ruu\r", "Which One", 2, 23, 0x30, true},
+        {"\r\r\r\r\r\r\r", "PRINT TO....", 1, 23, 0x70, true},
+    };
+    for (const Case& c : cases) {
+        down(2);
+        for (const char* k = c.keys; *k; ++k) {
+            if (*k == 'u') {
+                script.extended(kUp);
+            } else {
+                script.type(std::string(1, *k));
+            }
+        }
+        run_until_script_ends();
+        const std::string where = std::string(c.title) + " after \"" + c.keys + "\"\n" +
+                                  testing::screen_dump();
+        EXPECT_EQ(char_at(c.frame_row, c.col - 1), 0xD5) << where;
+        EXPECT_NE(row_text(c.frame_row + 1, c.col, 24).find(c.title), std::string::npos) << where;
+        EXPECT_EQ(attr_at(c.frame_row + 1, c.col), 0x1F) << where;  // 15 on 1
+        EXPECT_EQ(attr_at(c.frame_row + 4, c.col), c.box) << where;  // item 2
+        EXPECT_EQ(attr_at(c.frame_row + 1, c.col - 3) == 0x07, c.shadow) << where;
     }
 }
 
@@ -309,6 +354,7 @@ TEST_F(TorpedoOrderTest, OnlyALowerCaseYOrdersTorpedoes) {
         {"y\r2.5\r", " 2.5 torpedo(s) were built at a cost of  5  MC."},
         {"y\r-3\r", "-3 torpedo(s) were built at a cost of -6  MC."},
         {"y\r\r", " 0 torpedo(s) were built at a cost of  0  MC."},
+        {"y\r4x\r4\r", " 4 torpedo(s) were built at a cost of  8  MC."},  // asked again
         {"Y\r", nullptr},
         {"yes\r", nullptr},
         {"n\r", nullptr},
