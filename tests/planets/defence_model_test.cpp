@@ -23,6 +23,10 @@ TEST(DefenceModel, PlanetFigures) {
         {"a fractional starbase", {3, -0.5f, 0, 0}, 1, 1, 2, 2, 102.5f},
         // More negative starbase than outposts: no beams at all.
         {"beam sum below zero", {0, -0.5f, 0, 0}, 0, 0, 0, 0, 99.5f},
+        // 67.5 x 0.3 is 20.25, whose root 4.5 would round to 4; the single-precision 0.3 lies
+        // above 0.3 and, kept in a wide product, puts the root past 4.5. (A double 0.3, or a
+        // product stored in single precision, gives 4.)
+        {"the single-precision 0.3 in a wide product", {67.5f}, 6, 5, 8, 8, 167.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

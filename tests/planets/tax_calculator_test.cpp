@@ -108,6 +108,39 @@ TEST_F(TaxDialogue, SharedChoiceOpensEachMenuOnTheLastChoiceAndASecondPassStarts
     EXPECT_EQ(row_text(6, 20, 30), "Native Population on Planet = ");
 }
 
+TEST_F(TaxDialogue, NextPassGovernmentMenuOpensOnTheDestinationAndAClosedMenuComesBack) {
+    const std::string first = report_path.string() + ".first";
+    script.type("5\r2000000\r50000\r");
+    script.extended(platform::scan::kDown).extended(platform::scan::kDown);
+    script.extended(platform::scan::kDown).type("\r");  // government 4, Tribal
+    script.extended(platform::scan::kUp).extended(platform::scan::kUp).type("\r");  // race 2
+    script.extended(platform::scan::kDown).type("\r");  // destination: from Printer to File
+    script.type(first + "\r");
+    script.type("y\r");
+    script.type("5\r2000000\r50000\r");
+    script.type("\r");      // government: opens on the destination's 3, Early Tribal
+    script.type("\x1b");    // race: closed without a choice, so shown again...
+    script.type("\r");      // ... opening on its first item, Humanoid
+    script.extended(platform::scan::kDown).extended(platform::scan::kDown).type("\r");
+    script.type(report_path.string() + "\r");
+    script.type("n\r");
+    tax_calculator();
+
+    const std::string first_report = [&] {
+        std::ifstream in(first, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }();
+    std::filesystem::remove(first);
+    EXPECT_NE(first_report.find("  2,000,000 Bovinoid Natives.\r\n"), std::string::npos)
+        << first_report;
+    EXPECT_NE(first_report.find("The Goverment is Tribal\r\n"), std::string::npos);
+    const std::string second = report_file();
+    EXPECT_NE(second.find("  2,000,000 Humanoid Natives.\r\n"), std::string::npos) << second;
+    EXPECT_NE(second.find("The Goverment is Early Tribal\r\n"), std::string::npos);
+}
+
 TEST_F(TaxDialogue, FileReportOfAPlanetWithNatives) {
     script.type("5\r2000000\r50000\r");
     script.extended(platform::scan::kDown).extended(platform::scan::kDown).type("\r");

@@ -31,6 +31,14 @@ TEST_F(LineInput, BackspaceEditsTheEchoedLine) {
     EXPECT_EQ(row_trimmed(3), "n=25");
 }
 
+TEST_F(LineInput, BackspaceFollowsAnEchoThatWrappedOntoTheNextRow) {
+    platform::locate(3, 76);
+    script.type("123456\b\b\b\b7\r");  // 123 fill row 3 to column 80, 456 wrap onto row 4
+    EXPECT_EQ(input_number("n="), 127.0f);
+    EXPECT_EQ(row_text(3, 76, 5), "n=127");
+    EXPECT_EQ(row_trimmed(4), "");
+}
+
 TEST_F(LineInput, NumbersThatReadAsExactlyOneNumber) {
     const struct {
         const char* typed;

@@ -67,6 +67,20 @@ TEST_F(TravelCalculator, AsksEachQuestionOnItsRowUntilTheAnswerIsInRange) {
     EXPECT_EQ(platform::screen().cursor_col(), 63);
 }
 
+TEST_F(TravelCalculator, TheRangesIncludeTheirEnds) {
+    // 3000 is still an X coordinate, 1000 and 3000 are Y coordinates, and 500 is a planet
+    // number (past the end of the empty planet file, so at 0, 0); 0.5 rounds to record 0, which
+    // does not exist, and is asked for again.
+    std::string report = report_of("3000\r3000\r0.5\r500\r9\rn\r");
+    EXPECT_EQ(report.substr(0, report.find("Time Needed")),
+              "Time to travel between                  ( 3000 , 3000 ) and \r\n"
+              "                 ( 0 , 0 ).\r\n");
+    report = report_of("1000\r1000\r2999.5\r3000\r9\rn\r");
+    EXPECT_EQ(report.substr(0, report.find("Time Needed")),
+              "Time to travel between                  ( 1000 , 1000 ) and \r\n"
+              "                 ( 2999.5 , 3000 ).\r\n");
+}
+
 TEST_F(TravelCalculator, WritesTheReportToAFile) {
     write_planet_file(dir / "planetxy.dat", kStandardMap);
     std::string report = report_of("1\r3\r5\r  y  \r");
