@@ -22,8 +22,8 @@ constexpr std::array<AboutLine, 7> kLines{{
     {1, " "},
     {2, "The game VGA Planets is the work"},
     {1, "of its author, Tim Wisseman, 1992."},
-    {2, "Kelvaro was designed by Zarholm, 1996."},
-    {1, "Thanks to Erik Lund and Mara Voss for testing."},
+    {2, "Designed by Zarholm; this Linux build, 2026."},
+    {1, "Thanks to Tim Wisseman and to Zarholm."},
     {2, "Press any key to continue..."},
 }};
 
