@@ -65,17 +65,24 @@ void ReportFileChannel::open_replacement(const std::string& target, const struct
     // Room for the dot and the random suffix within a file name's 255 bytes.
     if (base.size() > 200) base.resize(200);
     std::string temp = target.substr(0, slash + 1) + "." + base + ".XXXXXX";
+    // Only a file we may write is replaced: renaming over it needs no more than the directory,
+    // and a file its owner made read-only must stay as it is. Opening it changes nothing yet.
+    int own = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (own < 0) fail(errno);
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
-        if (errno != EACCES && errno != EPERM) fail(errno);
-        // The directory is closed to us but the file may still be ours to write: rewrite it in
-        // place, as the user asked for, once the whole report is there.
-        fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-        if (fd < 0) fail(errno);
-        fd_ = fd;
+        int error = errno;
+        if (error != EACCES && error != EPERM) {
+            ::close(own);
+            fail(error);
+        }
+        // The directory is closed to us but the file is ours to write: rewrite it in place, as
+        // the user asked for, once the whole report is there.
+        fd_ = own;
         mode_ = Mode::overwrite;
         return;
     }
+    ::close(own);
     fd_ = fd;
     temp_ = temp;
     mode_ = Mode::replace;

@@ -1,7 +1,8 @@
 #pragma once
-// A report written to a file named as typed (the program's code page 437 text, as a UTF-8 name). An existing regular file (also through a link) is
-// replaced only once the new content is completely on disk, so a failed report leaves it as it
-// was; a new name or a device is written directly.
+// A report written to a file named as typed (the program's code page 437 text, as a UTF-8
+// name). An existing regular file (also through a link) is replaced only when it may be written
+// and only once the new content is completely on disk, so a failed report leaves it as it was;
+// a new name or a device is written directly.
 
 #include <sys/stat.h>
 

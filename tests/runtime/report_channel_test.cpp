@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,6 +51,38 @@ void send(ReportChannel& channel) {
     channel.end_line();
 }
 constexpr std::string_view kSent = "Hull: Outrider Class Scout\r\n 52 \r\n";
+
+// Root may write where an ordinary user may not, so under root the step runs in a child that
+// has become nobody, owning the test's directory. The step's answer: empty when all went as
+// expected, otherwise what did not.
+std::string as_ordinary_user(const fs::path& dir, const std::function<std::string()>& step) {
+    if (::geteuid() != 0) return step();
+    constexpr uid_t kNobody = 65534;
+    if (::chown(dir.c_str(), kNobody, kNobody) != 0) return "cannot hand the directory over";
+    int fds[2];
+    if (::pipe(fds) != 0) return "no pipe";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        std::string answer = "cannot become nobody";
+        if (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0) {
+            answer = step();
+        }
+        if (::write(fds[1], answer.data(), answer.size()) < 0) ::_exit(2);
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string answer;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) {
+        answer.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child did not finish";
+    return answer;
+}
 
 // A directory of its own for each test, removed afterwards.
 class ReportFile : public ::testing::Test {
@@ -145,22 +179,49 @@ TEST_F(ReportFile, DestinationsThatCannotBeOpened) {
 }
 
 TEST_F(ReportFile, ReadOnlyDirectoryRefusesANewFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
-    fs::create_directory(dir / "locked");
-    ::chmod((dir / "locked").c_str(), 0555);
-    EXPECT_EQ(reason_of([&] { ReportChannel::open((dir / "locked" / "r.txt").string()); }),
-              "Permission denied");
+    const std::string failure = as_ordinary_user(dir, [&]() -> std::string {
+        fs::create_directory(dir / "locked");
+        ::chmod((dir / "locked").c_str(), 0555);
+        const std::string reason =
+            reason_of([&] { ReportChannel::open((dir / "locked" / "r.txt").string()); });
+        return reason == "Permission denied" ? "" : "reason: " + reason;
+    });
+    EXPECT_EQ(failure, "");
 }
 
 TEST_F(ReportFile, ReadOnlyDirectoryStillLetsAWritableFileBeRewritten) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
-    fs::create_directory(dir / "locked");
-    write_bytes(dir / "locked" / "r.txt", "an old report that is long\r\n");
-    ::chmod((dir / "locked").c_str(), 0555);
-    auto channel = ReportChannel::open((dir / "locked" / "r.txt").string());
-    send(*channel);
-    channel->close();
-    EXPECT_EQ(read_bytes(dir / "locked" / "r.txt"), kSent);
+    const std::string failure = as_ordinary_user(dir, [&]() -> std::string {
+        fs::create_directory(dir / "locked");
+        write_bytes(dir / "locked" / "r.txt", "an old report that is long\r\n");
+        ::chmod((dir / "locked").c_str(), 0555);
+        const std::string reason = reason_of([&] {
+            auto channel = ReportChannel::open((dir / "locked" / "r.txt").string());
+            send(*channel);
+            channel->close();
+        });
+        if (reason != "(no failure)") return "reason: " + reason;
+        return read_bytes(dir / "locked" / "r.txt") == kSent ? "" : "not rewritten";
+    });
+    EXPECT_EQ(failure, "");
+}
+
+// A file its owner made read-only is not theirs to overwrite, so neither is it ours to replace.
+TEST_F(ReportFile, WriteProtectedFileIsLeftAsItWas) {
+    const std::string failure = as_ordinary_user(dir, [&]() -> std::string {
+        const fs::path path = dir / "kept.txt";
+        write_bytes(path, "a report kept on purpose\r\n");
+        ::chmod(path.c_str(), 0444);
+        const std::string reason = reason_of([&] {
+            auto channel = ReportChannel::open(path.string());
+            send(*channel);
+            channel->close();
+        });
+        if (reason != "Permission denied") return "reason: " + reason;
+        if (read_bytes(path) != "a report kept on purpose\r\n") return "the file was replaced";
+        if (entries() != std::vector<std::string>{"kept.txt"}) return "a file was left behind";
+        return "";
+    });
+    EXPECT_EQ(failure, "");
 }
 
 TEST_F(ReportFile, FullDeviceFailsOnClose) {
