@@ -59,6 +59,15 @@ TEST_F(DefenceDialogue, OutOfRangeAnswersAreWipedAndAskedAgainOnTheirRow) {
     EXPECT_NE(row_trimmed(25).find("Kelvaro Planet Def. v3.1 BY ZARHOLM"), std::string::npos);
 }
 
+TEST_F(DefenceDialogue, TheStarbaseRowWipesOnlyThreeCellsFromColumn62) {
+    // The answer starts at column 63: a refused four-character answer keeps its last two
+    // characters (the second on the window's frame) beside the next one.
+    script.type("100\r-100\r5\r");
+    run_until_script_ends();
+    EXPECT_EQ(row_text(6, 20, 47), "Starbase Defenses ( -1 for no Star Base) = 5 00") << screen_dump();
+    EXPECT_EQ(row_text(7, 20, 31), "Beam Tech Level On Star Base = ");
+}
+
 TEST_F(DefenceDialogue, StarbaseReportOnTheScreenWaitsInItsPause) {
     script.type("100\r-0.5\r10\r60\r");
     script.type("\r");  // destination: Screen on the first pass
