@@ -59,6 +59,10 @@ float government_factor(int number) { return static_cast<float>(number) * one_fi
 std::optional<TaxFigures> tax_figures(const TaxInputs& in) {
     TaxFigures out;
     std::optional<std::int32_t> tax, at5, at7, at10;
+    // The colonists that collect the tax, kept wide: when the base is the tax x 100, a single-
+    // precision copy of a tax past about ten million comes back from it as another number, and
+    // the report would claim more collected than the tax and a negative number still needed.
+    Wide base = 0;
 
     if (in.natives == 0) {
         // Extended-precision products, left to right, rounded only at the end.
@@ -67,7 +71,7 @@ std::optional<TaxFigures> tax_figures(const TaxInputs& in) {
         at7 = runtime::nearest32(Wide{in.colonists} * at_rate_7);
         at10 = runtime::nearest32(Wide{in.colonists} * at_rate_10);
         if (!tax) return std::nullopt;
-        out.colonist_base = static_cast<float>(static_cast<Wide>(*tax) * 100);
+        base = static_cast<Wide>(*tax) * 100;
     } else {
         const Race& race = races.at(static_cast<std::size_t>(in.race - 1));
         const float factor = government_factor(in.government);
@@ -86,10 +90,10 @@ std::optional<TaxFigures> tax_figures(const TaxInputs& in) {
 
         tax = runtime::nearest32(Wide{in.natives} * in.rate * factor * per_rate_unit);
         if (!tax) return std::nullopt;
-        out.colonist_base = in.colonists;
+        base = in.colonists;
         // The comparison takes the tax before the multiplier.
         if (Wide{in.colonists} / 100 > *tax) {
-            out.colonist_base = static_cast<float>(static_cast<Wide>(*tax) * 100);
+            base = static_cast<Wide>(*tax) * 100;
             out.extra_colonists = static_cast<float>((Wide{in.colonists} / 100 - *tax) * 100);
         }
         at5 = runtime::nearest32(Wide{in.natives} * 5 * factor * per_rate_unit);
@@ -102,7 +106,8 @@ std::optional<TaxFigures> tax_figures(const TaxInputs& in) {
     at5 = times(at5, m);
     at7 = times(at7, m);
     at10 = times(at10, m);
-    const auto collected = times(runtime::nearest32(Wide{out.colonist_base} / 100), m);
+    out.colonist_base = static_cast<float>(base);
+    const auto collected = times(runtime::nearest32(base / 100), m);
     if (!tax || !at5 || !at7 || !at10 || !collected) return std::nullopt;
     out.tax = *tax;
     out.tax_at_5 = *at5;

@@ -48,6 +48,10 @@ TEST(TaxModel, PlanetFigures) {
         // Extended precision: a float product would round up to exactly 1.5 and give 2.
         {"extended-precision product", {10, 75'000, 1'000'000, kAnarchy, kHumanoid},
          1, 1, 1, 1, 1, 999'900.0f, std::nullopt},
+        // A tax past ten million: tax x 100 held in single precision would give back
+        // 124,690,555 collected and 200 colonists "needed" below zero.
+        {"a tax too large for a single-precision colonist base", {101, 0, 1.23456e11f},
+         124'690'553, 124'690'553, 6'172'800, 8'641'919, 12'345'599, std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
