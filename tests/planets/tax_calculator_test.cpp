@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "support/scripted_screen.hpp"
+#include "support/temp_files.hpp"
 
 namespace kelvaro::planets {
 namespace {
@@ -19,27 +18,15 @@ using testing::screen_dump;
 
 class TaxDialogue : public testing::ScriptedTest {
 protected:
-    void TearDown() override {
-        std::filesystem::remove(report_path);
-        ScriptedTest::TearDown();
-    }
-
     // Runs the calculator until the script runs out, leaving the screen as it was then.
     void run_until_script_ends() {
         EXPECT_THROW(tax_calculator(), platform::ScriptExhausted);
     }
 
-    std::string report_file() const {
-        std::ifstream in(report_path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string report_file() const { return testing::read_file(report_path); }
 
-    const std::filesystem::path report_path =
-        std::filesystem::temp_directory_path() /
-        (std::string("planets_") +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt");
+    testing::TempDir dir;
+    const std::filesystem::path report_path = dir / "report.txt";
 };
 
 TEST_F(TaxDialogue, OutOfRangeAnswersAreWipedAndAskedAgainOnTheirRow) {
@@ -126,13 +113,7 @@ TEST_F(TaxDialogue, NextPassGovernmentMenuOpensOnTheDestinationAndAClosedMenuCom
     script.type("n\r");
     tax_calculator();
 
-    const std::string first_report = [&] {
-        std::ifstream in(first, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }();
-    std::filesystem::remove(first);
+    const std::string first_report = testing::read_file(first);
     EXPECT_NE(first_report.find("  2,000,000 Bovinoid Natives.\r\n"), std::string::npos)
         << first_report;
     EXPECT_NE(first_report.find("The Goverment is Tribal\r\n"), std::string::npos);

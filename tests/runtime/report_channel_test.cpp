@@ -1,6 +1,7 @@
 #include "runtime/report_channel.hpp"
 
 #include "runtime/report_printer_channel.hpp"
+#include "support/temp_files.hpp"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -87,18 +88,6 @@ std::string as_ordinary_user(const fs::path& dir, const std::function<std::strin
 // A directory of its own for each test, removed afterwards.
 class ReportFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string templ = (fs::path(::testing::TempDir()) / "report-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-        dir = templ;
-    }
-    void TearDown() override {
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-        for (const auto& e : fs::recursive_directory_iterator(dir)) {
-            if (e.is_directory()) fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add);
-        }
-        fs::remove_all(dir);
-    }
     // Names in the directory, so a left-over temporary file shows.
     std::vector<std::string> entries() const {
         std::vector<std::string> names;
@@ -107,7 +96,8 @@ protected:
         return names;
     }
 
-    fs::path dir;
+    kelvaro::testing::TempDir temp;
+    const fs::path dir = temp.path();
 };
 
 TEST_F(ReportFile, NewFileHoldsTheLinesWithCrLf) {

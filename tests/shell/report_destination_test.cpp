@@ -15,6 +15,7 @@
 #include "platform/machine.hpp"
 #include "platform/scripted/scripted_backend.hpp"
 #include "support/scripted_screen.hpp"
+#include "support/temp_files.hpp"
 
 namespace kelvaro::shell {
 namespace {
@@ -75,16 +76,8 @@ std::optional<std::pair<int, int>> find_on_screen(std::string_view text) {
 
 class ReportDialogue : public ::testing::Test {
 protected:
-    void SetUp() override {
-        platform::install(&script);
-        std::string templ = (fs::path(::testing::TempDir()) / "dialogue-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-        dir = templ;
-    }
-    void TearDown() override {
-        platform::install(nullptr);
-        fs::remove_all(dir);
-    }
+    void SetUp() override { platform::install(&script); }
+    void TearDown() override { platform::install(nullptr); }
 
     // What the alert box showed, taken when the dialogue reads the alert's first key.
     void look_at_alert_when(std::size_t remaining) {
@@ -95,7 +88,8 @@ protected:
     }
 
     ActingScript script;
-    fs::path dir;
+    kelvaro::testing::TempDir temp;
+    const fs::path dir = temp.path();
     std::int16_t choice = 0;
     std::string alert_screen;
     std::uint8_t alert_title_attr = 0;

@@ -3,15 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "support/scripted_screen.hpp"
+#include "support/temp_files.hpp"
 
 namespace kelvaro::ships {
 namespace {
@@ -25,25 +21,9 @@ using testing::char_at;
 
 class ShipBuilderTest : public testing::ScriptedTest {
 protected:
-    void SetUp() override {
-        ScriptedTest::SetUp();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               (std::string("kelvaro_ships_") + info->name() + "_" +
-                std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(dir_);
-        ScriptedTest::TearDown();
-    }
-
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
-    static std::string contents(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    static std::string contents(const std::string& file) { return testing::read_file(file); }
 
     static std::vector<std::string> report_lines(const std::string& file) {
         std::vector<std::string> lines;
@@ -79,7 +59,7 @@ protected:
         EXPECT_EQ(script.pending(), 0u);
     }
 
-    std::filesystem::path dir_;
+    testing::TempDir dir_;
 };
 
 TEST_F(ShipBuilderTest, OutriderWithLaserToAFile) {
