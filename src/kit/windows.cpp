@@ -179,4 +179,9 @@ void MAKEWIND(int top, int left, int bottom, int right, std::int16_t& style, int
     explode = 0;
 }
 
+void framed_window(int top, int left, int bottom, int right, std::string_view title) {
+    std::int16_t style = 1, explode = 1, shadow = 1, status = 0;
+    MAKEWIND(top, left, bottom, right, style, 0, 7, explode, shadow, title, status);
+}
+
 }  // namespace kelvaro::kit

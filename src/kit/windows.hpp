@@ -32,4 +32,8 @@ void MAKEWIND(int top, int left, int bottom, int right, std::int16_t& style, int
               std::int16_t& explode, std::int16_t& shadow, std::string_view title,
               std::int16_t& status);
 
+// The program's own windows (main screen, calculators, report, About): MAKEWIND in a single
+// frame, black on light grey, growing from its centre and with a shadow.
+void framed_window(int top, int left, int bottom, int right, std::string_view title);
+
 }  // namespace kelvaro::kit

@@ -51,8 +51,7 @@ void defence_calculator() {
         kit::ROW25("Kelvaro Planet Def. v3.1 BY ZARHOLM", status);
 
         platform::color(0, 15);
-        std::int16_t style = 1, explode = 1, shadow = 1;
-        kit::MAKEWIND(5, 19, 9, 65, style, 0, 7, explode, shadow, "Planet INFO ...", status);
+        kit::framed_window(5, 19, 9, 65, "Planet INFO ...");
 
         DefenceInputs in{};
         ask_planet(in);

@@ -62,8 +62,7 @@ void tax_calculator() {
         kit::ROW25("Kelvaro Tax Calculator v3.1 BY ZARHOLM", status);
 
         platform::color(0, 15);
-        std::int16_t style = 1, explode = 1, shadow = 1;
-        kit::MAKEWIND(5, 19, 19, 65, style, 0, 7, explode, shadow, "Planet INFO?", status);
+        kit::framed_window(5, 19, 19, 65, "Planet INFO?");
 
         TaxInputs in{};
         ask_planet(in);

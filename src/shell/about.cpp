@@ -37,8 +37,7 @@ void about_screen() {
 
     std::int16_t row = 8;
     platform::color(0, 15);
-    std::int16_t style = 1, explode = 1, shadow = 1;
-    kit::MAKEWIND(8, 19, 17, 65, style, 0, 7, explode, shadow, "", status);
+    kit::framed_window(8, 19, 17, 65, "");
     for (const AboutLine& line : kLines) {
         row = static_cast<std::int16_t>(row + line.advance);
         platform::locate(row, 20);

@@ -13,8 +13,7 @@ void paint_main_screen() {
     platform::color(3, 1);
     platform::cls();
     platform::color(0, 15);
-    std::int16_t style = 1, explode = 1, shadow = 1, status = 0;
-    kit::MAKEWIND(3, 14, 4, 70, style, 0, 7, explode, shadow, "", status);
+    kit::framed_window(3, 14, 4, 70, "");
     platform::locate(3, 29);
     platform::print("Kelvaro for VGA Planets v3.x");
     platform::line_end();

@@ -64,11 +64,7 @@ void ReportDestination::choose() {
     } else {
         const int row = layout_.file_name_row;
         platform::color(0, 15);
-        std::int16_t style = 1;
-        std::int16_t explode = 1;
-        std::int16_t shadow = 1;
-        std::int16_t status = 0;
-        kit::MAKEWIND(row, 4, 5, 50, style, 0, 7, explode, shadow, "File Name...", status);
+        kit::framed_window(row, 4, 5, 50, "File Name...");
         platform::locate(row, 5);
         text_ = runtime::input_text("Please enter File Name=");
     }
@@ -131,12 +127,7 @@ void ReportDestination::make_screen_ready() {
     }
     platform::color(0, 15);
     if (on_screen()) {
-        std::int16_t style = 1;
-        std::int16_t explode = 1;
-        std::int16_t shadow = 1;
-        std::int16_t status = 0;
-        kit::MAKEWIND(layout_.top, layout_.left, layout_.bottom, layout_.right, style, 0, 7,
-                      explode, shadow, layout_.title, status);
+        kit::framed_window(layout_.top, layout_.left, layout_.bottom, layout_.right, layout_.title);
     }
 }
 

@@ -44,12 +44,6 @@ void menu_until_chosen(std::string_view title, std::span<const std::string> item
     } while (choice == 0);
 }
 
-void framed_window(int top, int left, int bottom, int right, std::string_view title,
-                   std::int16_t& status) {
-    std::int16_t style = 1, explode = 1, shadow = 1;
-    kit::MAKEWIND(top, left, bottom, right, style, 0, 7, explode, shadow, title, status);
-}
-
 std::vector<std::string> tech_list() {
     std::vector<std::string> items;
     for (std::int32_t n = 1; n <= kTechLevels; ++n) {
@@ -64,9 +58,9 @@ struct TorpedoOrder {
     float cost = 0;
 };
 
-TorpedoOrder ask_torpedo_order(const TorpedoSystem& torpedo, std::int16_t& status) {
+TorpedoOrder ask_torpedo_order(const TorpedoSystem& torpedo) {
     TorpedoOrder order;
-    framed_window(7, 10, 10, 78, "Torpedos", status);
+    kit::framed_window(7, 10, 10, 78, "Torpedos");
     platform::locate(8, 11);
     order.answer =
         runtime::input_text("Would like to build Torps. for your Torpedo Launcher (y/n) =? ");
@@ -172,7 +166,7 @@ void price_one_ship(std::int16_t& choice, std::int16_t& status) {
 
     platform::color(0, 15);
     TorpedoOrder order;
-    if (carries_tubes) order = ask_torpedo_order(torpedo, status);
+    if (carries_tubes) order = ask_torpedo_order(torpedo);
 
     shell::ReportDestination report(
         shell::ReportLayout{3, false, 3, 4, 21, 60, "The Ship"}, choice);

@@ -75,11 +75,6 @@ bool ask_gravitonic(int row) {
     return answer == "y" || answer == "Y";
 }
 
-void window(int top, int left, int bottom, int right, std::string_view title) {
-    std::int16_t style = 1, explode = 1, shadow = 1, status = 0;
-    kit::MAKEWIND(top, left, bottom, right, style, 0, 7, explode, shadow, title, status);
-}
-
 // The planet file could not be had: say why, and let the user try again after putting it
 // right (OK goes back to the main menu, Retry opens it again). False for the menu.
 bool retry_planet_file(const std::string& reason) {
@@ -111,7 +106,7 @@ void one_pass(const PlanetFile& planets, std::int16_t& destination_choice) {
 
     int row = 5;
     platform::color(0, 15);
-    window(5, 19, 11, 65, "Distance INFO ...");
+    kit::framed_window(5, 19, 11, 65, "Distance INFO ...");
 
     Endpoint from = ask_point(row, planets, kStart);
     ++row;
