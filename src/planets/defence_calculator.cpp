@@ -60,7 +60,7 @@ void defence_calculator() {
 
         shell::ReportDestination destination({4, true, 14, 5, 20, 65, "Planet Defenses"}, choice);
         destination.choose_and_open();
-        const ReportLines lines = defence_report(in, figures);
+        const shell::ReportLines lines = defence_report(in, figures);
         for (const auto& line : lines) destination.line(line.row, line.col, line.text);
         destination.finish(lines.back().row + 2);
 

@@ -4,10 +4,10 @@
 
 namespace kelvaro::planets {
 
-ReportLines defence_report(const DefenceInputs& in, const DefenceFigures& f) {
+shell::ReportLines defence_report(const DefenceInputs& in, const DefenceFigures& f) {
     using runtime::number_form;
 
-    ReportLines lines;
+    shell::ReportLines lines;
     int row = kDefenceReportFirstRow;
     auto add = [&](std::string text) { lines.push_back({row++, 5, std::move(text)}); };
 

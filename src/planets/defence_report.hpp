@@ -2,12 +2,12 @@
 // The lines of the defence report, rows 14 to 18.
 
 #include "planets/defence_model.hpp"
-#include "planets/report_line.hpp"
+#include "shell/report_line.hpp"
 
 namespace kelvaro::planets {
 
 inline constexpr int kDefenceReportFirstRow = 14;
 
-ReportLines defence_report(const DefenceInputs& in, const DefenceFigures& figures);
+shell::ReportLines defence_report(const DefenceInputs& in, const DefenceFigures& figures);
 
 }  // namespace kelvaro::planets

@@ -80,7 +80,7 @@ void tax_calculator() {
 
         shell::ReportDestination destination({3, true, 7, 5, 19, 65, "Planet Results"}, choice);
         destination.choose_and_open();
-        const ReportLines lines = tax_report(in, figures);
+        const shell::ReportLines lines = tax_report(in, figures);
         for (const auto& line : lines) destination.line(line.row, line.col, line.text);
         destination.finish(lines.back().row + 2);
 

@@ -1,13 +1,13 @@
 #pragma once
 // The lines of the tax report, from row 7 on, one row after another.
 
-#include "planets/report_line.hpp"
 #include "planets/tax_model.hpp"
+#include "shell/report_line.hpp"
 
 namespace kelvaro::planets {
 
 inline constexpr int kTaxReportFirstRow = 7;
 
-ReportLines tax_report(const TaxInputs& in, const TaxFigures& figures);
+shell::ReportLines tax_report(const TaxInputs& in, const TaxFigures& figures);
 
 }  // namespace kelvaro::planets

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "kit/list.hpp"
 #include "kit/query.hpp"
@@ -131,7 +132,7 @@ void ReportDestination::make_screen_ready() {
     }
 }
 
-void ReportDestination::send(const Line& line) {
+void ReportDestination::send(const ReportLine& line) {
     platform::locate(line.row, line.col);
     if (failure_ || !channel_) return;
     try {
@@ -143,7 +144,7 @@ void ReportDestination::send(const Line& line) {
 }
 
 void ReportDestination::line(int row, int col, std::string_view text) {
-    lines_.push_back(Line{row, col, std::string(text)});
+    lines_.push_back(ReportLine{row, col, std::string(text)});
     send(lines_.back());
 }
 
@@ -171,7 +172,7 @@ void ReportDestination::finish(int pause_row) {
         failure_.reset();
         reach_destination(alert(reason));
         make_screen_ready();
-        for (const Line& line : lines_) send(line);
+        for (const ReportLine& line : lines_) send(line);
     }
 }
 

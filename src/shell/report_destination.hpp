@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 #include <optional>
-#include <vector>
+
+#include "shell/report_line.hpp"
 
 namespace kelvaro::runtime {
 class ReportChannel;
@@ -53,18 +54,12 @@ public:
     void finish(int pause_row);
 
 private:
-    struct Line {
-        int row;
-        int col;
-        std::string text;
-    };
-
     void choose();
     void reach_destination(bool same_again);
     bool open_or_alert();
     bool alert(const std::string& reason);
     void make_screen_ready();
-    void send(const Line& line);
+    void send(const ReportLine& line);
 
     ReportLayout layout_;
     std::int16_t& choice_;
@@ -73,7 +68,7 @@ private:
     // Why the open channel failed; the report is then sent again once the user chose anew,
     // which is why every line is kept.
     std::optional<std::string> failure_;
-    std::vector<Line> lines_;
+    ReportLines lines_;
 };
 
 }  // namespace kelvaro::shell

@@ -121,7 +121,7 @@ void one_pass(const PlanetFile& planets, std::int16_t& destination_choice) {
     shell::ReportDestination report(
         shell::ReportLayout{4, true, 3, 5, 20, 65, "Distances & Times"}, destination_choice);
     report.choose_and_open();
-    for (const ReportLine& line : trip_report(from, to, trip)) {
+    for (const shell::ReportLine& line : trip_report(from, to, trip)) {
         report.line(line.row, line.col, line.text);
     }
     report.finish(kReportPauseRow);

@@ -2,8 +2,8 @@
 // The lines of the "Distances & Times" report, with the screen cell where each starts.
 
 #include <string>
-#include <vector>
 
+#include "shell/report_line.hpp"
 #include "travel/trip_model.hpp"
 
 namespace kelvaro::travel {
@@ -16,18 +16,10 @@ struct Endpoint {
     std::string label;
 };
 
-struct ReportLine {
-    int row;
-    int col;
-    std::string text;
-    bool operator==(const ReportLine&) const = default;
-};
-
-inline constexpr int kReportFirstRow = 3;
 inline constexpr int kReportPauseRow = 20;
 
 // Zero bytes of a planet's name (a record past the end of the file is all zeros) come out as
 // blanks, so a report file stays plain text.
-std::vector<ReportLine> trip_report(const Endpoint& from, const Endpoint& to, const Trip& trip);
+shell::ReportLines trip_report(const Endpoint& from, const Endpoint& to, const Trip& trip);
 
 }  // namespace kelvaro::travel

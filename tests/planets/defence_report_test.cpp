@@ -5,6 +5,8 @@
 namespace kelvaro::planets {
 namespace {
 
+using shell::ReportLines;
+
 ReportLines report_of(const DefenceInputs& in) {
     const auto figures = defence_figures(in);
     EXPECT_TRUE(figures);

@@ -5,6 +5,9 @@
 namespace kelvaro::planets {
 namespace {
 
+using shell::ReportLine;
+using shell::ReportLines;
+
 ReportLines report_of(const TaxInputs& in) {
     const auto figures = tax_figures(in);
     EXPECT_TRUE(figures);

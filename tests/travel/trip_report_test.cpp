@@ -7,6 +7,8 @@
 namespace kelvaro::travel {
 namespace {
 
+using shell::ReportLine;
+
 const std::string kBlankLabel(17, ' ');
 
 TEST(TripReport, LinesOfATripBetweenTypedPoints) {

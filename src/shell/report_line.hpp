@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-namespace kelvaro::planets {
+namespace kelvaro::shell {
 
-// One line of a calculator's report, with the screen cell where it starts.
+// One line of a calculator's report, with the screen cell where it starts: the cursor goes
+// there before the line is written, whatever the destination.
 struct ReportLine {
     int row;
     int col;
@@ -16,4 +17,4 @@ struct ReportLine {
 
 using ReportLines = std::vector<ReportLine>;
 
-}  // namespace kelvaro::planets
+}  // namespace kelvaro::shell
