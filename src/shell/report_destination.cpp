@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "kit/list.hpp"
-#include "kit/query.hpp"
 #include "kit/windows.hpp"
 #include "platform/machine.hpp"
 #include "runtime/line_input.hpp"
 #include "runtime/report_channel.hpp"
 #include "runtime/report_channel_text.hpp"
+#include "shell/error_alert.hpp"
 
 namespace kelvaro::shell {
 
@@ -110,15 +110,7 @@ bool ReportDestination::alert(const std::string& reason) {
         lines.push_back(fitted("\"" + text_ + "\""));  // code page 437 already, as typed
     }
     lines.push_back(fitted(runtime::cp437_message(reason)));
-    for (std::string& line : lines) line = " " + line + " ";  // a margin inside the frame
-    std::string position = "0";
-    std::string title = "E  R  R  O  R";
-    std::string ok = "OK";
-    std::string retry = "Retry";
-    std::int16_t answer = 0;
-    kit::QUERY(static_cast<int>(lines.size()) - 1, lines, position, title, ok, "Oo", retry, "Rr", 1,
-               answer);
-    return answer == 1;
+    return retry_after_error(std::move(lines));
 }
 
 void ReportDestination::make_screen_ready() {

@@ -1,16 +1,15 @@
 #include "travel/travel_calculator.hpp"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "kit/query.hpp"
 #include "kit/windows.hpp"
 #include "platform/machine.hpp"
 #include "runtime/line_input.hpp"
 #include "shell/closing_question.hpp"
+#include "shell/error_alert.hpp"
 #include "shell/report_destination.hpp"
 #include "travel/planet_file.hpp"
 #include "travel/trip_model.hpp"
@@ -78,16 +77,8 @@ bool ask_gravitonic(int row) {
 // The planet file could not be had: say why, and let the user try again after putting it
 // right (OK goes back to the main menu, Retry opens it again). False for the menu.
 bool retry_planet_file(const std::string& reason) {
-    // A blank either side keeps the text off the frame.
-    std::array<std::string, 2> lines{" Cannot open or create " + std::string(kPlanetFileName) + " ",
-                                     " " + reason + " "};
-    std::string position = "0";
-    std::string title = "E  R  R  O  R";
-    std::string ok = "OK";
-    std::string retry = "Retry";
-    std::int16_t answer = 0;
-    kit::QUERY(1, lines, position, title, ok, "Oo", retry, "Rr", 1, answer);
-    return answer == 1;
+    return shell::retry_after_error(
+        {"Cannot open or create " + std::string(kPlanetFileName), reason});
 }
 
 std::optional<PlanetFile> open_planet_file() {
