@@ -1,14 +1,13 @@
 #include "runtime/report_channel.hpp"
 
 #include "runtime/report_printer_channel.hpp"
+#include "support/ordinary_user.hpp"
 #include "support/temp_files.hpp"
 
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,7 +16,6 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -25,11 +23,6 @@ namespace kelvaro::runtime {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void write_bytes(const fs::path& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -53,36 +46,12 @@ void send(ReportChannel& channel) {
 }
 constexpr std::string_view kSent = "Hull: Outrider Class Scout\r\n 52 \r\n";
 
-// Root may write where an ordinary user may not, so under root the step runs in a child that
-// has become nobody, owning the test's directory. The step's answer: empty when all went as
-// expected, otherwise what did not.
+// The step as an ordinary user that owns the test's directory.
 std::string as_ordinary_user(const fs::path& dir, const std::function<std::string()>& step) {
-    if (::geteuid() != 0) return step();
-    constexpr uid_t kNobody = 65534;
-    if (::chown(dir.c_str(), kNobody, kNobody) != 0) return "cannot hand the directory over";
-    int fds[2];
-    if (::pipe(fds) != 0) return "no pipe";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        std::string answer = "cannot become nobody";
-        if (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0) {
-            answer = step();
-        }
-        if (::write(fds[1], answer.data(), answer.size()) < 0) ::_exit(2);
-        ::_exit(0);
+    if (::geteuid() == 0 && ::chown(dir.c_str(), testing::kNobody, testing::kNobody) != 0) {
+        return "cannot hand the directory over";
     }
-    ::close(fds[1]);
-    std::string answer;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) {
-        answer.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child did not finish";
-    return answer;
+    return testing::as_ordinary_user(step);
 }
 
 // A directory of its own for each test, removed afterwards.
@@ -106,7 +75,7 @@ TEST_F(ReportFile, NewFileHoldsTheLinesWithCrLf) {
     EXPECT_TRUE(fs::exists(path));  // created when opened, as the old device open did
     send(*channel);
     channel->close();
-    EXPECT_EQ(read_bytes(path), kSent);
+    EXPECT_EQ(testing::read_file(path), kSent);
 }
 
 TEST_F(ReportFile, TypedNameIsTheFileSystemsName) {
@@ -123,10 +92,10 @@ TEST_F(ReportFile, ExistingFileIsReplacedOnlyWhenComplete) {
 
     auto channel = ReportChannel::open((dir / "link.txt").string());
     send(*channel);
-    EXPECT_EQ(read_bytes(path), "old report, rather longer than the new one\r\n");
+    EXPECT_EQ(testing::read_file(path), "old report, rather longer than the new one\r\n");
     channel->close();
 
-    EXPECT_EQ(read_bytes(path), kSent);
+    EXPECT_EQ(testing::read_file(path), kSent);
     EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));  // the link still leads to the real file
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
@@ -142,7 +111,7 @@ TEST_F(ReportFile, AbandonedReportLeavesNothingBehind) {
         send(*replacing);
         send(*fresh);
     }
-    EXPECT_EQ(read_bytes(dir / "old.txt"), "old\r\n");
+    EXPECT_EQ(testing::read_file(dir / "old.txt"), "old\r\n");
     EXPECT_EQ(entries(), (std::vector<std::string>{"old.txt"}));
 }
 
@@ -190,7 +159,7 @@ TEST_F(ReportFile, ReadOnlyDirectoryStillLetsAWritableFileBeRewritten) {
             channel->close();
         });
         if (reason != "(no failure)") return "reason: " + reason;
-        return read_bytes(dir / "locked" / "r.txt") == kSent ? "" : "not rewritten";
+        return testing::read_file(dir / "locked" / "r.txt") == kSent ? "" : "not rewritten";
     });
     EXPECT_EQ(failure, "");
 }
@@ -207,7 +176,7 @@ TEST_F(ReportFile, WriteProtectedFileIsLeftAsItWas) {
             channel->close();
         });
         if (reason != "Permission denied") return "reason: " + reason;
-        if (read_bytes(path) != "a report kept on purpose\r\n") return "the file was replaced";
+        if (testing::read_file(path) != "a report kept on purpose\r\n") return "the file was replaced";
         if (entries() != std::vector<std::string>{"kept.txt"}) return "a file was left behind";
         return "";
     });
@@ -255,7 +224,7 @@ TEST_F(ReportFile, FailedWriteLeavesTheOldFileAndNoHalfWrittenOne) {
     }
     EXPECT_EQ(reason_old, "File too large");
     EXPECT_EQ(reason_new, "File too large");
-    EXPECT_EQ(read_bytes(dir / "old.txt"), "old\r\n");
+    EXPECT_EQ(testing::read_file(dir / "old.txt"), "old\r\n");
     EXPECT_EQ(entries(), (std::vector<std::string>{"old.txt"}));
 }
 

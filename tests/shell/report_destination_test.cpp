@@ -5,9 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -52,11 +50,6 @@ constexpr std::string_view kReportBytes = "Hull: Outrider\r\n 52 Megacredits\r\n
 void write_report(ReportDestination& report) {
     report.line(3, 5, "Hull: Outrider");
     report.line(4, 5, " 52 Megacredits");
-}
-
-std::string read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 bool on_screen_somewhere(std::string_view text) {
@@ -193,7 +186,7 @@ TEST_F(ReportDialogue, FileGetsTheExactBytesWithoutWindowOrPause) {
     write_report(report);
     EXPECT_EQ(row_text(3, 5, 14), std::string(14, ' '));  // nothing shown
     report.finish(6);  // no key given: it must not pause
-    EXPECT_EQ(read_bytes(path), kReportBytes);  // complete on disk before the caller goes on
+    EXPECT_EQ(testing::read_file(path), kReportBytes);  // complete on disk before the caller goes on
     EXPECT_FALSE(on_screen_somewhere("Press any key"));
     EXPECT_EQ(platform::screen().cursor_row(), 6);
     EXPECT_EQ(platform::screen().cursor_col(), 5);
@@ -255,7 +248,7 @@ TEST_F(ReportDialogue, RetryTriesTheSameFileAgain) {
     report.choose_and_open();
     write_report(report);
     report.finish(6);
-    EXPECT_EQ(read_bytes(path), kReportBytes);
+    EXPECT_EQ(testing::read_file(path), kReportBytes);
     EXPECT_EQ(script.pending(), 0u);
 }
 
@@ -274,7 +267,7 @@ TEST_F(ReportDialogue, FailedWriteSendsTheWholeReportToTheNewChoice) {
     EXPECT_NE(alert_screen.find("/dev/full"), std::string::npos) << alert_screen;
     EXPECT_NE(alert_screen.find("No space left on device"), std::string::npos) << alert_screen;
     EXPECT_EQ(report.text(), path.string());
-    EXPECT_EQ(read_bytes(path), kReportBytes);
+    EXPECT_EQ(testing::read_file(path), kReportBytes);
     EXPECT_EQ(script.pending(), 0u);
 }
 

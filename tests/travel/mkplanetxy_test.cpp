@@ -88,7 +88,7 @@ TEST(MkPlanetXy, RefusesBadGameDirectories) {
     fs::permissions(dir.path(), fs::perms::others_read | fs::perms::others_exec,
                     fs::perm_options::add);
     fs::permissions(dir / "game", fs::perms::none);
-    EXPECT_EQ(unprivileged([&] { return error_of([&] { read_game_map(dir / "game"); }); }),
+    EXPECT_EQ(as_ordinary_user([&] { return error_of([&] { read_game_map(dir / "game"); }); }),
               "cannot read '" + (dir / "game").string() + "': Permission denied");
     fs::permissions(dir / "game", fs::perms::owner_all);
 
@@ -107,7 +107,7 @@ TEST(MkPlanetXy, ReplacesAnExistingFileOnlyWhenForced) {
 
     EXPECT_EQ(error_of([&] { write_planet_file(out, records, false); }),
               "'" + out.string() + "' already exists; give --force to replace it");
-    EXPECT_EQ(read_text(out), "old");
+    EXPECT_EQ(read_file(out), "old");
 
     EXPECT_EQ(error_of([&] { write_planet_file(out, records, true); }), "");
     EXPECT_EQ(fs::file_size(out), 12000u);

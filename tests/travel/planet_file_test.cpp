@@ -75,7 +75,7 @@ TEST(PlanetFile, ReadsAFileItMayNotWrite) {
     fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read |
                                     fs::perms::group_exec | fs::perms::others_read |
                                     fs::perms::others_exec);
-    std::string failure = unprivileged([&]() -> std::string {
+    std::string failure = as_ordinary_user([&]() -> std::string {
         std::string reason;
         auto file = PlanetFile::open(dir / "planetxy.dat", reason);
         if (!file) return "not opened: " + reason;

@@ -35,7 +35,7 @@ protected:
         to_file("trip.txt");
         script.type("\r");
         travel_calculator();
-        return read_text(dir / "trip.txt");
+        return read_file(dir / "trip.txt");
     }
 
     // The text of row from column 20 to the end of the question window.
@@ -153,8 +153,8 @@ TEST_F(TravelCalculator, GoesOnWhileTheAnswerIsYesRememberingChoices) {
     EXPECT_THROW(travel_calculator(), ScriptExhausted);
 
     EXPECT_EQ(answer_row(5), "Starting Planet Number or X coordinate =");
-    EXPECT_EQ(read_text(dir / "a.txt").substr(0, 40), "Time to travel between Ceti Alpha one   ");
-    EXPECT_EQ(read_text(dir / "b.txt").substr(0, 40), "Time to travel between Orionis I        ");
+    EXPECT_EQ(read_file(dir / "a.txt").substr(0, 40), "Time to travel between Ceti Alpha one   ");
+    EXPECT_EQ(read_file(dir / "b.txt").substr(0, 40), "Time to travel between Orionis I        ");
 }
 
 TEST_F(TravelCalculator, ReportsAPlanetFileItCannotOpenAndReturns) {

@@ -1,20 +1,16 @@
 #pragma once
 // Small game and planet files written by the tests themselves, in a private temporary directory.
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "support/ordinary_user.hpp"
 #include "support/temp_files.hpp"
 #include "travel/planet_file.hpp"
 
@@ -22,6 +18,8 @@ namespace kelvaro::travel::testing {
 
 namespace fs = std::filesystem;
 
+using kelvaro::testing::as_ordinary_user;
+using kelvaro::testing::read_file;
 using kelvaro::testing::TempDir;
 
 // The working directory changed for the length of a scope.
@@ -48,11 +46,6 @@ inline void write_bytes(const fs::path& path, const std::vector<std::uint8_t>& b
 }
 
 inline std::vector<std::uint8_t> read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline std::string read_text(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -114,31 +107,6 @@ inline void write_game_files(const fs::path& dir, const std::vector<Planet>& fir
     }
     write_bytes(dir / xy_name, xy);
     write_bytes(dir / nm_name, nm);
-}
-
-// Runs check without the power to write other users' files: root writes a read-only file
-// regardless, so as root the check runs in a child that has given its privileges up.
-inline std::string unprivileged(const std::function<std::string()>& check) {
-    if (::geteuid() != 0) return check();
-    int pipe_fds[2];
-    if (::pipe(pipe_fds) != 0) return "pipe failed";
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(pipe_fds[0]);
-        std::string result = (::setgid(65534) == 0 && ::setuid(65534) == 0)
-                                 ? check()
-                                 : std::string("cannot drop privileges");
-        (void)!::write(pipe_fds[1], result.data(), result.size());
-        ::_exit(0);
-    }
-    ::close(pipe_fds[1]);
-    std::string result;
-    char buf[256];
-    for (ssize_t n; (n = ::read(pipe_fds[0], buf, sizeof buf)) > 0;) result.append(buf, n);
-    ::close(pipe_fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return result;
 }
 
 }  // namespace kelvaro::travel::testing
