@@ -16,12 +16,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+
+#include "support/temp_files.hpp"
 
 namespace kelvaro::e2e {
 
@@ -78,7 +78,8 @@ public:
             for (const auto& e : std::filesystem::directory_iterator(dir_)) {
                 std::string name = e.path().filename();
                 if (name.rfind("job-", 0) == 0 && name.find('.') == std::string::npos) {
-                    return Job{read_bytes(e.path()), read_bytes(e.path().string() + ".title")};
+                    return Job{testing::read_file(e.path()),
+                               testing::read_file(e.path().string() + ".title")};
                 }
             }
             if (std::chrono::steady_clock::now() >= end) return std::nullopt;
@@ -102,11 +103,6 @@ private:
         std::string out = "'";
         for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
         return out + "'";
-    }
-
-    static std::string read_bytes(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
     int run(const std::string& action) const {

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,17 +12,13 @@
 
 #include "e2e/printer_capture.hpp"
 #include "e2e/pty_session.hpp"
+#include "support/temp_files.hpp"
 
 namespace kelvaro::e2e {
 namespace {
 
 bool shows(PtySession& s, std::string_view text) {
     return s.wait_for([&] { return s.screen_text().find(text) != std::string::npos; });
-}
-
-std::string file_bytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The cell where text begins on the screen.
@@ -85,7 +79,7 @@ TEST(PrinterEndToEnd, ThePrinterGetsTheBytesTheFileGets) {
     s.key(Key::enter);
     decline_another(s);
 
-    const std::string file = file_bytes(std::filesystem::path(s.cwd()) / "defence.txt");
+    const std::string file = testing::read_file(std::filesystem::path(s.cwd()) / "defence.txt");
     ASSERT_NE(file.find("KT ship\r\n"), std::string::npos) << file;
     auto job = queue.wait_for_job();
     ASSERT_TRUE(job) << "no job arrived at the queue " << queue.name();

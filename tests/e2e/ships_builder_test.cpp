@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "e2e/pty_session.hpp"
+#include "support/temp_files.hpp"
 
 namespace kelvaro::e2e {
 namespace {
@@ -52,8 +51,7 @@ TEST(ShipsBuilder, PricesAShipToAFile) {
     s.send("ship.txt\r");
     decline_another_ship(s);
 
-    std::ifstream in(std::filesystem::path(s.cwd()) / "ship.txt", std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string text = testing::read_file(std::filesystem::path(s.cwd()) / "ship.txt");
     EXPECT_EQ(text,
               "Cost of Ship is             = 52 MC.\r\n"
               "Amount of Tritanium Needed  = 46 \r\n"

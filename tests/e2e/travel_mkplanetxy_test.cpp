@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "support/temp_files.hpp"
 
 namespace {
 
@@ -63,9 +64,6 @@ ToolRun run_tool(const fs::path& dir, const std::vector<std::string>& args) {
 class Mkplanetxy : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "kelvaro-mkxy-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
         fs::create_directory(dir / "GAME");
         // A DOS-era game directory: upper-case names, planet 1 of the standard map first.
         std::string xy, nm;
@@ -82,14 +80,10 @@ protected:
         std::ofstream(dir / "GAME" / "XYPLAN.DAT", std::ios::binary) << xy;
         std::ofstream(dir / "GAME" / "PLANET.NM", std::ios::binary) << nm;
     }
-    void TearDown() override { fs::remove_all(dir); }
+    std::string contents(const fs::path& p) { return kelvaro::testing::read_file(p); }
 
-    std::string contents(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    fs::path dir;
+    const kelvaro::testing::TempDir temp;
+    const fs::path& dir = temp.path();
 };
 
 TEST_F(Mkplanetxy, WritesPlanetxyDatInTheCurrentDirectory) {

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "e2e/pty_session.hpp"
+#include "support/temp_files.hpp"
 
 namespace kelvaro::e2e {
 namespace {
@@ -38,28 +38,13 @@ void write_game(const fs::path& dir) {
     std::ofstream(dir / "planet.nm", std::ios::binary) << nm;
 }
 
-std::string contents(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 bool shows(const PtySession& s, const std::string& text) {
     return s.screen_text().find(text) != std::string::npos;
 }
 
-struct RemovedAfterwards {
-    fs::path dir;
-    ~RemovedAfterwards() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-};
-
 TEST(TravelTrip, BetweenTwoPlanetsOfAGameReportedToAFile) {
-    std::string pattern = (fs::temp_directory_path() / "kelvaro-trip-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
-    RemovedAfterwards cleanup{dir};
+    const testing::TempDir temp;
+    const fs::path& dir = temp.path();
     write_game(dir / "game");
 
     {
@@ -103,7 +88,7 @@ TEST(TravelTrip, BetweenTwoPlanetsOfAGameReportedToAFile) {
     auto st = s.wait_exit();
     ASSERT_TRUE(st && st->exited && st->code == 0);
 
-    EXPECT_EQ(contents(dir / "trip.txt"),
+    EXPECT_EQ(testing::read_file(dir / "trip.txt"),
               "Time to travel between Ceti Alpha one   ( 1337 , 2352 ) and \r\n"
               "Wolf 359         ( 1847 , 1882 ).\r\n"
               "Time Needed (in Theory)= 13.87083 \r\n"
