@@ -42,10 +42,6 @@ std::vector<std::uint8_t> read_exact(const fs::path& dir, std::string_view name,
     return bytes;
 }
 
-std::int16_t le16(const std::uint8_t* p) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
-}
-
 class TempFile {
 public:
     explicit TempFile(const fs::path& output) {
@@ -139,8 +135,8 @@ std::vector<PlanetRecord> read_game_map(const fs::path& game_dir) {
     for (int i = 0; i < kGamePlanets; ++i) {
         PlanetRecord& r = records[i];
         std::memcpy(r.name.data(), nm.data() + i * kGameNameSize, kNameSize);
-        r.x = le16(xy.data() + i * kXyRecordSize);
-        r.y = le16(xy.data() + i * kXyRecordSize + 2);
+        r.x = read_le16(xy.data() + i * kXyRecordSize);
+        r.y = read_le16(xy.data() + i * kXyRecordSize + 2);
     }
     return records;
 }

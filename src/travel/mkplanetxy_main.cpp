@@ -63,10 +63,7 @@ int main(int argc, char** argv) {
         auto records = kelvaro::travel::read_game_map(game_dir);
         kelvaro::travel::write_planet_file(output, records, force);
         std::cout << kProgram << ": wrote " << records.size() << " planets to " << output << "\n";
-    } catch (const kelvaro::travel::MkPlanetXyError& e) {
-        std::cerr << kProgram << ": " << e.what() << "\n";
-        return 1;
-    } catch (const std::exception& e) {
+    } catch (const std::exception& e) {  // the tool's own messages and the library's alike
         std::cerr << kProgram << ": " << e.what() << "\n";
         return 1;
     }

@@ -14,10 +14,6 @@ namespace kelvaro::travel {
 
 namespace {
 
-std::int16_t read_le16(const std::uint8_t* p) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
-}
-
 void write_le16(std::uint8_t* p, std::int16_t value) {
     auto u = static_cast<std::uint16_t>(value);
     p[0] = static_cast<std::uint8_t>(u & 0xFF);
@@ -40,6 +36,10 @@ bool refuse_non_file(int fd, std::string& reason) {
 }
 
 }  // namespace
+
+std::int16_t read_le16(const std::uint8_t* p) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
+}
 
 RecordBytes encode_record(const PlanetRecord& record) {
     RecordBytes bytes{};
