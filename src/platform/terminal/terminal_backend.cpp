@@ -57,6 +57,9 @@ public:
 
 TerminalBackend::TerminalBackend() {
     std::setlocale(LC_ALL, "");
+    // Only the character set is the user's: numbers are read and written with a decimal point
+    // whatever the locale says (a decimal comma would garble every report).
+    std::setlocale(LC_NUMERIC, "C");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     install_signal_handlers();
     if (newterm(nullptr, stdout, stdin) == nullptr) {
