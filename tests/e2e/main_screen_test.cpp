@@ -177,7 +177,7 @@ TEST_F(MainScreen, TerminationSignalsGiveTheTerminalBackAndExitWith128PlusTheSig
 }
 
 TEST_F(MainScreen, FatalSignalsGiveTheTerminalBackAndStillEndTheProgram) {
-    for (int sig : {SIGSEGV, SIGABRT}) {
+    for (int sig : {SIGSEGV, SIGABRT, SIGILL, SIGQUIT}) {
         start();
         wait_main_screen(1);
         s->signal(sig);

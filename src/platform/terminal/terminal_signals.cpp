@@ -15,7 +15,12 @@ namespace kelvaro::platform::terminal {
 namespace {
 
 constexpr std::array<int, 6> kWakeSignals{SIGWINCH, SIGCONT, SIGTSTP, SIGINT, SIGTERM, SIGHUP};
-constexpr std::array<int, 4> kFatalSignals{SIGSEGV, SIGBUS, SIGFPE, SIGABRT};
+// Ctrl-\ sends SIGQUIT, which ends the process with a core dump like the crash signals.
+constexpr std::array<int, 8> kFatalSignals{SIGSEGV, SIGBUS, SIGFPE, SIGABRT,
+                                           SIGILL,  SIGTRAP, SIGSYS, SIGQUIT};
+// Signals a write raises (a pipe without a reader, a file past the size limit): ignored, the
+// write fails with an error instead, and the report says so rather than the program dying.
+constexpr std::array<int, 2> kWriteSignals{SIGPIPE, SIGXFSZ};
 
 int g_pipe[2] = {-1, -1};
 volatile sig_atomic_t g_waiting = 0;
@@ -81,11 +86,14 @@ void install_signal_handlers() {
     fatal.sa_handler = on_fatal_signal;
     fatal.sa_flags = SA_RESETHAND | SA_NODEFER;
     for (int sig : kFatalSignals) ::sigaction(sig, &fatal, nullptr);
+
+    for (int sig : kWriteSignals) ::signal(sig, SIG_IGN);
 }
 
 void remove_signal_handlers() {
     for (int sig : kWakeSignals) ::signal(sig, SIG_DFL);
     for (int sig : kFatalSignals) ::signal(sig, SIG_DFL);
+    for (int sig : kWriteSignals) ::signal(sig, SIG_DFL);
     for (int& fd : g_pipe) {
         if (fd >= 0) ::close(fd);
         fd = -1;

@@ -1,0 +1,51 @@
+// A report file that the system refuses to let grow (the file size limit) is answered by the
+// alert box, not by the program being killed with the terminal still in its modes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "e2e/pty_session.hpp"
+
+namespace kelvaro::e2e {
+namespace {
+
+bool shows(PtySession& s, std::string_view text) {
+    return s.wait_for([&] { return s.screen_text().find(text) != std::string::npos; });
+}
+
+TEST(ReportWriteLimit, AFileOverTheSizeLimitIsAlertedAndTheReportGoesElsewhere) {
+    Options o;
+    o.argv = {"/bin/sh", "-c", "ulimit -f 0 && exec \"$0\"", KELVARO_BINARY};
+    PtySession s(o);
+    ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
+    s.key(Key::down);
+    s.key(Key::down);
+    s.key(Key::enter);
+    ASSERT_TRUE(s.wait_for_text(5, 20, "Defensive Outposts on Planet = ")) << s.screen_text();
+    s.send("100\r");
+    ASSERT_TRUE(s.wait_for_text(6, 20, "Starbase Defenses ( -1 for no Star Base) = ")) << s.screen_text();
+    s.send("-1\r");
+    ASSERT_TRUE(shows(s, "PRINT TO....")) << s.screen_text();
+    s.key(Key::down);
+    s.key(Key::down);
+    s.key(Key::enter);
+    ASSERT_TRUE(s.wait_for_text(4, 5, "Please enter File Name=")) << s.screen_text();
+    s.send("defence.txt\r");
+
+    ASSERT_TRUE(shows(s, "File too large")) << s.screen_text();
+    EXPECT_TRUE(shows(s, "E  R  R  O  R")) << s.screen_text();
+    s.key(Key::enter);  // OK: the destination menu again
+    ASSERT_TRUE(s.wait_for([&] {
+        return s.screen_text().find("PRINT TO....") != std::string::npos &&
+               s.screen_text().find("File too large") == std::string::npos;
+    })) << s.screen_text();
+    s.send("S");
+    s.key(Key::enter);
+    ASSERT_TRUE(shows(s, "Press any key to continue...")) << s.screen_text();
+    EXPECT_EQ(s.row_text(14, 5, 28), "Total Beam Tech Level is = 7");
+}
+
+}  // namespace
+}  // namespace kelvaro::e2e
