@@ -1,0 +1,108 @@
+// What happens to the terminal in the middle of a calculator's dialogue: the keys that end the
+// program give the terminal back, and a resize (to a larger or a too-small terminal) loses
+// neither the screen nor what is being typed.
+
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "e2e/pty_session.hpp"
+
+namespace kelvaro::e2e {
+namespace {
+
+const std::string kTaxPrompt = "Tax Rate Imposed = ";
+constexpr int kTaxCol = 20 + 19;  // where the typed tax rate begins
+
+bool shows(PtySession& s, std::string_view text) {
+    return s.wait_for([&] { return s.screen_text().find(text) != std::string::npos; });
+}
+
+// The tax calculator's first question, with the cursor after its prompt.
+void open_tax(PtySession& s) {
+    ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
+    s.key(Key::down);
+    s.key(Key::enter);
+    ASSERT_TRUE(s.wait_for([&] { return s.row_text(5, 20, 19) == kTaxPrompt && s.cursor_visible(); }))
+        << s.screen_text();
+}
+
+TEST(DialogueTerminal, KeysThatEndTheProgramGiveTheTerminalBack) {
+    struct Case {
+        const char* key;
+        bool exited;  // exit code 128 + signal, or ended by the signal itself (with a core dump)
+        int sig;
+    };
+    const Case cases[] = {{"\x03", true, SIGINT}, {"\x1c", false, SIGQUIT}};  // Ctrl-C, Ctrl-backslash
+    for (const Case& c : cases) {
+        PtySession s;
+        open_tax(s);
+        s.send("12");
+        ASSERT_TRUE(s.wait_for_text(5, kTaxCol, "12")) << s.screen_text();
+        s.send(c.key);
+        std::optional<ExitStatus> st = s.wait_exit();
+        ASSERT_TRUE(st.has_value()) << "signal " << c.sig;
+        EXPECT_EQ(st->exited, c.exited) << "signal " << c.sig;
+        EXPECT_EQ(c.exited ? st->code : st->signal, c.exited ? 128 + c.sig : c.sig);
+        EXPECT_TRUE(s.terminal_restored()) << "signal " << c.sig;
+    }
+}
+
+TEST(DialogueTerminal, ATypedLineSurvivesAResizeAndKeysTypedWhileTooSmallJoinIt) {
+    PtySession s;
+    open_tax(s);
+    s.send("1");
+    ASSERT_TRUE(s.wait_for_text(5, kTaxCol, "1")) << s.screen_text();
+
+    s.resize(30, 100);
+    s.send("0");
+    ASSERT_TRUE(s.wait_for([&] {
+        return s.row_text(5, 20, 21) == kTaxPrompt + "10" && s.row_text(4, 18, 1) == "┌" && s.cursor_col() == kTaxCol + 2;
+    })) << s.screen_text();
+
+    s.resize(20, 60);
+    ASSERT_TRUE(shows(s, "Kelvaro needs 80x25; this terminal is 60x20")) << s.screen_text();
+    s.send("0");
+    s.settle();
+    s.resize(25, 80);
+    ASSERT_TRUE(s.wait_for([&] {
+        return s.row_text(5, 20, 22) == kTaxPrompt + "100" && s.row_text(25, 18, 43).find("Tax Calculator") != std::string::npos &&
+               s.cursor_visible() && s.cursor_row() == 5 && s.cursor_col() == kTaxCol + 3;
+    })) << s.screen_text();
+    s.send("\r");
+    ASSERT_TRUE(s.wait_for_text(6, 20, "Native Population on Planet = ")) << s.screen_text();
+    EXPECT_EQ(s.row_text(5, 20, 22), kTaxPrompt + "100");
+}
+
+TEST(DialogueTerminal, AReportWindowComesBackWholeAfterTheTerminalWasTooSmall) {
+    PtySession s;
+    ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
+    s.key(Key::down);
+    s.key(Key::down);
+    s.key(Key::enter);
+    ASSERT_TRUE(s.wait_for_text(5, 20, "Defensive Outposts on Planet = ")) << s.screen_text();
+    s.send("100\r");
+    ASSERT_TRUE(s.wait_for_text(6, 20, "Starbase Defenses ( -1 for no Star Base) = ")) << s.screen_text();
+    s.send("-1\r");
+    ASSERT_TRUE(shows(s, "PRINT TO....")) << s.screen_text();
+    s.key(Key::enter);  // Screen
+    ASSERT_TRUE(shows(s, "Press any key to continue...")) << s.screen_text();
+    s.settle(100ms);
+    const std::string before = s.screen_text();
+    const int report_attr = s.attr_at(14, 5);
+
+    s.resize(24, 80);
+    ASSERT_TRUE(shows(s, "Kelvaro needs 80x25; this terminal is 80x24")) << s.screen_text();
+    s.resize(25, 80);
+    ASSERT_TRUE(s.wait_for([&] { return s.screen_text() == before; })) << s.screen_text();
+    EXPECT_EQ(s.attr_at(14, 5), report_attr);
+    s.send("x");
+    ASSERT_TRUE(shows(s, "Check Another Planet ?")) << s.screen_text();
+}
+
+}  // namespace
+}  // namespace kelvaro::e2e
