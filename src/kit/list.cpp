@@ -387,4 +387,14 @@ void POPMENU(std::string_view title, int count, std::span<const std::string> ite
             status);
 }
 
+void menu_until_chosen(std::string_view title, std::span<const std::string> items,
+                       std::string_view position, std::int16_t& choice, int bg, int shadow) {
+    do {
+        std::int16_t shadow_flag = static_cast<std::int16_t>(shadow);
+        std::int16_t status = 0;
+        POPMENU(title, static_cast<int>(items.size()), items, 4, 0, bg, 15, 1, position,
+                shadow_flag, choice, status);
+    } while (choice == 0);
+}
+
 }  // namespace kelvaro::kit

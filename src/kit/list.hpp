@@ -22,4 +22,11 @@ void POPMENU(std::string_view title, int count, std::span<const std::string> ite
              int fg, int bg, int title_fg, int title_bg, std::string_view position,
              std::int16_t& shadow, std::int16_t& choice, std::int16_t& status);
 
+// The program's own menus: POPMENU of all items, black on bg under a bright white on blue
+// title, shown again for as long as it is closed without a choice. choice as for POPLIST; the
+// shadow flag is handed over afresh each time, because the list may write it back.
+void menu_until_chosen(std::string_view title, std::span<const std::string> items,
+                       std::string_view position, std::int16_t& choice, int bg = 7,
+                       int shadow = 1);
+
 }  // namespace kelvaro::kit

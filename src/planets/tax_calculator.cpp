@@ -19,17 +19,14 @@ namespace kelvaro::planets {
 
 namespace {
 
-// Room for ten entries; the menus show the first nine.
-using MenuList = std::array<std::string, 10>;
+// One entry per menu item.
+using MenuList = std::array<std::string, 9>;
 
-// A menu over the "Planet INFO?" window, shown again until something is chosen. The choice
-// variable is shared by every menu of the calculator, so each opens on the previous choice.
+// A menu over the "Planet INFO?" window. The choice variable is shared by every menu of the
+// calculator, so each opens on the previous choice.
 int choose(std::string_view title, std::span<const std::string> items, std::string_view position,
-           std::int16_t& choice, std::int16_t& status) {
-    do {
-        std::int16_t shadow = 1;
-        kit::POPMENU(title, 9, items, 4, 0, 7, 15, 1, position, shadow, choice, status);
-    } while (choice == 0);
+           std::int16_t& choice) {
+    kit::menu_until_chosen(title, items, position, choice);
     return choice;
 }
 
@@ -71,9 +68,9 @@ void tax_calculator() {
             for (std::size_t i = 0; i < governments.size(); ++i) {
                 government_list[i] = governments[i].name;
             }
-            in.government = choose("Select Goverment ...", government_list, "2:12", choice, status);
+            in.government = choose("Select Goverment ...", government_list, "2:12", choice);
             for (std::size_t i = 0; i < races.size(); ++i) race_list[i] = races[i].name;
-            in.race = choose("Select Native Race ...", race_list, "7:25", choice, status);
+            in.race = choose("Select Native Race ...", race_list, "7:25", choice);
         }
         // The answers were accepted only when every figure can be held.
         const TaxFigures figures = *tax_figures(in);

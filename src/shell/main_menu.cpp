@@ -29,11 +29,7 @@ void run_main_menu(std::int16_t& choice) {
         "XY Distance Calculator",   "About Kelvaro",         "Exit",
     };
     // Esc or a click outside gives 0, which the next menu takes as "no previous choice".
-    do {
-        std::int16_t shadow = 1, status = 0;
-        kit::POPMENU(" Make a selection Please ...", static_cast<int>(entries.size()), entries, 4, 0,
-                     7, 15, 1, "11:23", shadow, choice, status);
-    } while (choice == 0);
+    kit::menu_until_chosen(" Make a selection Please ...", entries, "11:23", choice);
 }
 
 }  // namespace kelvaro::shell

@@ -16,8 +16,7 @@ namespace kelvaro::shell {
 
 namespace {
 
-// Room for four entries; the fourth stays empty and is not shown.
-const std::array<std::string, 4> kDestinations = {"Screen...", "Printer..", "File.....", ""};
+const std::array<std::string, 3> kDestinations = {"Screen...", "Printer..", "File....."};
 
 // The alert box must fit between the screen's edges with its frame and shadow.
 constexpr std::size_t kAlertWidth = 60;
@@ -51,12 +50,7 @@ void ReportDestination::choose_and_open() {
 void ReportDestination::choose() {
     platform::color(3, 1);
     platform::cls();
-    do {
-        std::int16_t shadow = 1;
-        std::int16_t status = 0;
-        kit::POPMENU("PRINT TO....", 3, kDestinations, 4, 0, 7, 15, 1, "1:23", shadow, choice_,
-                     status);
-    } while (choice_ < 1 || choice_ > 3);
+    kit::menu_until_chosen("PRINT TO....", kDestinations, "1:23", choice_);
 
     if (choice_ == 1) {
         text_ = runtime::kScreenDevice;

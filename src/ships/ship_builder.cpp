@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,25 +23,6 @@ namespace {
 
 constexpr std::string_view kStatusLine = "Kelvaro SHIP Builder v3.1 BY ZARHOLM";
 constexpr int kTechLevels = 10;
-
-// The builder's menus all use style word 4, black items and a white-on-blue title. The shadow
-// flag is handed over afresh each time, because the list may write it back.
-void menu(std::string_view title, std::span<const std::string> items, int bg,
-          std::string_view position, int shadow_flag, std::int16_t& choice,
-          std::int16_t& status) {
-    std::int16_t shadow = static_cast<std::int16_t>(shadow_flag);
-    kit::POPMENU(title, static_cast<int>(items.size()), items, 4, 0, bg, 15, 1, position, shadow,
-                 choice, status);
-}
-
-// A menu shown again for as long as it is closed without a choice.
-void menu_until_chosen(std::string_view title, std::span<const std::string> items, int bg,
-                       std::string_view position, int shadow_flag, std::int16_t& choice,
-                       std::int16_t& status) {
-    do {
-        menu(title, items, bg, position, shadow_flag, choice, status);
-    } while (choice == 0);
-}
 
 std::vector<std::string> tech_list() {
     std::vector<std::string> items;
@@ -113,7 +93,9 @@ void price_one_ship(std::int16_t& choice, std::int16_t& status) {
 
     do {
         kit::ROW25(kStatusLine, status);
-        menu("Select Race ...", catalogue.race_names, 7, "2:12", 1, choice, status);
+        std::int16_t shadow = 1;
+        kit::POPMENU("Select Race ...", kRaceCount, catalogue.race_names, 4, 0, 7, 15, 1, "2:12",
+                     shadow, choice, status);
     } while (choice == 0);
     const Race race = catalogue.race(choice - 1);
 
@@ -125,36 +107,36 @@ void price_one_ship(std::int16_t& choice, std::int16_t& status) {
         hulls.push_back(catalogue.hulls.at(row_of(item))[kFieldName]);
     }
     platform::cls();
-    menu_until_chosen("Select Ship", hulls, 7, "1:23", 1, choice, status);
+    kit::menu_until_chosen("Select Ship", hulls, "1:23", choice, 7, 1);
     const HullRow& hull = catalogue.hulls.at(row_of(choice));
     const bool carries_beams = hull_value(hull, kFieldBeams) != 0;
     const bool carries_tubes = hull_value(hull, kFieldTubes) != 0;
 
     const std::vector<std::string> techs = tech_list();
     platform::cls();
-    menu_until_chosen("Select Engine Tech", techs, 7, "2:23", 0, choice, status);
+    kit::menu_until_chosen("Select Engine Tech", techs, "2:23", choice, 7, 0);
     const int engine_tech = choice;
 
     // Keys of weapons the hull does not carry are never asked and cost nothing.
     int beam_key = 0;
     if (carries_beams) {
         platform::cls();
-        menu_until_chosen("Select Beam Weapons Tech", techs, 7, "2:23", 0, choice, status);
+        kit::menu_until_chosen("Select Beam Weapons Tech", techs, "2:23", choice, 7, 0);
         beam_key = choice;
         if (beam_key == 1) {
             const std::array<std::string, 2> lasers = {"Laser", "X-Ray Laser"};
-            menu_until_chosen("Which One", lasers, 3, "2:23", 1, choice, status);
+            kit::menu_until_chosen("Which One", lasers, "2:23", choice, 3, 1);
             beam_key = choice - 1;
         }
     }
     int torpedo_key = 0;
     if (carries_tubes) {
         platform::cls();
-        menu_until_chosen("Select Torpedos Tech", techs, 7, "2:23", 0, choice, status);
+        kit::menu_until_chosen("Select Torpedos Tech", techs, "2:23", choice, 7, 0);
         torpedo_key = choice;
         if (torpedo_key == 3) {
             const std::array<std::string, 2> systems = {"Gamma Bombs", "Mark 2 Photon"};
-            menu_until_chosen("Which One", systems, 3, "2:23", 1, choice, status);
+            kit::menu_until_chosen("Which One", systems, "2:23", choice, 3, 1);
             torpedo_key = choice == 1 ? 0 : 3;
         }
     }
