@@ -256,5 +256,20 @@ TEST(Startup, RefusesToRunWithoutATerminal) {
     EXPECT_NE(out.find("terminal"), std::string::npos) << out;
 }
 
+TEST(Startup, RefusesATerminalThatCannotPlaceTheCursor) {
+    for (const char* term : {"dumb", "kelvaro-no-such-terminal"}) {
+        Options o;
+        o.env = {{"TERM", term}};
+        PtySession s(o);
+        std::optional<ExitStatus> st = s.wait_exit();
+        ASSERT_TRUE(st.has_value()) << term;
+        EXPECT_TRUE(st->exited) << term;
+        EXPECT_EQ(st->code, 1) << term;
+        EXPECT_NE(s.screen_text().find(std::string("cannot drive this terminal (TERM=") + term + ")"),
+                  std::string::npos)
+            << s.screen_text();
+    }
+}
+
 }  // namespace
 }  // namespace kelvaro::e2e

@@ -62,10 +62,17 @@ TerminalBackend::TerminalBackend() {
     std::setlocale(LC_NUMERIC, "C");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     install_signal_handlers();
-    if (newterm(nullptr, stdout, stdin) == nullptr) {
+    const auto refuse = [] {
         remove_signal_handlers();
         const char* term = std::getenv("TERM");
-        throw std::runtime_error(std::string("cannot drive this terminal (TERM=") + (term ? term : "") + ")");
+        return std::runtime_error(std::string("cannot drive this terminal (TERM=") + (term ? term : "") + ")");
+    };
+    if (newterm(nullptr, stdout, stdin) == nullptr) throw refuse();
+    // A terminal that cannot place the cursor (TERM=dumb) would get the screen as a stream of
+    // lines: refused as well, before anything is drawn.
+    if (cap("cup").empty()) {
+        endwin();
+        throw refuse();
     }
     active_ = true;
     // Esc alone must answer at once; ESCDELAY in the environment (read by curses) wins.
