@@ -58,11 +58,9 @@ void defence_calculator() {
         // The answers were accepted only when every figure can be held.
         const DefenceFigures figures = *defence_figures(in);
 
-        shell::ReportDestination destination({4, true, 14, 5, 20, 65, "Planet Defenses"}, choice);
-        destination.choose_and_open();
         const shell::ReportLines lines = defence_report(in, figures);
-        for (const auto& line : lines) destination.line(line.row, line.col, line.text);
-        destination.finish(lines.back().row + 2);
+        shell::send_report({4, true, 14, 5, 20, 65, "Planet Defenses"}, choice, lines,
+                           lines.back().row + 2);
 
         if (!shell::another_pass("Check Another Planet ?", answer)) return;
     }

@@ -75,11 +75,9 @@ void tax_calculator() {
         // The answers were accepted only when every figure can be held.
         const TaxFigures figures = *tax_figures(in);
 
-        shell::ReportDestination destination({3, true, 7, 5, 19, 65, "Planet Results"}, choice);
-        destination.choose_and_open();
         const shell::ReportLines lines = tax_report(in, figures);
-        for (const auto& line : lines) destination.line(line.row, line.col, line.text);
-        destination.finish(lines.back().row + 2);
+        shell::send_report({3, true, 7, 5, 19, 65, "Planet Results"}, choice, lines,
+                           lines.back().row + 2);
 
         if (!shell::another_pass("Check Another Planet ?", answer)) return;
     }

@@ -162,4 +162,12 @@ void ReportDestination::finish(int pause_row) {
     }
 }
 
+void send_report(ReportLayout layout, std::int16_t& choice, const ReportLines& lines,
+                 int pause_row) {
+    ReportDestination destination(std::move(layout), choice);
+    destination.choose_and_open();
+    for (const ReportLine& line : lines) destination.line(line.row, line.col, line.text);
+    destination.finish(pause_row);
+}
+
 }  // namespace kelvaro::shell

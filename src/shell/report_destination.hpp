@@ -71,4 +71,9 @@ private:
     ReportLines lines_;
 };
 
+// A report made of lines alone, start to end: destination chosen and opened, every line
+// written, the report finished with its pause at pause_row.
+void send_report(ReportLayout layout, std::int16_t& choice, const ReportLines& lines,
+                 int pause_row);
+
 }  // namespace kelvaro::shell

@@ -109,13 +109,8 @@ void one_pass(const PlanetFile& planets, std::int16_t& destination_choice) {
 
     Trip trip = plan_trip({from.x, from.y, to.x, to.y, warp, gravitonic});
 
-    shell::ReportDestination report(
-        shell::ReportLayout{4, true, 3, 5, 20, 65, "Distances & Times"}, destination_choice);
-    report.choose_and_open();
-    for (const shell::ReportLine& line : trip_report(from, to, trip)) {
-        report.line(line.row, line.col, line.text);
-    }
-    report.finish(kReportPauseRow);
+    shell::send_report({4, true, 3, 5, 20, 65, "Distances & Times"}, destination_choice,
+                       trip_report(from, to, trip), kReportPauseRow);
 }
 
 }  // namespace
