@@ -23,8 +23,8 @@ std::optional<Int> nearest_as(long double x) {
 }  // namespace
 
 long double nearest(long double x) {
-    // rintl follows the current rounding mode; the program never changes it from
-    // round-to-nearest-even, but say so rather than rely on it silently.
+    // nearbyint follows the current rounding mode; the program never changes it from
+    // round-to-nearest-even, but sets it rather than rely on that silently.
     if (std::fegetround() != FE_TONEAREST) std::fesetround(FE_TONEAREST);
     return std::nearbyint(x);
 }
