@@ -11,16 +11,13 @@
 #include <string_view>
 
 #include "e2e/pty_session.hpp"
+#include "e2e/dialogue_steps.hpp"
 
 namespace kelvaro::e2e {
 namespace {
 
 const std::string kTaxPrompt = "Tax Rate Imposed = ";
 constexpr int kTaxCol = 20 + 19;  // where the typed tax rate begins
-
-bool shows(PtySession& s, std::string_view text) {
-    return s.wait_for([&] { return s.screen_text().find(text) != std::string::npos; });
-}
 
 // The tax calculator's first question, with the cursor after its prompt.
 void open_tax(PtySession& s) {

@@ -9,22 +9,13 @@
 #include <string_view>
 
 #include "e2e/pty_session.hpp"
+#include "e2e/dialogue_steps.hpp"
 #include "support/temp_files.hpp"
 
 namespace kelvaro::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool shows(PtySession& s, std::string_view text) {
-    return s.wait_for([&] { return s.screen_text().find(text) != std::string::npos; });
-}
-
-void answer(PtySession& s, int row, std::string_view prompt, std::string_view typed) {
-    ASSERT_TRUE(s.wait_for_text(row, 20, prompt)) << s.screen_text();
-    s.send(typed);
-    s.send("\r");
-}
 
 TEST(NumericLocale, ADecimalCommaLocaleChangesNeitherTypedNumbersNorReports) {
     // Machines carry few compiled locales; one is made here from the system's locale sources.

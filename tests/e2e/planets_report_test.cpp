@@ -4,33 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "e2e/pty_session.hpp"
+#include "e2e/dialogue_steps.hpp"
+#include "support/temp_files.hpp"
 
 namespace kelvaro::e2e {
 namespace {
-
-bool shows(PtySession& s, std::string_view text) {
-    return s.wait_for([&] { return s.screen_text().find(text) != std::string::npos; });
-}
-
-std::string file_text(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Answers one question once its prompt stands on its row.
-void answer(PtySession& s, int row, std::string_view prompt, std::string_view typed) {
-    ASSERT_TRUE(s.wait_for_text(row, 20, prompt)) << s.screen_text();
-    s.send(typed);
-    s.send("\r");
-}
 
 // The destination menu's third item, then the file name.
 void report_to_file(PtySession& s, int file_name_row, std::string_view name) {
@@ -41,13 +23,6 @@ void report_to_file(PtySession& s, int file_name_row, std::string_view name) {
     ASSERT_TRUE(s.wait_for_text(file_name_row, 5, "Please enter File Name=")) << s.screen_text();
     s.send(name);
     s.send("\r");
-}
-
-void decline_another(PtySession& s) {
-    ASSERT_TRUE(shows(s, "Check Another Planet ?")) << s.screen_text();
-    s.send("n");
-    s.key(Key::enter);
-    ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
 }
 
 void open_entry(PtySession& s, int downs) {
@@ -71,7 +46,7 @@ TEST(PlanetsEndToEnd, TaxReportToAFile) {
     report_to_file(s, 3, "tax.txt");
     decline_another(s);
 
-    EXPECT_EQ(file_text(std::filesystem::path(s.cwd()) / "tax.txt"),
+    EXPECT_EQ(testing::read_file(std::filesystem::path(s.cwd()) / "tax.txt"),
               " The Planet Has The Following :\r\n"
               "  5,000,000 Humanoid Natives.\r\n"
               "     20,000 Colonists.\r\n"
@@ -94,7 +69,7 @@ TEST(PlanetsEndToEnd, DefenceReportToAFile) {
     report_to_file(s, 4, "defence.txt");
     decline_another(s);
 
-    EXPECT_EQ(file_text(std::filesystem::path(s.cwd()) / "defence.txt"),
+    EXPECT_EQ(testing::read_file(std::filesystem::path(s.cwd()) / "defence.txt"),
               "Total Beam Tech Level is = 7 \r\n"
               "Total Number of Defensive Beams = 9 \r\n"
               "Total Number of Fighters = 70  of Which  10  are Regenerated.\r\n"

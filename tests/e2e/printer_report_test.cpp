@@ -12,14 +12,11 @@
 
 #include "e2e/printer_capture.hpp"
 #include "e2e/pty_session.hpp"
+#include "e2e/dialogue_steps.hpp"
 #include "support/temp_files.hpp"
 
 namespace kelvaro::e2e {
 namespace {
-
-bool shows(PtySession& s, std::string_view text) {
-    return s.wait_for([&] { return s.screen_text().find(text) != std::string::npos; });
-}
 
 // The cell where text begins on the screen.
 std::optional<std::pair<int, int>> cell_of(const PtySession& s, std::string_view text) {
@@ -46,13 +43,6 @@ void planet_up_to_the_menu(PtySession& s) {
     ASSERT_TRUE(s.wait_for_text(6, 20, "Starbase Defenses ( -1 for no Star Base) = "));
     s.send("-1\r");
     ASSERT_TRUE(shows(s, "PRINT TO....")) << s.screen_text();
-}
-
-void decline_another(PtySession& s) {
-    ASSERT_TRUE(shows(s, "Check Another Planet ?")) << s.screen_text();
-    s.send("n");
-    s.key(Key::enter);
-    ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
 }
 
 TEST(PrinterEndToEnd, ThePrinterGetsTheBytesTheFileGets) {

@@ -7,13 +7,10 @@
 #include <string_view>
 
 #include "e2e/pty_session.hpp"
+#include "e2e/dialogue_steps.hpp"
 
 namespace kelvaro::e2e {
 namespace {
-
-bool shows(PtySession& s, std::string_view text) {
-    return s.wait_for([&] { return s.screen_text().find(text) != std::string::npos; });
-}
 
 TEST(ReportWriteLimit, AFileOverTheSizeLimitIsAlertedAndTheReportGoesElsewhere) {
     Options o;

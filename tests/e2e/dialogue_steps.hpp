@@ -1,0 +1,35 @@
+#pragma once
+// Steps of a dialogue in the real program, each waiting for the screen it needs first, for the
+// end-to-end tests.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "e2e/pty_session.hpp"
+
+namespace kelvaro::e2e {
+
+// Reads output until text stands somewhere on the screen (and the output has paused); whether
+// it came before the deadline.
+inline bool shows(PtySession& s, std::string_view text) {
+    return s.wait_for([&] { return s.screen_text().find(text) != std::string::npos; });
+}
+
+// Answers a calculator's question once its prompt stands on its row.
+inline void answer(PtySession& s, int row, std::string_view prompt, std::string_view typed) {
+    ASSERT_TRUE(s.wait_for_text(row, 20, prompt)) << s.screen_text();
+    s.send(typed);
+    s.send("\r");
+}
+
+// "No" to "Check Another Planet ?", back at the main menu.
+inline void decline_another(PtySession& s) {
+    ASSERT_TRUE(shows(s, "Check Another Planet ?")) << s.screen_text();
+    s.send("n");
+    s.key(Key::enter);
+    ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
+}
+
+}  // namespace kelvaro::e2e
