@@ -75,6 +75,25 @@ TEST(DialogueTerminal, ATypedLineSurvivesAResizeAndKeysTypedWhileTooSmallJoinIt)
     EXPECT_EQ(s.row_text(5, 20, 22), kTaxPrompt + "100");
 }
 
+TEST(DialogueTerminal, ATerminalResizedWhileSuspendedIsMeasuredAgainOnResuming) {
+    // A job-control shell as the user has: while the program is stopped the shell holds the
+    // terminal, so the resize's signal goes to the shell and not to the program.
+    Options o;
+    o.argv = {"/bin/bash", "-c", "set -m; \"$0\"; read -r _; fg", KELVARO_BINARY};
+    PtySession s(o);
+    open_tax(s);
+    s.send("12");
+    ASSERT_TRUE(s.wait_for_text(5, kTaxCol, "12")) << s.screen_text();
+    s.send("\x1a");  // Ctrl-Z
+    ASSERT_TRUE(s.wait_for([&] { return !s.alt_screen(); })) << s.screen_text();
+    s.resize(20, 70);
+    s.send("\n");  // the shell's read; then fg
+    ASSERT_TRUE(shows(s, "Kelvaro needs 80x25; this terminal is 70x20")) << s.screen_text();
+    s.resize(25, 80);
+    ASSERT_TRUE(s.wait_for([&] { return s.row_text(5, 20, 21) == kTaxPrompt + "12" && s.cursor_col() == kTaxCol + 2; }))
+        << s.screen_text();
+}
+
 TEST(DialogueTerminal, AReportWindowComesBackWholeAfterTheTerminalWasTooSmall) {
     PtySession s;
     ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();

@@ -209,6 +209,14 @@ void TerminalBackend::check_size() {
     repaint_all();
 }
 
+void TerminalBackend::take_window_size() {
+    winsize ws{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+        resizeterm(ws.ws_row, ws.ws_col);
+    }
+    check_size();
+}
+
 void TerminalBackend::take_mouse_event() {
     MEVENT ev{};
     if (getmouse(&ev) != OK) return;
@@ -252,18 +260,12 @@ void TerminalBackend::handle_signals() {
 
 void TerminalBackend::handle_signal(int sig) {
     switch (sig) {
-        case SIGWINCH: {
-            winsize ws{};
-            if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
-                resizeterm(ws.ws_row, ws.ws_col);
-            }
-            check_size();
-            break;
-        }
+        case SIGWINCH: take_window_size(); break;
         case SIGCONT:
-            // Stopped and continued from outside: the terminal may have been used meanwhile.
+            // Stopped and continued from outside: the terminal may have been used meanwhile,
+            // and resized without a word to us (the shell had it then).
             reset_prog_mode();
-            repaint_all();
+            take_window_size();
             break;
         case SIGTSTP: suspend(); break;
         case SIGINT:
@@ -293,7 +295,7 @@ void TerminalBackend::suspend() {
     cursor_state_ = -1;
     curs_set(0);
     cursor_state_ = 0;
-    repaint_all();
+    take_window_size();
 }
 
 std::optional<InputEvent> TerminalBackend::poll_event() {

@@ -37,6 +37,8 @@ private:
     void handle_signal(int sig);
     void suspend();
     void check_size();
+    // Asks the terminal for its size, which curses is then told of; then check_size().
+    void take_window_size();
     void repaint_all();
     void paint();
     void paint_too_small();
