@@ -74,19 +74,6 @@ struct ListBox {
         }
     }
 
-    void drain_presses() {
-        std::int16_t left = 0, right = 0;
-        do {
-            left = right = 0;
-            MOUSEPRESSES(left, right);
-        } while (left != 0 || right != 0);
-    }
-    bool pressed() {
-        std::int16_t left = 0, right = 0;
-        MOUSEPRESSES(left, right);
-        return left != 0 || right != 0;
-    }
-
     void write_item(int row, int item, std::uint8_t attr) {
         std::string text(visible_text(items[static_cast<std::size_t>(item - 1)]));
         text.resize(static_cast<std::size_t>(width), ' ');
@@ -128,7 +115,7 @@ struct ListBox {
             CELLWRITE(marker, toprow + 1, col, box_attr, status);
             CELLWRITE(marker, botrow + 1, col, box_attr, status);
         }
-        drain_presses();
+        forget_mouse_presses();
         show_pointer();
     }
 
@@ -251,15 +238,15 @@ struct ListBox {
         if (row >= toprow + 2 && row <= botrow && col >= leftcol && col <= rightcol) {
             const int item = top + (row - toprow - 2);
             if (item != choice) {
-                if (!pressed()) return std::nullopt;
+                if (!mouse_pressed()) return std::nullopt;
                 set(item, top, bottom);
-                if (!pressed()) return std::nullopt;
-            } else if (!pressed()) {
+                if (!mouse_pressed()) return std::nullopt;
+            } else if (!mouse_pressed()) {
                 return std::nullopt;
             }
             return Key::character(platform::kEnter);
         }
-        if (!pressed()) return std::nullopt;
+        if (!mouse_pressed()) return std::nullopt;
         if (col < leftcol - 1 || col > rightcol + 1) return Key::character(platform::kEsc);
         if (page < count && row == toprow + 1) {
             return Key::extended(platform::char_at(row, col) == kDownMarker ? platform::scan::kPgDn
@@ -273,7 +260,7 @@ struct ListBox {
     }
 
     Key next_key() {
-        drain_presses();
+        forget_mouse_presses();
         for (;;) {
             if (mouse) {
                 if (std::optional<Key> key = mouse_key()) return *key;

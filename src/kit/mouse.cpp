@@ -38,4 +38,15 @@ void MOUSEPRESSES(std::int16_t& left, std::int16_t& right) {
     m().right_presses = 0;
 }
 
+bool mouse_pressed() {
+    std::int16_t left = 0, right = 0;
+    MOUSEPRESSES(left, right);
+    return left != 0 || right != 0;
+}
+
+void forget_mouse_presses() {
+    while (mouse_pressed()) {
+    }
+}
+
 }  // namespace kelvaro::kit

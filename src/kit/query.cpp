@@ -182,19 +182,12 @@ void draw_buttons(const Layout& box, const std::string& first_label,
     MOUSESHOW();
 }
 
-bool pressed() {
-    std::int16_t left = 0;
-    std::int16_t right = 0;
-    MOUSEPRESSES(left, right);
-    return left != 0 || right != 0;
-}
-
 std::optional<platform::Key> character(std::uint8_t ch) { return platform::Key::character(ch); }
 
 // A click on the highlighted button confirms it; on the other button it acts as that button's
 // first hot key, which only moves the highlight.
 std::optional<platform::Key> button_click(bool lit, std::string_view hot_keys) {
-    if (!pressed()) return std::nullopt;
+    if (!mouse_pressed()) return std::nullopt;
     if (lit) return character(platform::kEnter);
     if (hot_keys.empty()) return std::nullopt;
     return character(static_cast<std::uint8_t>(hot_keys.front()));
@@ -209,13 +202,12 @@ std::optional<platform::Key> mouse_input(const Layout& box, std::int16_t answer,
     const int row = y / 8 + 1;
     const int col = x / 8 + 1;
     if (!box.interior.contains(row, col)) {
-        if (pressed()) return character(platform::kEsc);
+        if (mouse_pressed()) return character(platform::kEsc);
         return std::nullopt;
     }
     if (box.first_button.contains(row, col)) return button_click(answer == 0, first_hot_keys);
     if (box.second_button.contains(row, col)) return button_click(answer != 0, second_hot_keys);
-    while (pressed()) {
-    }
+    forget_mouse_presses();
     return std::nullopt;
 }
 
