@@ -19,8 +19,13 @@ namespace kelvaro::planets {
 
 namespace {
 
-// One entry per menu item.
-using MenuList = std::array<std::string, 9>;
+// A menu's items: the names of a table's entries, in menu order.
+template <typename Entry, std::size_t N>
+std::array<std::string, N> names_of(const std::array<Entry, N>& table) {
+    std::array<std::string, N> names;
+    for (std::size_t i = 0; i < N; ++i) names[i] = table[i].name;
+    return names;
+}
 
 // A menu over the "Planet INFO?" window. The choice variable is shared by every menu of the
 // calculator, so each opens on the previous choice.
@@ -50,12 +55,12 @@ void tax_calculator() {
     std::int16_t choice = 0;
     std::int16_t answer = 0;
     std::int16_t status = 0;
+    const auto government_list = names_of(governments);
+    const auto race_list = names_of(races);
 
     for (;;) {
         platform::color(3, 1);
         platform::cls();
-        MenuList government_list{};
-        MenuList race_list{};
         kit::ROW25("Kelvaro Tax Calculator v3.1 BY ZARHOLM", status);
 
         platform::color(0, 15);
@@ -65,11 +70,7 @@ void tax_calculator() {
         ask_planet(in);
 
         if (in.natives != 0) {
-            for (std::size_t i = 0; i < governments.size(); ++i) {
-                government_list[i] = governments[i].name;
-            }
             in.government = choose("Select Goverment ...", government_list, "2:12", choice);
-            for (std::size_t i = 0; i < races.size(); ++i) race_list[i] = races[i].name;
             in.race = choose("Select Native Race ...", race_list, "7:25", choice);
         }
         // The answers were accepted only when every figure can be held.
