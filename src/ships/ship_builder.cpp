@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,26 @@ void write_report(shell::ReportDestination& report, const Catalogue& catalogue,
     }
 }
 
+// The beam key of the tech chosen; tech 1 offers two lasers.
+int choose_beam_key(std::span<const std::string> techs, std::int16_t& choice) {
+    platform::cls();
+    kit::menu_until_chosen("Select Beam Weapons Tech", techs, "2:23", choice, 7, 0);
+    if (choice != 1) return choice;
+    const std::array<std::string, 2> lasers = {"Laser", "X-Ray Laser"};
+    kit::menu_until_chosen("Which One", lasers, "2:23", choice, 3, 1);
+    return choice - 1;
+}
+
+// The torpedo key of the tech chosen; tech 3 offers two systems.
+int choose_torpedo_key(std::span<const std::string> techs, std::int16_t& choice) {
+    platform::cls();
+    kit::menu_until_chosen("Select Torpedos Tech", techs, "2:23", choice, 7, 0);
+    if (choice != 3) return choice;
+    const std::array<std::string, 2> systems = {"Gamma Bombs", "Mark 2 Photon"};
+    kit::menu_until_chosen("Which One", systems, "2:23", choice, 3, 1);
+    return choice == 1 ? 0 : 3;
+}
+
 // One ship from race menu to report. choice is the variable every list of the builder shares.
 void price_one_ship(std::int16_t& choice, std::int16_t& status) {
     platform::color(3, 1);
@@ -118,28 +139,8 @@ void price_one_ship(std::int16_t& choice, std::int16_t& status) {
     const int engine_tech = choice;
 
     // Keys of weapons the hull does not carry are never asked and cost nothing.
-    int beam_key = 0;
-    if (carries_beams) {
-        platform::cls();
-        kit::menu_until_chosen("Select Beam Weapons Tech", techs, "2:23", choice, 7, 0);
-        beam_key = choice;
-        if (beam_key == 1) {
-            const std::array<std::string, 2> lasers = {"Laser", "X-Ray Laser"};
-            kit::menu_until_chosen("Which One", lasers, "2:23", choice, 3, 1);
-            beam_key = choice - 1;
-        }
-    }
-    int torpedo_key = 0;
-    if (carries_tubes) {
-        platform::cls();
-        kit::menu_until_chosen("Select Torpedos Tech", techs, "2:23", choice, 7, 0);
-        torpedo_key = choice;
-        if (torpedo_key == 3) {
-            const std::array<std::string, 2> systems = {"Gamma Bombs", "Mark 2 Photon"};
-            kit::menu_until_chosen("Which One", systems, "2:23", choice, 3, 1);
-            torpedo_key = choice == 1 ? 0 : 3;
-        }
-    }
+    const int beam_key = carries_beams ? choose_beam_key(techs, choice) : 0;
+    const int torpedo_key = carries_tubes ? choose_torpedo_key(techs, choice) : 0;
 
     const Component engine = *engine_record(engine_tech);
     const Component beam = *beam_record(beam_key);
