@@ -11,10 +11,15 @@
 
 namespace kelvaro::e2e {
 
+// Whether text stands somewhere on the screen now.
+inline bool on_screen(const PtySession& s, std::string_view text) {
+    return s.screen_text().find(text) != std::string::npos;
+}
+
 // Reads output until text stands somewhere on the screen (and the output has paused); whether
 // it came before the deadline.
 inline bool shows(PtySession& s, std::string_view text) {
-    return s.wait_for([&] { return s.screen_text().find(text) != std::string::npos; });
+    return s.wait_for([&] { return on_screen(s, text); });
 }
 
 // Answers a calculator's question once its prompt stands on its row.

@@ -93,8 +93,7 @@ TEST(PrinterEndToEnd, RefusedDestinationsAreAlertedAndTheReportGoesElsewhere) {
     s.key(Key::enter);
 
     ASSERT_TRUE(s.wait_for([&] {
-        return s.screen_text().find("PRINT TO....") != std::string::npos &&
-               s.screen_text().find("could not be printed") == std::string::npos;
+        return on_screen(s, "PRINT TO....") && !on_screen(s, "could not be printed");
     })) << s.screen_text();
     s.key(Key::down);
     s.key(Key::enter);

@@ -35,8 +35,7 @@ TEST(ReportWriteLimit, AFileOverTheSizeLimitIsAlertedAndTheReportGoesElsewhere) 
     EXPECT_TRUE(shows(s, "E  R  R  O  R")) << s.screen_text();
     s.key(Key::enter);  // OK: the destination menu again
     ASSERT_TRUE(s.wait_for([&] {
-        return s.screen_text().find("PRINT TO....") != std::string::npos &&
-               s.screen_text().find("File too large") == std::string::npos;
+        return on_screen(s, "PRINT TO....") && !on_screen(s, "File too large");
     })) << s.screen_text();
     s.send("S");
     s.key(Key::enter);

@@ -5,38 +5,32 @@
 #include <filesystem>
 #include <string>
 
+#include "e2e/dialogue_steps.hpp"
 #include "e2e/pty_session.hpp"
 #include "support/temp_files.hpp"
 
 namespace kelvaro::e2e {
 namespace {
 
-bool shows(const PtySession& s, std::string_view text) {
-    return s.screen_text().find(text) != std::string::npos;
-}
-
 // From the main menu to the destination menu: Solar Federation, Outrider Class Scout, engine
 // tech 1, beam tech 1, "Laser", each taken as the menu opens.
 void outrider_up_to_the_destination(PtySession& s) {
-    ASSERT_TRUE(s.wait_for([&] { return shows(s, "Starship Builder Utility"); }))
-        << s.screen_text();
+    ASSERT_TRUE(shows(s, "Starship Builder Utility")) << s.screen_text();
     s.key(Key::enter);
     for (const char* title :
          {"Select Race ...", "Select Ship", "Select Engine Tech", "Select Beam Weapons Tech",
           "Which One"}) {
-        ASSERT_TRUE(s.wait_for([&] { return shows(s, title); })) << title << "\n"
-                                                                 << s.screen_text();
+        ASSERT_TRUE(shows(s, title)) << title << "\n" << s.screen_text();
         s.key(Key::enter);
     }
-    ASSERT_TRUE(s.wait_for([&] { return shows(s, "PRINT TO...."); })) << s.screen_text();
+    ASSERT_TRUE(shows(s, "PRINT TO....")) << s.screen_text();
 }
 
 void decline_another_ship(PtySession& s) {
-    ASSERT_TRUE(s.wait_for([&] { return shows(s, "Check Another Ship ?"); }))
-        << s.screen_text();
+    ASSERT_TRUE(shows(s, "Check Another Ship ?")) << s.screen_text();
     s.key(Key::enter);  // No
-    ASSERT_TRUE(s.wait_for([&] { return !shows(s, "Check Another Ship ?") &&
-                                        shows(s, "Starship Builder Utility"); }))
+    ASSERT_TRUE(s.wait_for([&] { return !on_screen(s, "Check Another Ship ?") &&
+                                        on_screen(s, "Starship Builder Utility"); }))
         << s.screen_text();
 }
 
@@ -46,8 +40,7 @@ TEST(ShipsBuilder, PricesAShipToAFile) {
     s.key(Key::down);
     s.key(Key::down);
     s.key(Key::enter);
-    ASSERT_TRUE(s.wait_for([&] { return shows(s, "Please enter File Name="); }))
-        << s.screen_text();
+    ASSERT_TRUE(shows(s, "Please enter File Name=")) << s.screen_text();
     s.send("ship.txt\r");
     decline_another_ship(s);
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "e2e/dialogue_steps.hpp"
 #include "e2e/pty_session.hpp"
 
 namespace kelvaro::e2e {
@@ -29,8 +30,7 @@ TEST(TerminalCursor, ShownAtTheTypedLineAndHiddenAgainInMenus) {
     ASSERT_TRUE(s.wait_for([&] { return s.row_text(5, col, 2) == "1 " && s.cursor_col() == col + 1; }))
         << s.screen_text();
     s.send("0\r25\r100\r");  // tax rate, natives, colonists: then the government menu
-    ASSERT_TRUE(s.wait_for([&] { return s.screen_text().find("Select Goverment ...") != std::string::npos; }))
-        << s.screen_text();
+    ASSERT_TRUE(shows(s, "Select Goverment ...")) << s.screen_text();
     EXPECT_FALSE(s.cursor_visible());
 }
 

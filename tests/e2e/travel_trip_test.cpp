@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "e2e/dialogue_steps.hpp"
 #include "e2e/pty_session.hpp"
 #include "support/temp_files.hpp"
 
@@ -38,10 +39,6 @@ void write_game(const fs::path& dir) {
     std::ofstream(dir / "planet.nm", std::ios::binary) << nm;
 }
 
-bool shows(const PtySession& s, const std::string& text) {
-    return s.screen_text().find(text) != std::string::npos;
-}
-
 TEST(TravelTrip, BetweenTwoPlanetsOfAGameReportedToAFile) {
     const testing::TempDir temp;
     const fs::path& dir = temp.path();
@@ -60,7 +57,7 @@ TEST(TravelTrip, BetweenTwoPlanetsOfAGameReportedToAFile) {
     Options o;
     o.cwd = dir.string();
     PtySession s(o);
-    ASSERT_TRUE(s.wait_for([&] { return shows(s, "XY Distance Calculator"); })) << s.screen_text();
+    ASSERT_TRUE(shows(s, "XY Distance Calculator")) << s.screen_text();
     for (int i = 0; i < 3; ++i) s.key(Key::down);
     s.key(Key::enter);
     ASSERT_TRUE(s.wait_for_text(5, 20, "Starting Planet Number or X coordinate = "))
@@ -72,16 +69,15 @@ TEST(TravelTrip, BetweenTwoPlanetsOfAGameReportedToAFile) {
     s.send("5\r");
     ASSERT_TRUE(s.wait_for_text(9, 20, "Do you have Gravitonic")) << s.screen_text();
     s.send("y\r");
-    ASSERT_TRUE(s.wait_for([&] { return shows(s, "File....."); }))
-        << s.screen_text();
+    ASSERT_TRUE(shows(s, "File.....")) << s.screen_text();
     s.key(Key::down);
     s.key(Key::down);
     s.key(Key::enter);
     ASSERT_TRUE(s.wait_for_text(4, 5, "Please enter File Name=")) << s.screen_text();
     s.send("trip.txt\r");
-    ASSERT_TRUE(s.wait_for([&] { return shows(s, "Check Another Distance ?"); })) << s.screen_text();
+    ASSERT_TRUE(shows(s, "Check Another Distance ?")) << s.screen_text();
     s.key(Key::enter);  // No
-    ASSERT_TRUE(s.wait_for([&] { return shows(s, "XY Distance Calculator"); })) << s.screen_text();
+    ASSERT_TRUE(shows(s, "XY Distance Calculator")) << s.screen_text();
     s.key(Key::down);
     s.key(Key::down);
     s.key(Key::enter);  // Exit
