@@ -27,11 +27,6 @@ std::string fitted(std::string text) {
     return "..." + text.substr(text.size() - (kAlertWidth - 3));
 }
 
-void pause_for_key() {
-    // Clicks only move the mouse state; a key ends the pause, ordinary or extended.
-    platform::wait_key();
-}
-
 }  // namespace
 
 ReportDestination::ReportDestination(ReportLayout layout, std::int16_t& choice)
@@ -140,7 +135,8 @@ void ReportDestination::finish(int pause_row) {
         if (on_screen()) {
             platform::print("Press any key to continue...");
             platform::line_end();
-            pause_for_key();
+            // Clicks only move the mouse state; a key ends the pause, ordinary or extended.
+            platform::wait_key();
         }
         if (!failure_ && channel_) {
             try {
