@@ -25,9 +25,9 @@ float whole_turns(float time) {
     return static_cast<float>(runtime::ceiling_of(time));
 }
 
-}  // namespace
-
 float gravitonic_factor(bool gravitonic) { return gravitonic ? 2.0f : 1.0f; }
+
+}  // namespace
 
 Trip plan_trip(const TripRequest& r) {
     Trip trip;

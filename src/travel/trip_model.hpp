@@ -25,8 +25,6 @@ struct Trip {
     std::array<float, 9> turns_at_warp{};  // [0] is warp 1
 };
 
-float gravitonic_factor(bool gravitonic);
-
 Trip plan_trip(const TripRequest& request);
 
 }  // namespace kelvaro::travel
