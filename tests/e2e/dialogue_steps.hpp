@@ -22,10 +22,28 @@ inline bool shows(PtySession& s, std::string_view text) {
     return s.wait_for([&] { return on_screen(s, text); });
 }
 
+// The main menu's entry that many rows below the first, once the menu is there.
+inline void open_entry(PtySession& s, int downs) {
+    ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
+    for (int i = 0; i < downs; ++i) s.key(Key::down);
+    s.key(Key::enter);
+}
+
 // Answers a calculator's question once its prompt stands on its row.
 inline void answer(PtySession& s, int row, std::string_view prompt, std::string_view typed) {
     ASSERT_TRUE(s.wait_for_text(row, 20, prompt)) << s.screen_text();
     s.send(typed);
+    s.send("\r");
+}
+
+// The destination menu's third item, then the file name.
+inline void report_to_file(PtySession& s, int file_name_row, std::string_view name) {
+    ASSERT_TRUE(shows(s, "PRINT TO....")) << s.screen_text();
+    s.key(Key::down);
+    s.key(Key::down);
+    s.key(Key::enter);
+    ASSERT_TRUE(s.wait_for_text(file_name_row, 5, "Please enter File Name=")) << s.screen_text();
+    s.send(name);
     s.send("\r");
 }
 

@@ -96,14 +96,9 @@ TEST(DialogueTerminal, ATerminalResizedWhileSuspendedIsMeasuredAgainOnResuming) 
 
 TEST(DialogueTerminal, AReportWindowComesBackWholeAfterTheTerminalWasTooSmall) {
     PtySession s;
-    ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
-    s.key(Key::down);
-    s.key(Key::down);
-    s.key(Key::enter);
-    ASSERT_TRUE(s.wait_for_text(5, 20, "Defensive Outposts on Planet = ")) << s.screen_text();
-    s.send("100\r");
-    ASSERT_TRUE(s.wait_for_text(6, 20, "Starbase Defenses ( -1 for no Star Base) = ")) << s.screen_text();
-    s.send("-1\r");
+    open_entry(s, 2);
+    answer(s, 5, "Defensive Outposts on Planet = ", "100");
+    answer(s, 6, "Starbase Defenses ( -1 for no Star Base) = ", "-1");
     ASSERT_TRUE(shows(s, "PRINT TO....")) << s.screen_text();
     s.key(Key::enter);  // Screen
     ASSERT_TRUE(shows(s, "Press any key to continue...")) << s.screen_text();

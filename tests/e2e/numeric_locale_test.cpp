@@ -32,20 +32,12 @@ TEST(NumericLocale, ADecimalCommaLocaleChangesNeitherTypedNumbersNorReports) {
     o.cwd = dir.path().string();
     o.env = {{"LOCPATH", locales.string()}, {"LC_ALL", "de_DE.UTF-8"}, {"LANG", "de_DE.UTF-8"}};
     PtySession s(o);
-    ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
-    s.key(Key::down);
-    s.key(Key::down);
-    s.key(Key::enter);
+    open_entry(s, 2);
     answer(s, 5, "Defensive Outposts on Planet = ", "2.5");
     answer(s, 6, "Starbase Defenses ( -1 for no Star Base) = ", "0");
     answer(s, 7, "Beam Tech Level On Star Base = ", "1");
     answer(s, 8, "Fighters on Star Base = ", "0");
-    ASSERT_TRUE(shows(s, "PRINT TO....")) << s.screen_text();
-    s.key(Key::down);
-    s.key(Key::down);
-    s.key(Key::enter);
-    ASSERT_TRUE(s.wait_for_text(4, 5, "Please enter File Name=")) << s.screen_text();
-    s.send("defence.txt\r");
+    report_to_file(s, 4, "defence.txt");
     ASSERT_TRUE(shows(s, "Check Another Planet ?")) << s.screen_text();
 
     EXPECT_EQ(testing::read_file(dir / "defence.txt"),

@@ -14,23 +14,6 @@
 namespace kelvaro::e2e {
 namespace {
 
-// The destination menu's third item, then the file name.
-void report_to_file(PtySession& s, int file_name_row, std::string_view name) {
-    ASSERT_TRUE(shows(s, "PRINT TO....")) << s.screen_text();
-    s.key(Key::down);
-    s.key(Key::down);
-    s.key(Key::enter);
-    ASSERT_TRUE(s.wait_for_text(file_name_row, 5, "Please enter File Name=")) << s.screen_text();
-    s.send(name);
-    s.send("\r");
-}
-
-void open_entry(PtySession& s, int downs) {
-    ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
-    for (int i = 0; i < downs; ++i) s.key(Key::down);
-    s.key(Key::enter);
-}
-
 TEST(PlanetsEndToEnd, TaxReportToAFile) {
     PtySession s;
     open_entry(s, 1);

@@ -29,19 +29,10 @@ std::optional<std::pair<int, int>> cell_of(const PtySession& s, std::string_view
     return std::nullopt;
 }
 
-void open_defence(PtySession& s) {
-    ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
-    s.key(Key::down);
-    s.key(Key::down);
-    s.key(Key::enter);
-}
-
 // A planet without a starbase, up to the destination menu.
 void planet_up_to_the_menu(PtySession& s) {
-    ASSERT_TRUE(s.wait_for_text(5, 20, "Defensive Outposts on Planet = ")) << s.screen_text();
-    s.send("100\r");
-    ASSERT_TRUE(s.wait_for_text(6, 20, "Starbase Defenses ( -1 for no Star Base) = "));
-    s.send("-1\r");
+    answer(s, 5, "Defensive Outposts on Planet = ", "100");
+    answer(s, 6, "Starbase Defenses ( -1 for no Star Base) = ", "-1");
     ASSERT_TRUE(shows(s, "PRINT TO....")) << s.screen_text();
 }
 
@@ -53,13 +44,9 @@ TEST(PrinterEndToEnd, ThePrinterGetsTheBytesTheFileGets) {
     options.env = {{"LPDEST", queue.name()}};
     PtySession s(options);
 
-    open_defence(s);
+    open_entry(s, 2);
     planet_up_to_the_menu(s);
-    s.key(Key::down);
-    s.key(Key::down);
-    s.key(Key::enter);
-    ASSERT_TRUE(s.wait_for_text(4, 5, "Please enter File Name=")) << s.screen_text();
-    s.send("defence.txt\r");
+    report_to_file(s, 4, "defence.txt");
     ASSERT_TRUE(shows(s, "Check Another Planet ?")) << s.screen_text();
     s.send("y");
     s.key(Key::enter);
@@ -81,7 +68,7 @@ TEST(PrinterEndToEnd, RefusedDestinationsAreAlertedAndTheReportGoesElsewhere) {
     Options options;
     options.env = {{"LPDEST", "kelvaro-no-such-queue"}};
     PtySession s(options);
-    open_defence(s);
+    open_entry(s, 2);
     planet_up_to_the_menu(s);
     s.key(Key::down);
     s.key(Key::enter);

@@ -16,20 +16,10 @@ TEST(ReportWriteLimit, AFileOverTheSizeLimitIsAlertedAndTheReportGoesElsewhere) 
     Options o;
     o.argv = {"/bin/sh", "-c", "ulimit -f 0 && exec \"$0\"", KELVARO_BINARY};
     PtySession s(o);
-    ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
-    s.key(Key::down);
-    s.key(Key::down);
-    s.key(Key::enter);
-    ASSERT_TRUE(s.wait_for_text(5, 20, "Defensive Outposts on Planet = ")) << s.screen_text();
-    s.send("100\r");
-    ASSERT_TRUE(s.wait_for_text(6, 20, "Starbase Defenses ( -1 for no Star Base) = ")) << s.screen_text();
-    s.send("-1\r");
-    ASSERT_TRUE(shows(s, "PRINT TO....")) << s.screen_text();
-    s.key(Key::down);
-    s.key(Key::down);
-    s.key(Key::enter);
-    ASSERT_TRUE(s.wait_for_text(4, 5, "Please enter File Name=")) << s.screen_text();
-    s.send("defence.txt\r");
+    open_entry(s, 2);
+    answer(s, 5, "Defensive Outposts on Planet = ", "100");
+    answer(s, 6, "Starbase Defenses ( -1 for no Star Base) = ", "-1");
+    report_to_file(s, 4, "defence.txt");
 
     ASSERT_TRUE(shows(s, "File too large")) << s.screen_text();
     EXPECT_TRUE(shows(s, "E  R  R  O  R")) << s.screen_text();
