@@ -15,6 +15,10 @@ namespace kelvaro::planets {
 
 namespace {
 
+const shell::ReportLayout kReportLayout{.file_name_row = 4, .clear_screen = true, .top = 14,
+                                         .left = 5, .bottom = 20, .right = 65,
+                                         .title = "Planet Defenses"};
+
 bool computable(const DefenceInputs& in) { return defence_figures(in).has_value(); }
 
 // The questions. Besides its own range, each answer must keep every rounded figure within 16
@@ -59,8 +63,7 @@ void defence_calculator() {
         const DefenceFigures figures = *defence_figures(in);
 
         const shell::ReportLines lines = defence_report(in, figures);
-        shell::send_report({4, true, 14, 5, 20, 65, "Planet Defenses"}, choice, lines,
-                           lines.back().row + 2);
+        shell::send_report(kReportLayout, choice, lines, lines.back().row + 2);
 
         if (!shell::another_pass("Check Another Planet ?", answer)) return;
     }

@@ -19,6 +19,10 @@ namespace kelvaro::planets {
 
 namespace {
 
+const shell::ReportLayout kReportLayout{.file_name_row = 3, .clear_screen = true, .top = 7,
+                                         .left = 5, .bottom = 19, .right = 65,
+                                         .title = "Planet Results"};
+
 // A menu's items: the names of a table's entries, in menu order.
 template <typename Entry, std::size_t N>
 std::array<std::string, N> names_of(const std::array<Entry, N>& table) {
@@ -77,8 +81,7 @@ void tax_calculator() {
         const TaxFigures figures = *tax_figures(in);
 
         const shell::ReportLines lines = tax_report(in, figures);
-        shell::send_report({3, true, 7, 5, 19, 65, "Planet Results"}, choice, lines,
-                           lines.back().row + 2);
+        shell::send_report(kReportLayout, choice, lines, lines.back().row + 2);
 
         if (!shell::another_pass("Check Another Planet ?", answer)) return;
     }

@@ -22,6 +22,10 @@ namespace kelvaro::ships {
 
 namespace {
 
+const shell::ReportLayout kReportLayout{.file_name_row = 3, .clear_screen = false, .top = 3,
+                                         .left = 4, .bottom = 21, .right = 60,
+                                         .title = "The Ship"};
+
 constexpr std::string_view kStatusLine = "Kelvaro SHIP Builder v3.1 BY ZARHOLM";
 constexpr int kTechLevels = 10;
 
@@ -151,8 +155,7 @@ void price_one_ship(std::int16_t& choice, std::int16_t& status) {
     TorpedoOrder order;
     if (carries_tubes) order = ask_torpedo_order(torpedo);
 
-    shell::ReportDestination report(
-        shell::ReportLayout{3, false, 3, 4, 21, 60, "The Ship"}, choice);
+    shell::ReportDestination report(kReportLayout, choice);
     report.choose_and_open();
     // A weapon the hull does not carry is not named.
     const PartNames names{engine.name, carries_beams ? beam.name : std::string_view{},

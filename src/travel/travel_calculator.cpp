@@ -19,6 +19,10 @@ namespace kelvaro::travel {
 
 namespace {
 
+const shell::ReportLayout kReportLayout{.file_name_row = 4, .clear_screen = true, .top = 3,
+                                         .left = 5, .bottom = 20, .right = 65,
+                                         .title = "Distances & Times"};
+
 constexpr int kPromptCol = 20;
 
 struct PointPrompts {
@@ -109,8 +113,8 @@ void one_pass(const PlanetFile& planets, std::int16_t& destination_choice) {
 
     Trip trip = plan_trip({from.x, from.y, to.x, to.y, warp, gravitonic});
 
-    shell::send_report({4, true, 3, 5, 20, 65, "Distances & Times"}, destination_choice,
-                       trip_report(from, to, trip), kReportPauseRow);
+    shell::send_report(kReportLayout, destination_choice, trip_report(from, to, trip),
+                       kReportPauseRow);
 }
 
 }  // namespace
