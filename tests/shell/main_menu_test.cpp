@@ -109,12 +109,7 @@ public:
     }
 };
 
-class MainMenuEsc : public ::testing::Test {
-protected:
-    void SetUp() override { platform::install(&script); }
-    void TearDown() override { platform::install(nullptr); }
-    MarkingBackend script;
-};
+using MainMenuEsc = testing::ScriptedTestOn<MarkingBackend>;
 
 TEST_F(MainMenuEsc, EscRedrawsOnlyTheMenuOnItsFirstEntry) {
     script.on_first_wait = [] {

@@ -67,11 +67,8 @@ std::optional<std::pair<int, int>> find_on_screen(std::string_view text) {
     return std::nullopt;
 }
 
-class ReportDialogue : public ::testing::Test {
+class ReportDialogue : public testing::ScriptedTestOn<ActingScript> {
 protected:
-    void SetUp() override { platform::install(&script); }
-    void TearDown() override { platform::install(nullptr); }
-
     // What the alert box showed, taken when the dialogue reads the alert's first key.
     void look_at_alert_when(std::size_t remaining) {
         script.when(remaining, [this] {
@@ -80,7 +77,6 @@ protected:
         });
     }
 
-    ActingScript script;
     kelvaro::testing::TempDir temp;
     const fs::path dir = temp.path();
     std::int16_t choice = 0;

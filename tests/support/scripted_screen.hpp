@@ -22,12 +22,17 @@ std::uint8_t char_at(int row, int col);
 // for failure messages.
 std::string screen_dump();
 
-class ScriptedTest : public ::testing::Test {
+// A test on a script installed as the machine's backend; Backend may be a ScriptedBackend that
+// also acts on what the dialogue does.
+template <typename Backend>
+class ScriptedTestOn : public ::testing::Test {
 protected:
     void SetUp() override { platform::install(&script); }
     void TearDown() override { platform::install(nullptr); }
 
-    platform::ScriptedBackend script;
+    Backend script;
 };
+
+using ScriptedTest = ScriptedTestOn<platform::ScriptedBackend>;
 
 }  // namespace kelvaro::testing
