@@ -77,8 +77,6 @@ std::string widen(std::string text, std::size_t width) {
     return out;
 }
 
-int whole(long double x) { return static_cast<int>(nearest(x)); }
-
 // A rounded value in low..high, or fallback for anything else (NaN and infinities included).
 int whole_in(long double x, int low, int high, int fallback) {
     long double r = nearest(x);
@@ -91,8 +89,8 @@ void place_in_quadrant(std::string_view position, int last_line, Layout& box) {
     std::int16_t centre_col = 0;
     std::int16_t status = 0;
     SETQUAD(quadrant, centre_row, centre_col, box.width + 8, last_line + 8, status);
-    box.interior.top = whole(centre_row - (last_line + 7) / 2.0L);
-    box.interior.left = whole(centre_col - box.width / 2.0L);
+    box.interior.top = runtime::round32(centre_row - (last_line + 7) / 2.0L);
+    box.interior.left = runtime::round32(centre_col - box.width / 2.0L);
     box.interior.bottom = box.interior.top + last_line + 7;
     box.interior.right = box.interior.left + box.width - 1;
     box.centre = centre_col;
@@ -109,7 +107,7 @@ void place_at_row_col(std::string& position, int last_line, Layout& box) {
     long double col_value = nearest(runtime::text_value(std::string_view(text).substr(colon + 1)));
     int col = 2;
     if (col_value > 80) {
-        col = whole(40 - box.width / 2.0L);
+        col = runtime::round32(40 - box.width / 2.0L);
     } else if (col_value >= 1) {
         col = static_cast<int>(col_value);
     }
@@ -119,7 +117,8 @@ void place_at_row_col(std::string& position, int last_line, Layout& box) {
     box.interior.left = col;
     box.interior.bottom = box.interior.top + last_line + 7;
     box.interior.right = box.interior.left + box.width - 1;
-    box.centre = whole(box.interior.left + (box.interior.right - box.interior.left) / 2.0L + 0.5L);
+    box.centre = runtime::round32(box.interior.left +
+                                  (box.interior.right - box.interior.left) / 2.0L + 0.5L);
 }
 
 void place_buttons(Layout& box, int label_len) {
@@ -146,7 +145,7 @@ void draw_box(const Layout& box, std::span<const std::string> shown, const std::
     CELLWRITE(rule, in.top, in.left, colours.box.attr(), status);
     CELLWRITE(title, in.top + 1, in.left, colours.title, status);
     CELLWRITE(rule, in.top + 2, in.left, colours.box.attr(), status);
-    const int message_col = whole(box.centre - box.width / 2.0L + 1);
+    const int message_col = runtime::round32(box.centre - box.width / 2.0L + 1);
     int row = in.top + 4;
     for (const std::string& line : shown) CELLWRITE(line, row++, message_col, colours.message, status);
 }

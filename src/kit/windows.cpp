@@ -25,8 +25,6 @@ constexpr std::array<FrameStyle, 5> kFrameStyles{{
 
 constexpr std::uint8_t kShadowAttribute = 7;
 
-int rounded(long double x) { return static_cast<int>(runtime::nearest(x)); }
-
 // One frame of a window around interior columns l..r and rows t..b.
 void draw_frame(int t, int l, int b, int r, std::int16_t& style, int fg, int bg,
                 std::string_view title) {
@@ -47,7 +45,7 @@ void draw_frame(int t, int l, int b, int r, std::int16_t& style, int fg, int bg,
     // A title that does not fit is left out whole rather than cut.
     const int t_len = static_cast<int>(title.size());
     if (t_len > 0 && t_len <= (w + 2) - 5) {
-        const int position = rounded((w + 2) / 2.0L - (t_len + 1) / 2.0L);
+        const int position = runtime::round32((w + 2) / 2.0L - (t_len + 1) / 2.0L);
         top.replace(static_cast<std::size_t>(position - 1), static_cast<std::size_t>(t_len + 2),
                     "[" + std::string(title) + "]");
     }
@@ -88,7 +86,7 @@ void ROW25(std::string_view message, std::int16_t& status) {
     if (message.empty()) return;
 
     const long double len = static_cast<long double>(message.size());
-    platform::locate(25, rounded(40 - len / 2 - 3.5L));
+    platform::locate(25, runtime::round32(40 - len / 2 - 3.5L));
     platform::color(31, 1);
     platform::print("\x0f  ");
     platform::color(15, 1);
