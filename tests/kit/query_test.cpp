@@ -26,11 +26,7 @@ using testing::screen_dump;
 // (characters kept, attribute 7) and the box itself are told apart.
 constexpr std::uint8_t kBackdrop = 0x1E;
 
-void fill_backdrop() {
-    for (int r = 1; r <= platform::kRows; ++r) {
-        for (int c = 1; c <= platform::kCols; ++c) platform::put_cell(r, c, '.', kBackdrop);
-    }
-}
+void fill_backdrop() { testing::fill_screen('.', kBackdrop); }
 
 // The cells of a rectangle as text, line drawing shown as + - | and the double rule as =.
 std::vector<std::string> glyphs(int top, int left, int bottom, int right) {

@@ -16,11 +16,7 @@ using testing::row_text;
 class Windows : public testing::ScriptedTest {
 protected:
     // A screen of dots in yellow on magenta, so every cell a routine touches stands out.
-    void fill_marked() {
-        for (int r = 1; r <= platform::kRows; ++r) {
-            for (int c = 1; c <= platform::kCols; ++c) platform::put_cell(r, c, '.', kMarked);
-        }
-    }
+    void fill_marked() { testing::fill_screen('.', kMarked); }
     static constexpr std::uint8_t kMarked = 0x5E;
     std::int16_t status = 99;
 };

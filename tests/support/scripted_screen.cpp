@@ -13,6 +13,12 @@ std::string row_trimmed(int row) {
 std::uint8_t attr_at(int row, int col) { return platform::screen().at(row, col).attr; }
 std::uint8_t char_at(int row, int col) { return platform::screen().at(row, col).ch; }
 
+void fill_screen(std::uint8_t ch, std::uint8_t attr) {
+    for (int r = 1; r <= platform::kRows; ++r) {
+        for (int c = 1; c <= platform::kCols; ++c) platform::put_cell(r, c, ch, attr);
+    }
+}
+
 std::string screen_dump() {
     std::string out;
     for (int r = 1; r <= platform::kRows; ++r) {

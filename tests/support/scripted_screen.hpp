@@ -18,6 +18,8 @@ std::string row_text(int row, int col, int n);
 std::string row_trimmed(int row);
 std::uint8_t attr_at(int row, int col);
 std::uint8_t char_at(int row, int col);
+// Every cell set to ch in attr, so that whatever a routine draws or leaves stands out.
+void fill_screen(std::uint8_t ch, std::uint8_t attr);
 // The whole screen as 25 lines of 80 characters, codes outside printable ASCII shown as '?',
 // for failure messages.
 std::string screen_dump();
