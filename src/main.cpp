@@ -19,6 +19,9 @@ int main() {
         platform::terminal::TerminalBackend terminal;
         platform::install(&terminal);
         shell::KLV33();
+        // The screen as Exit left it (cleared) goes out before the terminal is given back: a
+        // terminal without an alternate screen keeps showing it.
+        terminal.present(platform::screen());
         platform::install(nullptr);
     } catch (const std::exception& e) {
         platform::install(nullptr);

@@ -163,6 +163,22 @@ TEST_F(MainScreen, ExitGivesTheTerminalBack) {
     EXPECT_TRUE(s->terminal_restored());
 }
 
+TEST_F(MainScreen, ExitLeavesAClearedScreenOnATerminalWithoutAnAlternateScreen) {
+    Options o;
+    o.env = {{"TERM", "vt100"}};
+    start(o);
+    ASSERT_TRUE(s->wait_for([&] { return s->row_text(14, 23, 8) == "Starship"; })) << s->screen_text();
+    EXPECT_FALSE(s->alt_screen());
+    s->key(Key::up);
+    s->key(Key::enter);
+    std::optional<ExitStatus> st = s->wait_exit();
+    ASSERT_TRUE(st.has_value());
+    EXPECT_EQ(st->code, 0);
+    std::string blank;
+    for (int r = 1; r <= 25; ++r) blank += std::string(80, ' ') + "\n";
+    EXPECT_EQ(s->screen_text(), blank);
+}
+
 TEST_F(MainScreen, TerminationSignalsGiveTheTerminalBackAndExitWith128PlusTheSignal) {
     for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
         start();
