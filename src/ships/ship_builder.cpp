@@ -1,6 +1,7 @@
 #include "ships/ship_builder.hpp"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -51,8 +52,14 @@ TorpedoOrder ask_torpedo_order(const TorpedoSystem& torpedo) {
         runtime::input_text("Would like to build Torps. for your Torpedo Launcher (y/n) =? ");
     platform::locate(9, 11);
     // Only a lower-case "y" orders torpedoes.
-    if (order.answer == "y") order.count = runtime::input_number("number of Torps. to build=? ");
-    order.cost = torpedo_order_cost(order.count, torpedo);
+    if (order.answer != "y") return order;
+    constexpr std::string_view kCountPrompt = "number of Torps. to build=? ";
+    order.count = runtime::input_number(kCountPrompt);
+    // A count whose cost no single-precision real can hold is asked for again on its row, the
+    // old answer wiped up to the window's frame, rather than reported as an infinite cost.
+    while (!std::isfinite(order.cost = torpedo_order_cost(order.count, torpedo))) {
+        order.count = runtime::ask_on_row(9, 39, 40, 11, kCountPrompt);
+    }
     return order;
 }
 

@@ -323,6 +323,18 @@ TEST_F(TorpedoOrderTest, PromptsInTheTorpedoWindow) {
     EXPECT_EQ(attr_at(8, 11), 0x70);
 }
 
+TEST_F(TorpedoOrderTest, ACountPricedBeyondAnyRealIsAskedAgainOnItsRow) {
+    up_to_the_torpedo_window();
+    script.type("y\r2e38\r7");
+    run_until_script_ends();
+
+    // Wiped to the window's right edge, and no further.
+    EXPECT_EQ(row_text(9, 11, 68), "number of Torps. to build=? 7" + std::string(39, ' '))
+        << testing::screen_dump();
+    EXPECT_EQ(char_at(9, 79), 0xB3);
+    EXPECT_EQ(platform::screen().cursor_row(), 9);
+}
+
 TEST_F(TorpedoOrderTest, OnlyALowerCaseYOrdersTorpedoes) {
     struct Case {
         const char* typed;  // answer, and count when asked
@@ -335,6 +347,8 @@ TEST_F(TorpedoOrderTest, OnlyALowerCaseYOrdersTorpedoes) {
         {"y\r-3\r", "-3 torpedo(s) were built at a cost of -6  MC."},
         {"y\r\r", " 0 torpedo(s) were built at a cost of  0  MC."},
         {"y\r4x\r4\r", " 4 torpedo(s) were built at a cost of  8  MC."},  // asked again
+        // 2E+38 torpedoes would cost more than a single-precision real holds: asked again.
+        {"y\r2e38\r4\r", " 4 torpedo(s) were built at a cost of  8  MC."},
         {"Y\r", nullptr},
         {"yes\r", nullptr},
         {"n\r", nullptr},
