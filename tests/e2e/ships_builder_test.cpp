@@ -40,7 +40,7 @@ TEST(ShipsBuilder, PricesAShipToAFile) {
     s.key(Key::down);
     s.key(Key::down);
     s.key(Key::enter);
-    ASSERT_TRUE(shows(s, "Please enter File Name=")) << s.screen_text();
+    ASSERT_TRUE(s.wait_for_text(3, 5, "Please enter File Name=")) << s.screen_text();
     s.send("ship.txt\r");
     decline_another_ship(s);
 
