@@ -67,6 +67,21 @@ TEST_F(TravelCalculator, AsksEachQuestionOnItsRowUntilTheAnswerIsInRange) {
     EXPECT_EQ(platform::screen().cursor_col(), 63);
 }
 
+TEST_F(TravelCalculator, AnEndingXHasItsYAskedOnTheNextRow) {
+    write_planet_file(dir / "planetxy.dat", kStandardMap);
+    script.type("1\r");                   // the starting point: planet 1, one row
+    script.type("1000\r");                // the ending point: an X coordinate
+    script.type("999\r30011\r2000\r");    // its Y, asked again until in range
+    script.type("5\r");
+    EXPECT_THROW(travel_calculator(), ScriptExhausted);
+
+    EXPECT_EQ(answer_row(5), "Starting Planet Number or X coordinate = 1") << screen_dump();
+    EXPECT_EQ(answer_row(6), "Ending Planet Number or X coordinate = 1000");
+    EXPECT_EQ(answer_row(7), "Enter ending Y coordinate = 2000");
+    EXPECT_EQ(answer_row(8), "Warp Speed Desired        = 5");
+    EXPECT_EQ(answer_row(10), "Do you have Gravitonic Accelerators? (y/n)");
+}
+
 TEST_F(TravelCalculator, TheRangesIncludeTheirEnds) {
     // 3000 is still an X coordinate, 1000 and 3000 are Y coordinates, and 500 is a planet
     // number (past the end of the empty planet file, so at 0, 0); 0.5 rounds to record 0, which
