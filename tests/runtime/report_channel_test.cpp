@@ -103,6 +103,19 @@ TEST_F(ReportFile, ExistingFileIsReplacedOnlyWhenComplete) {
     EXPECT_EQ(entries(), (std::vector<std::string>{"link.txt", "old.txt"}));
 }
 
+TEST_F(ReportFile, OnlyTheExactDeviceNamesAreDevices) {
+    const fs::path cwd = fs::current_path();
+    fs::current_path(dir);
+    for (const char* name : {"SCRN:", "scrn", "Lpt1", "lpt1:"}) {
+        auto channel = ReportChannel::open(name);
+        send(*channel);
+        channel->close();
+    }
+    fs::current_path(cwd);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"Lpt1", "SCRN:", "lpt1:", "scrn"}));
+    EXPECT_EQ(testing::read_file(dir / "SCRN:"), kSent);
+}
+
 TEST_F(ReportFile, AbandonedReportLeavesNothingBehind) {
     write_bytes(dir / "old.txt", "old\r\n");
     {
