@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "planets/planet_dialogue.hpp"
 #include "support/scripted_screen.hpp"
-#include "support/temp_files.hpp"
 
 namespace kelvaro::planets {
 namespace {
@@ -16,18 +16,7 @@ using testing::row_text;
 using testing::row_trimmed;
 using testing::screen_dump;
 
-class TaxDialogue : public testing::ScriptedTest {
-protected:
-    // Runs the calculator until the script runs out, leaving the screen as it was then.
-    void run_until_script_ends() {
-        EXPECT_THROW(tax_calculator(), platform::ScriptExhausted);
-    }
-
-    std::string report_file() const { return testing::read_file(report_path); }
-
-    testing::TempDir dir;
-    const std::filesystem::path report_path = dir / "report.txt";
-};
+using TaxDialogue = PlanetDialogue<tax_calculator>;
 
 TEST_F(TaxDialogue, OutOfRangeAnswersAreWipedAndAskedAgainOnTheirRow) {
     script.type("12345\r101.5\r-1\r101\r");  // the rate: 101 is the last accepted value
