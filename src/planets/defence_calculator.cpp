@@ -8,14 +8,14 @@
 #include "planets/defence_report.hpp"
 #include "platform/machine.hpp"
 #include "runtime/line_input.hpp"
-#include "shell/closing_question.hpp"
-#include "shell/report_destination.hpp"
+#include "dialogues/closing_question.hpp"
+#include "dialogues/report_destination.hpp"
 
 namespace kelvaro::planets {
 
 namespace {
 
-const shell::ReportLayout kReportLayout{.file_name_row = 4, .clear_screen = true, .top = 14,
+const dialogues::ReportLayout kReportLayout{.file_name_row = 4, .clear_screen = true, .top = 14,
                                          .left = 5, .bottom = 20, .right = 65,
                                          .title = "Planet Defenses"};
 
@@ -62,10 +62,10 @@ void defence_calculator() {
         // The answers were accepted only when every figure can be held.
         const DefenceFigures figures = *defence_figures(in);
 
-        const shell::ReportLines lines = defence_report(in, figures);
-        shell::send_report(kReportLayout, choice, lines, lines.back().row + 2);
+        const runtime::ReportLines lines = defence_report(in, figures);
+        dialogues::send_report(kReportLayout, choice, lines, lines.back().row + 2);
 
-        if (!shell::another_pass("Check Another Planet ?", answer)) return;
+        if (!dialogues::another_pass("Check Another Planet ?", answer)) return;
     }
 }
 

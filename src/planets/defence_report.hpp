@@ -2,12 +2,12 @@
 // The lines of the defence report, rows 14 to 18.
 
 #include "planets/defence_model.hpp"
-#include "shell/report_line.hpp"
+#include "runtime/report_line.hpp"
 
 namespace kelvaro::planets {
 
 inline constexpr int kDefenceReportFirstRow = 14;
 
-shell::ReportLines defence_report(const DefenceInputs& in, const DefenceFigures& figures);
+runtime::ReportLines defence_report(const DefenceInputs& in, const DefenceFigures& figures);
 
 }  // namespace kelvaro::planets

@@ -12,14 +12,14 @@
 #include "planets/tax_report.hpp"
 #include "platform/machine.hpp"
 #include "runtime/line_input.hpp"
-#include "shell/closing_question.hpp"
-#include "shell/report_destination.hpp"
+#include "dialogues/closing_question.hpp"
+#include "dialogues/report_destination.hpp"
 
 namespace kelvaro::planets {
 
 namespace {
 
-const shell::ReportLayout kReportLayout{.file_name_row = 3, .clear_screen = true, .top = 7,
+const dialogues::ReportLayout kReportLayout{.file_name_row = 3, .clear_screen = true, .top = 7,
                                          .left = 5, .bottom = 19, .right = 65,
                                          .title = "Planet Results"};
 
@@ -80,10 +80,10 @@ void tax_calculator() {
         // The answers were accepted only when every figure can be held.
         const TaxFigures figures = *tax_figures(in);
 
-        const shell::ReportLines lines = tax_report(in, figures);
-        shell::send_report(kReportLayout, choice, lines, lines.back().row + 2);
+        const runtime::ReportLines lines = tax_report(in, figures);
+        dialogues::send_report(kReportLayout, choice, lines, lines.back().row + 2);
 
-        if (!shell::another_pass("Check Another Planet ?", answer)) return;
+        if (!dialogues::another_pass("Check Another Planet ?", answer)) return;
     }
 }
 

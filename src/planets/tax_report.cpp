@@ -15,7 +15,7 @@ constexpr std::string_view kShortCount = "#,###,###";
 
 }  // namespace
 
-shell::ReportLines tax_report(const TaxInputs& in, const TaxFigures& f) {
+runtime::ReportLines tax_report(const TaxInputs& in, const TaxFigures& f) {
     using runtime::number_form;
     using runtime::picture;
 
@@ -23,7 +23,7 @@ shell::ReportLines tax_report(const TaxInputs& in, const TaxFigures& f) {
     const std::string race(natives ? races.at(in.race - 1).name : "");
     const std::string government(natives ? governments.at(in.government - 1).name : "");
 
-    shell::ReportLines lines;
+    runtime::ReportLines lines;
     int row = kTaxReportFirstRow;
     auto add = [&](std::string text, int col = 5) { lines.push_back({row++, col, std::move(text)}); };
 

@@ -2,12 +2,12 @@
 // The lines of the tax report, from row 7 on, one row after another.
 
 #include "planets/tax_model.hpp"
-#include "shell/report_line.hpp"
+#include "runtime/report_line.hpp"
 
 namespace kelvaro::planets {
 
 inline constexpr int kTaxReportFirstRow = 7;
 
-shell::ReportLines tax_report(const TaxInputs& in, const TaxFigures& figures);
+runtime::ReportLines tax_report(const TaxInputs& in, const TaxFigures& figures);
 
 }  // namespace kelvaro::planets

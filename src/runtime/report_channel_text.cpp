@@ -1,6 +1,6 @@
 #include "runtime/report_channel_text.hpp"
 
-#include "platform/terminal/cp437.hpp"
+#include "platform/cp437.hpp"
 
 namespace kelvaro::runtime {
 
@@ -27,7 +27,7 @@ std::string file_system_name(std::string_view typed) {
         if (c < 0x80) {
             name += static_cast<char>(c);
         } else {
-            append_utf8(name, platform::terminal::kCp437Unicode[c]);
+            append_utf8(name, platform::kCp437Unicode[c]);
         }
     }
     return name;
@@ -63,7 +63,7 @@ std::string cp437_message(std::string_view text) {
             out += ' ';
         } else if (c < 0x80) {
             out += static_cast<char>(c);
-        } else if (auto code = platform::terminal::cp437_from_unicode(c)) {
+        } else if (auto code = platform::cp437_from_unicode(c)) {
             out += static_cast<char>(*code);
         } else {
             out += '?';

@@ -13,8 +13,8 @@
 #include "platform/machine.hpp"
 #include "runtime/line_input.hpp"
 #include "runtime/number_form.hpp"
-#include "shell/closing_question.hpp"
-#include "shell/report_destination.hpp"
+#include "dialogues/closing_question.hpp"
+#include "dialogues/report_destination.hpp"
 #include "ships/catalogue.hpp"
 #include "ships/components.hpp"
 #include "ships/ship_cost.hpp"
@@ -23,7 +23,7 @@ namespace kelvaro::ships {
 
 namespace {
 
-const shell::ReportLayout kReportLayout{.file_name_row = 3, .clear_screen = false, .top = 3,
+const dialogues::ReportLayout kReportLayout{.file_name_row = 3, .clear_screen = false, .top = 3,
                                          .left = 4, .bottom = 21, .right = 60,
                                          .title = "The Ship"};
 
@@ -68,7 +68,7 @@ struct PartNames {
     std::string_view engine, beam, torpedo;
 };
 
-void write_report(shell::ReportDestination& report, const Catalogue& catalogue,
+void write_report(dialogues::ReportDestination& report, const Catalogue& catalogue,
                   const HullRow& hull, const PartNames& names, const ShipCost& cost,
                   const TorpedoOrder& order) {
     using runtime::number_form;
@@ -162,7 +162,7 @@ void price_one_ship(std::int16_t& choice, std::int16_t& status) {
     TorpedoOrder order;
     if (carries_tubes) order = ask_torpedo_order(torpedo);
 
-    shell::ReportDestination report(kReportLayout, choice);
+    dialogues::ReportDestination report(kReportLayout, choice);
     report.choose_and_open();
     // A weapon the hull does not carry is not named.
     const PartNames names{engine.name, carries_beams ? beam.name : std::string_view{},
@@ -179,7 +179,7 @@ void ship_builder() {
     std::int16_t status = 0;
     do {
         price_one_ship(choice, status);
-    } while (shell::another_pass("Check Another Ship ?", answer));
+    } while (dialogues::another_pass("Check Another Ship ?", answer));
 }
 
 }  // namespace kelvaro::ships

@@ -8,9 +8,9 @@
 #include "kit/windows.hpp"
 #include "platform/machine.hpp"
 #include "runtime/line_input.hpp"
-#include "shell/closing_question.hpp"
-#include "shell/error_alert.hpp"
-#include "shell/report_destination.hpp"
+#include "dialogues/closing_question.hpp"
+#include "dialogues/error_alert.hpp"
+#include "dialogues/report_destination.hpp"
 #include "travel/planet_file.hpp"
 #include "travel/trip_model.hpp"
 #include "travel/trip_report.hpp"
@@ -19,7 +19,7 @@ namespace kelvaro::travel {
 
 namespace {
 
-const shell::ReportLayout kReportLayout{.file_name_row = 4, .clear_screen = true, .top = 3,
+const dialogues::ReportLayout kReportLayout{.file_name_row = 4, .clear_screen = true, .top = 3,
                                          .left = 5, .bottom = 20, .right = 65,
                                          .title = "Distances & Times"};
 
@@ -81,7 +81,7 @@ bool ask_gravitonic(int row) {
 // The planet file could not be had: say why, and let the user try again after putting it
 // right (OK goes back to the main menu, Retry opens it again). False for the menu.
 bool retry_planet_file(const std::string& reason) {
-    return shell::retry_after_error(
+    return dialogues::retry_after_error(
         {"Cannot open or create " + std::string(kPlanetFileName), reason});
 }
 
@@ -113,7 +113,7 @@ void one_pass(const PlanetFile& planets, std::int16_t& destination_choice) {
 
     Trip trip = plan_trip({from.x, from.y, to.x, to.y, warp, gravitonic});
 
-    shell::send_report(kReportLayout, destination_choice, trip_report(from, to, trip),
+    dialogues::send_report(kReportLayout, destination_choice, trip_report(from, to, trip),
                        kReportPauseRow);
 }
 
@@ -130,7 +130,7 @@ void travel_calculator() {
     }
     do {
         one_pass(*planets, destination_choice);
-    } while (shell::another_pass("Check Another Distance ?", answer));
+    } while (dialogues::another_pass("Check Another Distance ?", answer));
 }
 
 }  // namespace kelvaro::travel

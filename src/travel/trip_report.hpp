@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/report_line.hpp"
+#include "runtime/report_line.hpp"
 #include "travel/trip_model.hpp"
 
 namespace kelvaro::travel {
@@ -20,6 +20,6 @@ inline constexpr int kReportPauseRow = 20;
 
 // Zero bytes of a planet's name (a record past the end of the file is all zeros) come out as
 // blanks, so a report file stays plain text.
-shell::ReportLines trip_report(const Endpoint& from, const Endpoint& to, const Trip& trip);
+runtime::ReportLines trip_report(const Endpoint& from, const Endpoint& to, const Trip& trip);
 
 }  // namespace kelvaro::travel

@@ -5,8 +5,8 @@
 namespace kelvaro::planets {
 namespace {
 
-using shell::ReportLine;
-using shell::ReportLines;
+using runtime::ReportLine;
+using runtime::ReportLines;
 
 ReportLines report_of(const TaxInputs& in) {
     const auto figures = tax_figures(in);

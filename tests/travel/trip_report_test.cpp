@@ -7,7 +7,7 @@
 namespace kelvaro::travel {
 namespace {
 
-using shell::ReportLine;
+using runtime::ReportLine;
 
 const std::string kBlankLabel(17, ' ');
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/terminal/cp437.hpp"
+#include "platform/cp437.hpp"
 
 #include <curses.h>  // last, for its macros
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/terminal/cp437.hpp"
+#include "platform/cp437.hpp"
 #include "platform/terminal/key_map.hpp"
 #include "platform/terminal/terminal_signals.hpp"
 

@@ -1,4 +1,4 @@
-#include "shell/klv33.hpp"
+#include "app/program.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "support/screen_picture.hpp"
 #include "support/scripted_screen.hpp"
 
-namespace kelvaro::shell {
+namespace kelvaro::app {
 namespace {
 
 using platform::Key;
@@ -54,7 +54,7 @@ const char* const kMenuBox =
 class MainMenu : public testing::ScriptedTest {
 protected:
     // Runs the program until it waits for more input than the script holds.
-    void run_until_waiting() { EXPECT_THROW(KLV33(), platform::ScriptExhausted); }
+    void run_until_waiting() { EXPECT_THROW(run_program(), platform::ScriptExhausted); }
 
     void expect_main_screen(int highlighted) {
         EXPECT_EQ(picture(2, 11, 61, 5), kTitleWindow);
@@ -89,7 +89,7 @@ TEST_F(MainMenu, MenuReopensOnTheLastChoiceAfterAbout) {
 
 TEST_F(MainMenu, ExitLeavesAClearedScreenInBrightWhiteOnBlack) {
     script.key(kUp).type("\r");
-    KLV33();
+    run_program();
     for (int r = 1; r <= platform::kRows; ++r) {
         for (int c = 1; c <= platform::kCols; ++c) {
             ASSERT_EQ(char_at(r, c), ' ');
@@ -120,7 +120,7 @@ TEST_F(MainMenuEsc, EscRedrawsOnlyTheMenuOnItsFirstEntry) {
     // A pointer move makes the menu wait (and the backend present) before the keys come.
     script.move(1, 80);
     script.key(kDown).key(kDown).type("\x1b");
-    EXPECT_THROW(KLV33(), platform::ScriptExhausted);
+    EXPECT_THROW(run_program(), platform::ScriptExhausted);
     EXPECT_EQ(script.presents(), 2);
     EXPECT_EQ(row_text(1, 1, 1), "#");
     EXPECT_EQ(row_text(3, 20, 1), "#");
@@ -131,4 +131,4 @@ TEST_F(MainMenuEsc, EscRedrawsOnlyTheMenuOnItsFirstEntry) {
 }
 
 }  // namespace
-}  // namespace kelvaro::shell
+}  // namespace kelvaro::app

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace kelvaro::shell {
+namespace kelvaro::app {
 
 // The version on the status line and the credits in a window, until any key.
 void about_screen();
 
-}  // namespace kelvaro::shell
+}  // namespace kelvaro::app

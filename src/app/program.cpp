@@ -1,18 +1,18 @@
-#include "shell/klv33.hpp"
+#include "app/program.hpp"
 
 #include <cstdint>
 
 #include "planets/defence_calculator.hpp"
 #include "planets/tax_calculator.hpp"
 #include "platform/machine.hpp"
-#include "shell/about.hpp"
-#include "shell/main_menu.hpp"
+#include "app/about.hpp"
+#include "app/main_menu.hpp"
 #include "ships/ship_builder.hpp"
 #include "travel/travel_calculator.hpp"
 
-namespace kelvaro::shell {
+namespace kelvaro::app {
 
-void KLV33() {
+void run_program() {
     // The menu reopens on the entry chosen last, for the whole run.
     std::int16_t choice = 0;
     for (;;) {
@@ -42,4 +42,4 @@ void KLV33() {
     }
 }
 
-}  // namespace kelvaro::shell
+}  // namespace kelvaro::app

@@ -5,7 +5,7 @@
 
 #include "platform/machine.hpp"
 #include "platform/terminal/terminal_backend.hpp"
-#include "shell/klv33.hpp"
+#include "app/program.hpp"
 
 int main() {
     using namespace kelvaro;
@@ -18,7 +18,7 @@ int main() {
         // exception as well as after Exit; signals are taken care of inside it.
         platform::terminal::TerminalBackend terminal;
         platform::install(&terminal);
-        shell::KLV33();
+        app::run_program();
         // The screen as Exit left it (cleared) goes out before the terminal is given back: a
         // terminal without an alternate screen keeps showing it.
         terminal.present(platform::screen());

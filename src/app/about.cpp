@@ -1,4 +1,4 @@
-#include "shell/about.hpp"
+#include "app/about.hpp"
 
 #include <array>
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include "kit/windows.hpp"
 #include "platform/machine.hpp"
 
-namespace kelvaro::shell {
+namespace kelvaro::app {
 
 namespace {
 
@@ -49,4 +49,4 @@ void about_screen() {
     platform::wait_key();
 }
 
-}  // namespace kelvaro::shell
+}  // namespace kelvaro::app

@@ -1,4 +1,4 @@
-#include "shell/report_destination.hpp"
+#include "dialogues/report_destination.hpp"
 
 #include <array>
 #include <utility>
@@ -10,9 +10,9 @@
 #include "runtime/line_input.hpp"
 #include "runtime/report_channel.hpp"
 #include "runtime/report_channel_text.hpp"
-#include "shell/error_alert.hpp"
+#include "dialogues/error_alert.hpp"
 
-namespace kelvaro::shell {
+namespace kelvaro::dialogues {
 
 namespace {
 
@@ -113,7 +113,7 @@ void ReportDestination::make_screen_ready() {
     }
 }
 
-void ReportDestination::send(const ReportLine& line) {
+void ReportDestination::send(const runtime::ReportLine& line) {
     platform::locate(line.row, line.col);
     if (failure_ || !channel_) return;
     try {
@@ -125,7 +125,7 @@ void ReportDestination::send(const ReportLine& line) {
 }
 
 void ReportDestination::line(int row, int col, std::string_view text) {
-    lines_.push_back(ReportLine{row, col, std::string(text)});
+    lines_.push_back(runtime::ReportLine{row, col, std::string(text)});
     send(lines_.back());
 }
 
@@ -154,16 +154,16 @@ void ReportDestination::finish(int pause_row) {
         failure_.reset();
         reach_destination(alert(reason));
         make_screen_ready();
-        for (const ReportLine& line : lines_) send(line);
+        for (const runtime::ReportLine& line : lines_) send(line);
     }
 }
 
-void send_report(ReportLayout layout, std::int16_t& choice, const ReportLines& lines,
+void send_report(ReportLayout layout, std::int16_t& choice, const runtime::ReportLines& lines,
                  int pause_row) {
     ReportDestination destination(std::move(layout), choice);
     destination.choose_and_open();
-    for (const ReportLine& line : lines) destination.line(line.row, line.col, line.text);
+    for (const runtime::ReportLine& line : lines) destination.line(line.row, line.col, line.text);
     destination.finish(pause_row);
 }
 
-}  // namespace kelvaro::shell
+}  // namespace kelvaro::dialogues

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace kelvaro::shell {
+namespace kelvaro::app {
 
 // The main menu's entries, numbered as the menu returns them.
 enum MainMenuEntry : std::int16_t {
@@ -22,4 +22,4 @@ void paint_main_screen();
 // entry chosen. A cancelled menu comes back at once, without repainting the rest of the screen.
 void run_main_menu(std::int16_t& choice);
 
-}  // namespace kelvaro::shell
+}  // namespace kelvaro::app

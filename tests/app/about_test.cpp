@@ -1,4 +1,4 @@
-#include "shell/about.hpp"
+#include "app/about.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "support/scripted_screen.hpp"
 
-namespace kelvaro::shell {
+namespace kelvaro::app {
 namespace {
 
 using platform::Key;
@@ -71,4 +71,4 @@ TEST_F(About, AnyKeyEndsItButClicksDoNot) {
 }
 
 }  // namespace
-}  // namespace kelvaro::shell
+}  // namespace kelvaro::app

@@ -1,9 +1,9 @@
 #pragma once
 
-namespace kelvaro::shell {
+namespace kelvaro::app {
 
 // The main program: the main screen and menu, dispatching to the calculators and the About
 // screen until Exit.
-void KLV33();
+void run_program();
 
-}  // namespace kelvaro::shell
+}  // namespace kelvaro::app

@@ -8,13 +8,13 @@
 #include <string_view>
 #include <optional>
 
-#include "shell/report_line.hpp"
+#include "runtime/report_line.hpp"
 
 namespace kelvaro::runtime {
 class ReportChannel;
 }
 
-namespace kelvaro::shell {
+namespace kelvaro::dialogues {
 
 // What differs between the calculators.
 struct ReportLayout {
@@ -59,7 +59,7 @@ private:
     bool open_or_alert();
     bool alert(const std::string& reason);
     void make_screen_ready();
-    void send(const ReportLine& line);
+    void send(const runtime::ReportLine& line);
 
     ReportLayout layout_;
     std::int16_t& choice_;
@@ -68,12 +68,12 @@ private:
     // Why the open channel failed; the report is then sent again once the user chose anew,
     // which is why every line is kept.
     std::optional<std::string> failure_;
-    ReportLines lines_;
+    runtime::ReportLines lines_;
 };
 
 // A report made of lines alone, start to end: destination chosen and opened, every line
 // written, the report finished with its pause at pause_row.
-void send_report(ReportLayout layout, std::int16_t& choice, const ReportLines& lines,
+void send_report(ReportLayout layout, std::int16_t& choice, const runtime::ReportLines& lines,
                  int pause_row);
 
-}  // namespace kelvaro::shell
+}  // namespace kelvaro::dialogues

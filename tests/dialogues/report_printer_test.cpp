@@ -10,9 +10,9 @@
 #include "e2e/printer_capture.hpp"
 #include "platform/machine.hpp"
 #include "platform/scripted/scripted_backend.hpp"
-#include "shell/report_destination.hpp"
+#include "dialogues/report_destination.hpp"
 
-namespace kelvaro::shell {
+namespace kelvaro::dialogues {
 namespace {
 
 // An environment variable set (or removed) for one scope and put back afterwards.
@@ -76,4 +76,4 @@ TEST(ReportPrinter, ReportArrivesByteForByte) {
 }
 
 }  // namespace
-}  // namespace kelvaro::shell
+}  // namespace kelvaro::dialogues

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace kelvaro::shell {
+namespace kelvaro::dialogues {
 
 // The question that ends every calculator pass ("Check Another Planet ?"), asked in the upper
 // right quadrant with the calculator's answer variable, which keeps its value from pass to pass.
@@ -11,4 +11,4 @@ namespace kelvaro::shell {
 // bright white on black for the main menu and gives false.
 bool another_pass(std::string_view question, std::int16_t& answer);
 
-}  // namespace kelvaro::shell
+}  // namespace kelvaro::dialogues

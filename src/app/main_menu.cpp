@@ -1,4 +1,4 @@
-#include "shell/main_menu.hpp"
+#include "app/main_menu.hpp"
 
 #include <array>
 #include <string>
@@ -7,7 +7,7 @@
 #include "kit/windows.hpp"
 #include "platform/machine.hpp"
 
-namespace kelvaro::shell {
+namespace kelvaro::app {
 
 void paint_main_screen() {
     platform::color(3, 1);
@@ -32,4 +32,4 @@ void run_main_menu(std::int16_t& choice) {
     kit::menu_until_chosen(" Make a selection Please ...", entries, "11:23", choice);
 }
 
-}  // namespace kelvaro::shell
+}  // namespace kelvaro::app

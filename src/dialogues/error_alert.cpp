@@ -1,10 +1,10 @@
-#include "shell/error_alert.hpp"
+#include "dialogues/error_alert.hpp"
 
 #include <cstdint>
 
 #include "kit/query.hpp"
 
-namespace kelvaro::shell {
+namespace kelvaro::dialogues {
 
 bool retry_after_error(std::vector<std::string> lines) {
     for (std::string& line : lines) line = " " + line + " ";  // a margin inside the frame
@@ -18,4 +18,4 @@ bool retry_after_error(std::vector<std::string> lines) {
     return answer == 1;
 }
 
-}  // namespace kelvaro::shell
+}  // namespace kelvaro::dialogues

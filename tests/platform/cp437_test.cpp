@@ -1,10 +1,10 @@
-#include "platform/terminal/cp437.hpp"
+#include "platform/cp437.hpp"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-namespace kelvaro::platform::terminal {
+namespace kelvaro::platform {
 namespace {
 
 TEST(Cp437, GlyphsOfControlCodesBoxesAndUpperHalf) {
@@ -47,4 +47,4 @@ TEST(Cp437, TypedCharactersFindTheirCodes) {
 }
 
 }  // namespace
-}  // namespace kelvaro::platform::terminal
+}  // namespace kelvaro::platform

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace kelvaro::platform::terminal {
+namespace kelvaro::platform {
 
 extern const std::array<char32_t, 256> kCp437Unicode;
 extern const std::array<char, 256> kCp437Ascii;
@@ -15,4 +15,4 @@ extern const std::array<char, 256> kCp437Ascii;
 // The code whose glyph is this character, for typed input; nothing when no code has it.
 std::optional<std::uint8_t> cp437_from_unicode(char32_t c);
 
-}  // namespace kelvaro::platform::terminal
+}  // namespace kelvaro::platform

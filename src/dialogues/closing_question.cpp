@@ -1,4 +1,4 @@
-#include "shell/closing_question.hpp"
+#include "dialogues/closing_question.hpp"
 
 #include <array>
 #include <string>
@@ -6,7 +6,7 @@
 #include "kit/query.hpp"
 #include "platform/machine.hpp"
 
-namespace kelvaro::shell {
+namespace kelvaro::dialogues {
 
 bool another_pass(std::string_view question, std::int16_t& answer) {
     std::array<std::string, 11> messages{std::string(question)};
@@ -21,4 +21,4 @@ bool another_pass(std::string_view question, std::int16_t& answer) {
     return false;
 }
 
-}  // namespace kelvaro::shell
+}  // namespace kelvaro::dialogues

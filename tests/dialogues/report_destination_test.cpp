@@ -1,4 +1,4 @@
-#include "shell/report_destination.hpp"
+#include "dialogues/report_destination.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,7 +15,7 @@
 #include "support/scripted_screen.hpp"
 #include "support/temp_files.hpp"
 
-namespace kelvaro::shell {
+namespace kelvaro::dialogues {
 namespace {
 
 namespace fs = std::filesystem;
@@ -299,4 +299,4 @@ TEST_F(ReportDialogue, PrinterFailureThenTheScreenDrawsTheReportWindow) {
 }
 
 }  // namespace
-}  // namespace kelvaro::shell
+}  // namespace kelvaro::dialogues

@@ -1,10 +1,10 @@
-#include "platform/terminal/cp437.hpp"
+#include "platform/cp437.hpp"
 
 #include <algorithm>
 #include <string_view>
 #include <utility>
 
-namespace kelvaro::platform::terminal {
+namespace kelvaro::platform {
 
 namespace {
 
@@ -64,4 +64,4 @@ std::optional<std::uint8_t> cp437_from_unicode(char32_t c) {
     return it->second;
 }
 
-}  // namespace kelvaro::platform::terminal
+}  // namespace kelvaro::platform

@@ -1,0 +1,80 @@
+// The folders under src/ are layers, and an include may only point down: a calculator never
+// includes the program, a dialogue never includes a calculator, and no calculator includes
+// another. This test reads every #include "..." under src/ and names each one that breaks it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Lowest first. Folders of the same rank are siblings and may not include one another.
+const std::map<std::string, int> kLayerRank{
+    {"platform", 0}, {"runtime", 1}, {"kit", 2}, {"game", 3}, {"dialogues", 4},
+    {"ships", 5},    {"planets", 5}, {"travel", 5}, {"app", 6},
+};
+
+std::optional<int> rank_of(const std::string& folder) {
+    auto it = kLayerRank.find(folder);
+    if (it == kLayerRank.end()) return std::nullopt;
+    return it->second;
+}
+
+// "ships/ship_cost.hpp" -> "ships"; a bare "x.hpp" names no layer.
+std::string top_folder(const fs::path& relative) {
+    auto it = relative.begin();
+    return it == relative.end() || std::next(it) == relative.end() ? std::string() : it->string();
+}
+
+// Each faulty include as "FILE:LINE includes TARGET (why)".
+std::vector<std::string> faulty_includes(const fs::path& src) {
+    static const std::regex include_line(R"(^\s*#\s*include\s*"([^"]+)\")");
+    std::vector<std::string> faults;
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path relative = fs::relative(entry.path(), src);
+        const std::string from = top_folder(relative);
+        const std::optional<int> from_rank = rank_of(from);
+        if (!from_rank) {
+            faults.push_back(relative.string() + " lies in no known layer");
+            continue;
+        }
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number) {
+            std::smatch match;
+            if (!std::regex_search(line, match, include_line)) continue;
+            const std::string target = match[1];
+            const std::string to = top_folder(fs::path(target));
+            if (to == from) continue;
+            const std::string where = relative.string() + ":" + std::to_string(number) +
+                                      " includes " + target;
+            const std::optional<int> to_rank = rank_of(to);
+            if (!to_rank) {
+                faults.push_back(where + " (not a layer)");
+            } else if (*to_rank > *from_rank) {
+                faults.push_back(where + " (points up)");
+            } else if (*to_rank == *from_rank) {
+                faults.push_back(where + " (points sideways)");
+            }
+        }
+    }
+    return faults;
+}
+
+TEST(Layers, EveryIncludeUnderSrcPointsDown) {
+    const std::vector<std::string> faults = faulty_includes(fs::path(KELVARO_SOURCE_DIR) / "src");
+    std::string report;
+    for (const std::string& fault : faults) report += fault + "\n";
+    EXPECT_TRUE(faults.empty()) << report;
+}
+
+}  // namespace
