@@ -287,5 +287,17 @@ TEST(Startup, RefusesATerminalThatCannotPlaceTheCursor) {
     }
 }
 
+TEST(Startup, SaysWhenTermIsNotSet) {
+    Options o;
+    o.env = {{"TERM", ""}};
+    PtySession s(o);
+    std::optional<ExitStatus> st = s.wait_exit();
+    ASSERT_TRUE(st.has_value());
+    EXPECT_TRUE(st->exited);
+    EXPECT_EQ(st->code, 1);
+    EXPECT_NE(s.screen_text().find("cannot drive this terminal (TERM is not set)"), std::string::npos)
+        << s.screen_text();
+}
+
 }  // namespace
 }  // namespace kelvaro::e2e

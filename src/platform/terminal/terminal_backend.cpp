@@ -65,7 +65,8 @@ TerminalBackend::TerminalBackend() {
     const auto refuse = [] {
         remove_signal_handlers();
         const char* term = std::getenv("TERM");
-        return std::runtime_error(std::string("cannot drive this terminal (TERM=") + (term ? term : "") + ")");
+        if (term == nullptr || *term == '\0') return std::runtime_error("cannot drive this terminal (TERM is not set)");
+        return std::runtime_error(std::string("cannot drive this terminal (TERM=") + term + ")");
     };
     if (newterm(nullptr, stdout, stdin) == nullptr) throw refuse();
     // A terminal that cannot place the cursor (TERM=dumb) would get the screen as a stream of
