@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "app/version.hpp"
 #include "kit/windows.hpp"
 #include "platform/machine.hpp"
 
@@ -33,7 +35,7 @@ void about_screen() {
     platform::color(3, 1);
     platform::cls();
     std::int16_t status = 0;
-    kit::ROW25("Version 3.31", status);
+    kit::ROW25("Version " + std::string(kVersion), status);
 
     std::int16_t row = 8;
     platform::color(0, 15);

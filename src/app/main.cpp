@@ -2,13 +2,21 @@
 
 #include <cstdio>
 #include <exception>
+#include <iostream>
 
 #include "platform/machine.hpp"
 #include "platform/terminal/terminal_backend.hpp"
+#include "app/command_line.hpp"
 #include "app/program.hpp"
 
-int main() {
+int main(int argc, char* argv[]) {
     using namespace kelvaro;
+    // --help, --version and usage errors are answered without a terminal.
+    const app::CommandLine command = app::parse_command_line(argc, argv);
+    if (auto status = app::answer_command_line(command.action, command.error, app::kKelvaroText,
+                                               std::cout, std::cerr)) {
+        return *status;
+    }
     if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
         std::fputs("kelvaro: standard input and output must be a terminal (it is an interactive program)\n", stderr);
         return 2;

@@ -1,8 +1,6 @@
 // kelvaro-mkplanetxy as a user runs it: arguments, messages, exit status and the file it makes.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/program_run.hpp"
 #include "support/temp_files.hpp"
 
 namespace {
@@ -18,47 +17,10 @@ namespace fs = std::filesystem;
 
 const std::string kTool = std::string(KELVARO_BIN_DIR) + "/kelvaro-mkplanetxy";
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using ToolRun = kelvaro::e2e::ProgramRun;
 
-std::string drain(int fd) {
-    std::string text;
-    char buf[4096];
-    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) text.append(buf, n);
-    ::close(fd);
-    return text;
-}
-
-// The tool in dir with these arguments. Its output is small, so reading one pipe after the
-// other cannot block it.
 ToolRun run_tool(const fs::path& dir, const std::vector<std::string>& args) {
-    int out[2], err[2];
-    if (::pipe(out) != 0 || ::pipe(err) != 0) return {};
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(out[1], 1);
-        ::dup2(err[1], 2);
-        ::close(out[0]);
-        ::close(err[0]);
-        if (::chdir(dir.c_str()) != 0) ::_exit(127);
-        std::vector<char*> argv{const_cast<char*>(kTool.c_str())};
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(kTool.c_str(), argv.data());
-        ::_exit(127);
-    }
-    ::close(out[1]);
-    ::close(err[1]);
-    ToolRun run;
-    run.out = drain(out[0]);
-    run.err = drain(err[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return kelvaro::e2e::run_program(kTool, args, dir);
 }
 
 class Mkplanetxy : public ::testing::Test {
@@ -96,10 +58,15 @@ TEST_F(Mkplanetxy, WritesPlanetxyDatInTheCurrentDirectory) {
 }
 
 TEST_F(Mkplanetxy, WritesAnotherFileWithDashO) {
-    ToolRun run = run_tool(dir, {"-o", "other.dat", "GAME"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(fs::file_size(dir / "other.dat"), 12000u);
-    EXPECT_FALSE(fs::exists(dir / "planetxy.dat"));
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"-o", "other.dat", "GAME"}, {"--output=other.dat", "GAME"},
+          {"GAME", "--output", "other.dat"}}) {
+        fs::remove(dir / "other.dat");
+        ToolRun run = run_tool(dir, args);
+        ASSERT_EQ(run.status, 0) << args[0] << ": " << run.err;
+        EXPECT_EQ(fs::file_size(dir / "other.dat"), 12000u) << args[0];
+        EXPECT_FALSE(fs::exists(dir / "planetxy.dat")) << args[0];
+    }
 }
 
 TEST_F(Mkplanetxy, KeepsAnExistingFileUnlessForced) {
@@ -110,9 +77,12 @@ TEST_F(Mkplanetxy, KeepsAnExistingFileUnlessForced) {
               "kelvaro-mkplanetxy: 'planetxy.dat' already exists; give --force to replace it\n");
     EXPECT_EQ(contents(dir / "planetxy.dat"), "mine");
 
-    ToolRun forced = run_tool(dir, {"--force", "GAME"});
-    EXPECT_EQ(forced.status, 0) << forced.err;
-    EXPECT_EQ(fs::file_size(dir / "planetxy.dat"), 12000u);
+    for (const char* force : {"--force", "-f"}) {
+        std::ofstream(dir / "planetxy.dat") << "mine";
+        ToolRun forced = run_tool(dir, {force, "GAME"});
+        EXPECT_EQ(forced.status, 0) << force << ": " << forced.err;
+        EXPECT_EQ(fs::file_size(dir / "planetxy.dat"), 12000u) << force;
+    }
 }
 
 TEST_F(Mkplanetxy, ExplainsFailures) {
@@ -125,7 +95,8 @@ TEST_F(Mkplanetxy, ExplainsFailures) {
     const Case cases[] = {
         {{}, 2, "kelvaro-mkplanetxy: no game directory given\n"},
         {{"--frobnicate", "GAME"}, 2, "kelvaro-mkplanetxy: unknown option '--frobnicate'\n"},
-        {{"GAME", "-o"}, 2, "kelvaro-mkplanetxy: -o needs a file name\n"},
+        {{"GAME", "-o"}, 2, "kelvaro-mkplanetxy: option '-o' needs a file name\n"},
+        {{"--output=", "GAME"}, 2, "kelvaro-mkplanetxy: option '--output' needs a file name\n"},
         {{"GAME", "GAME"}, 2, "kelvaro-mkplanetxy: only one game directory, please\n"},
         {{"NOWHERE"}, 1, "kelvaro-mkplanetxy: game directory 'NOWHERE' does not exist\n"},
         {{"EMPTY"}, 1, "kelvaro-mkplanetxy: no xyplan.dat in 'EMPTY'\n"},
@@ -141,11 +112,21 @@ TEST_F(Mkplanetxy, ExplainsFailures) {
     EXPECT_FALSE(fs::exists(dir / "planetxy.dat"));
 }
 
-TEST_F(Mkplanetxy, HelpGoesToStandardOutput) {
-    ToolRun run = run_tool(dir, {"--help"});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out.rfind("Usage: kelvaro-mkplanetxy [--force] [-o FILE] GAME_DIR\n", 0), 0u);
-    EXPECT_EQ(run.err, "");
+TEST_F(Mkplanetxy, HelpAndVersionGoToStandardOutput) {
+    for (const char* help : {"--help", "-h"}) {
+        ToolRun run = run_tool(dir, {help});
+        EXPECT_EQ(run.status, 0) << help;
+        EXPECT_EQ(run.out.rfind("Usage: kelvaro-mkplanetxy [-f] [-o FILE] GAME_DIR\n", 0), 0u) << help;
+        EXPECT_NE(run.out.find("--output=FILE"), std::string::npos) << help;
+        EXPECT_EQ(run.err, "") << help;
+    }
+    for (const char* version : {"--version", "-V"}) {
+        ToolRun run = run_tool(dir, {version});
+        EXPECT_EQ(run.status, 0) << version;
+        EXPECT_EQ(run.out, "kelvaro-mkplanetxy 3.31\n") << version;
+        EXPECT_EQ(run.err, "") << version;
+    }
+    EXPECT_FALSE(fs::exists(dir / "planetxy.dat"));
 }
 
 }  // namespace

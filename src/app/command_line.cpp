@@ -1,0 +1,184 @@
+#include "app/command_line.hpp"
+
+#include <getopt.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/version.hpp"
+
+namespace kelvaro::app {
+
+const ProgramText kKelvaroText{
+    "kelvaro",
+    "Usage: kelvaro [-g DIR | --game DIR] [-h | --help] [-V | --version]",
+    "Calculators for players of VGA Planets 3.x, in a terminal of 80x25 or more: the cost\n"
+    "of a starship, a planet's tax and defence, and the distance and travel time between\n"
+    "two points or planets.\n"
+    "\n"
+    "  -g, --game DIR   take the ship list and the planets from the game directory DIR\n"
+    "  -h, --help       show this text and exit\n"
+    "  -V, --version    show the version and exit\n"
+    "\n"
+    "Arrow keys, Enter and Esc (or the mouse) move about the menus; Exit leaves.\n"
+    "More in the manual page, kelvaro(1).\n",
+};
+
+const ProgramText kMkplanetxyText{
+    "kelvaro-mkplanetxy",
+    "Usage: kelvaro-mkplanetxy [-f] [-o FILE] GAME_DIR",
+    "Writes the planet file of Kelvaro's XY Distance Calculator from the map (xyplan.dat)\n"
+    "and the planet names (planet.nm) of a VGA Planets game directory.\n"
+    "\n"
+    "  -o, --output=FILE  write FILE instead of planetxy.dat in the current directory\n"
+    "  -f, --force        replace the output file when it exists already\n"
+    "  -h, --help         show this text and exit\n"
+    "  -V, --version      show the version and exit\n",
+};
+
+namespace {
+
+// One option of a program: its long and short names and, when it takes a value, what the
+// value is (for the message when it is missing).
+struct OptionSpec {
+    const char* long_name;
+    char short_name;
+    const char* value = nullptr;
+};
+
+// Runs getopt_long over argv, handing each option and its value to `take`, until the options
+// end, `take` leaves `action` other than run, or an option is wrong (action usage_error with
+// its message in `error`). Returns the index of the first operand.
+int read_options(int argc, char* argv[], const std::vector<OptionSpec>& specs,
+                 CommandAction& action, std::string& error,
+                 const std::function<void(char, const char*)>& take) {
+    // ':' first: a missing value comes back as ':' rather than '?', and nothing is printed.
+    std::string short_options = ":";
+    std::vector<option> long_options;
+    for (const OptionSpec& spec : specs) {
+        short_options += spec.short_name;
+        if (spec.value != nullptr) short_options += ':';
+        long_options.push_back(
+            {spec.long_name, spec.value != nullptr ? required_argument : no_argument, nullptr,
+             spec.short_name});
+    }
+    long_options.push_back({nullptr, 0, nullptr, 0});
+
+    const auto spec_of = [&](int c) -> const OptionSpec* {
+        for (const OptionSpec& spec : specs) {
+            if (spec.short_name == c) return &spec;
+        }
+        return nullptr;
+    };
+    // The option as the user spelled it, by its long or its short name. getopt_long names the
+    // long option it took; one refused for its missing value is the last word.
+    int long_index = -1;
+    const auto spelled = [&](const OptionSpec& spec) {
+        const char* word = argv[optind - 1];
+        const bool long_form = long_index >= 0 || (word[0] == '-' && word[1] == '-');
+        return long_form ? std::string("--") + spec.long_name : std::string("-") + spec.short_name;
+    };
+    const auto fail = [&](std::string message) {
+        action = CommandAction::usage_error;
+        error = std::move(message);
+    };
+
+    optind = 0;  // start afresh, even after an earlier parse in the same process
+    opterr = 0;
+    while (action == CommandAction::run) {
+        long_index = -1;
+        const int c =
+            getopt_long(argc, argv, short_options.c_str(), long_options.data(), &long_index);
+        if (c == -1) break;
+        const OptionSpec* spec = spec_of(c == '?' || c == ':' ? optopt : c);
+        if (c == '?') {
+            // A known option can only be refused here for a value given to a long option
+            // that takes none ("--help=x"); optopt is 0 for an unknown long option.
+            if (spec != nullptr) {
+                fail(std::string("option '--") + spec->long_name + "' takes no value");
+            } else if (optopt != 0) {
+                fail(std::string("unknown option '-") + static_cast<char>(optopt) + "'");
+            } else {
+                fail(std::string("unknown option '") + argv[optind - 1] + "'");
+            }
+        } else if (c == ':' || (spec->value != nullptr && *optarg == '\0')) {
+            fail("option '" + spelled(*spec) + "' needs " + spec->value);
+        } else {
+            take(static_cast<char>(c), optarg);
+        }
+    }
+    return optind;
+}
+
+}  // namespace
+
+CommandLine parse_command_line(int argc, char* argv[]) {
+    CommandLine line;
+    const int first_operand = read_options(
+        argc, argv, {{"game", 'g', "a directory"}, {"help", 'h'}, {"version", 'V'}}, line.action,
+        line.error, [&](char c, const char* value) {
+            switch (c) {
+                case 'g': line.game_directory = value; break;
+                case 'h': line.action = CommandAction::help; break;
+                case 'V': line.action = CommandAction::version; break;
+            }
+        });
+    if (line.action == CommandAction::run && first_operand < argc) {
+        line.action = CommandAction::usage_error;
+        line.error = std::string("unexpected argument '") + argv[first_operand] + "'";
+    }
+    return line;
+}
+
+MkplanetxyCommandLine parse_mkplanetxy_command_line(int argc, char* argv[]) {
+    MkplanetxyCommandLine line;
+    const int first_operand = read_options(
+        argc, argv,
+        {{"output", 'o', "a file name"}, {"force", 'f'}, {"help", 'h'}, {"version", 'V'}},
+        line.action, line.error, [&](char c, const char* value) {
+            switch (c) {
+                case 'o': line.output = value; break;
+                case 'f': line.force = true; break;
+                case 'h': line.action = CommandAction::help; break;
+                case 'V': line.action = CommandAction::version; break;
+            }
+        });
+    if (line.action != CommandAction::run) return line;
+    if (first_operand >= argc) {
+        line.action = CommandAction::usage_error;
+        line.error = "no game directory given";
+    } else if (first_operand + 1 < argc) {
+        line.action = CommandAction::usage_error;
+        line.error = "only one game directory, please";
+    } else {
+        line.game_directory = argv[first_operand];
+    }
+    return line;
+}
+
+std::optional<int> answer_command_line(CommandAction action, std::string_view error,
+                                       const ProgramText& text, std::ostream& out,
+                                       std::ostream& err) {
+    switch (action) {
+        case CommandAction::run:
+            return std::nullopt;
+        case CommandAction::help:
+            out << text.usage << "\n" << text.help << std::flush;
+            return 0;
+        case CommandAction::version:
+            out << text.name << " " << kVersion << "\n" << std::flush;
+            return 0;
+        case CommandAction::usage_error:
+            err << text.name << ": " << error << "\n"
+                << text.usage << "\n"
+                << "Try '" << text.name << " --help' for more.\n"
+                << std::flush;
+            return 2;
+    }
+    return 2;
+}
+
+}  // namespace kelvaro::app

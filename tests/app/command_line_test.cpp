@@ -1,0 +1,130 @@
+#include "app/command_line.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kelvaro::app {
+namespace {
+
+// argv as a program gets it: the program's name first, writable strings (getopt_long may
+// reorder the pointers).
+class Argv {
+public:
+    Argv(const char* program, const std::vector<std::string>& args) : words_{program} {
+        words_.insert(words_.end(), args.begin(), args.end());
+        for (std::string& w : words_) pointers_.push_back(w.data());
+        pointers_.push_back(nullptr);
+    }
+    int argc() const { return static_cast<int>(words_.size()); }
+    char** argv() { return pointers_.data(); }
+
+private:
+    std::vector<std::string> words_;
+    std::vector<char*> pointers_;
+};
+
+CommandLine parse(const std::vector<std::string>& args) {
+    Argv a("kelvaro", args);
+    return parse_command_line(a.argc(), a.argv());
+}
+
+MkplanetxyCommandLine parse_mkplanetxy(const std::vector<std::string>& args) {
+    Argv a("kelvaro-mkplanetxy", args);
+    return parse_mkplanetxy_command_line(a.argc(), a.argv());
+}
+
+std::string shown(const std::vector<std::string>& args) {
+    std::string s;
+    for (const std::string& a : args) s += "[" + a + "]";
+    return s;
+}
+
+// The cases run one after another in one process, so they also show that each parse starts
+// afresh rather than where getopt_long's last run stopped.
+TEST(CommandLine, KelvaroOptionsOperandsAndErrors) {
+    using A = CommandAction;
+    struct Case {
+        std::vector<std::string> args;
+        A action;
+        std::optional<std::string> game_directory;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{}, A::run, std::nullopt, ""},
+        {{"-g", "GAME"}, A::run, "GAME", ""},
+        {{"-gGAME"}, A::run, "GAME", ""},
+        {{"--game", "GAME"}, A::run, "GAME", ""},
+        {{"--game=GAME"}, A::run, "GAME", ""},
+        {{"-g", "ONE", "--game", "TWO"}, A::run, "TWO", ""},
+        {{"--help"}, A::help, std::nullopt, ""},
+        {{"-h"}, A::help, std::nullopt, ""},
+        {{"-V"}, A::version, std::nullopt, ""},
+        {{"--version"}, A::version, std::nullopt, ""},
+        {{"-Vh"}, A::version, std::nullopt, ""},
+        {{"--help", "--frobnicate"}, A::help, std::nullopt, ""},  // the first word settles it
+        {{"stray", "--help"}, A::help, std::nullopt, ""},         // options come first
+        {{"--frobnicate", "--help"}, A::usage_error, std::nullopt, "unknown option '--frobnicate'"},
+        {{"-x"}, A::usage_error, std::nullopt, "unknown option '-x'"},
+        {{"-g"}, A::usage_error, std::nullopt, "option '-g' needs a directory"},
+        {{"--game"}, A::usage_error, std::nullopt, "option '--game' needs a directory"},
+        {{"--game="}, A::usage_error, std::nullopt, "option '--game' needs a directory"},
+        {{"--game", ""}, A::usage_error, std::nullopt, "option '--game' needs a directory"},
+        {{"-g", ""}, A::usage_error, std::nullopt, "option '-g' needs a directory"},
+        {{"--help=yes"}, A::usage_error, std::nullopt, "option '--help' takes no value"},
+        {{"stray"}, A::usage_error, std::nullopt, "unexpected argument 'stray'"},
+        {{"--", "-h"}, A::usage_error, std::nullopt, "unexpected argument '-h'"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parse(c.args);
+        EXPECT_EQ(line.action, c.action) << shown(c.args);
+        EXPECT_EQ(line.error, c.error) << shown(c.args);
+        if (c.action == A::run) {
+            EXPECT_EQ(line.game_directory, c.game_directory) << shown(c.args);
+        }
+    }
+}
+
+TEST(CommandLine, MkplanetxyOptionsOperandsAndErrors) {
+    using A = CommandAction;
+    struct Case {
+        std::vector<std::string> args;
+        A action;
+        std::string game_directory;
+        std::optional<std::string> output;
+        bool force;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"GAME"}, A::run, "GAME", std::nullopt, false, ""},
+        {{"-f", "-o", "out.dat", "GAME"}, A::run, "GAME", "out.dat", true, ""},
+        {{"GAME", "--output=out.dat", "--force"}, A::run, "GAME", "out.dat", true, ""},
+        {{"-fo", "out.dat", "GAME"}, A::run, "GAME", "out.dat", true, ""},
+        {{"--", "-GAME"}, A::run, "-GAME", std::nullopt, false, ""},
+        {{"-h", "GAME"}, A::help, "", std::nullopt, false, ""},
+        {{"--version"}, A::version, "", std::nullopt, false, ""},
+        {{}, A::usage_error, "", std::nullopt, false, "no game directory given"},
+        {{"-o", "out.dat"}, A::usage_error, "", std::nullopt, false, "no game directory given"},
+        {{"ONE", "TWO"}, A::usage_error, "", std::nullopt, false, "only one game directory, please"},
+        {{"GAME", "-o"}, A::usage_error, "", std::nullopt, false, "option '-o' needs a file name"},
+        {{"--output=", "GAME"}, A::usage_error, "", std::nullopt, false,
+         "option '--output' needs a file name"},
+        {{"--force=yes", "GAME"}, A::usage_error, "", std::nullopt, false,
+         "option '--force' takes no value"},
+        {{"-g", "GAME"}, A::usage_error, "", std::nullopt, false, "unknown option '-g'"},
+    };
+    for (const Case& c : cases) {
+        const MkplanetxyCommandLine line = parse_mkplanetxy(c.args);
+        EXPECT_EQ(line.action, c.action) << shown(c.args);
+        EXPECT_EQ(line.error, c.error) << shown(c.args);
+        if (c.action != A::run) continue;
+        EXPECT_EQ(line.game_directory, c.game_directory) << shown(c.args);
+        EXPECT_EQ(line.output, c.output) << shown(c.args);
+        EXPECT_EQ(line.force, c.force) << shown(c.args);
+    }
+}
+
+}  // namespace
+}  // namespace kelvaro::app

@@ -1,0 +1,71 @@
+// kelvaro's command line as a script meets it: no terminal anywhere, standard output and
+// standard error read apart.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/program_run.hpp"
+
+namespace kelvaro::e2e {
+namespace {
+
+const std::string kUsage = "Usage: kelvaro [-g DIR | --game DIR] [-h | --help] [-V | --version]\n";
+
+TEST(CommandLine, HelpAndVersionNeedNoTerminal) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string out_start;
+    };
+    const Case cases[] = {
+        {{"--help"}, kUsage},
+        {{"-h"}, kUsage},
+        {{"--version"}, "kelvaro 3.31\n"},
+        {{"-V"}, "kelvaro 3.31\n"},
+        {{"--game", "somewhere", "--version"}, "kelvaro 3.31\n"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = run_program(KELVARO_BINARY, c.args);
+        EXPECT_EQ(run.status, 0) << c.args[0];
+        EXPECT_EQ(run.out.rfind(c.out_start, 0), 0u) << run.out;
+        EXPECT_EQ(run.err, "") << c.args[0];
+    }
+    const ProgramRun help = run_program(KELVARO_BINARY, {"--help"});
+    EXPECT_NE(help.out.find("-g, --game DIR"), std::string::npos) << help.out;
+    EXPECT_EQ(run_program(KELVARO_BINARY, {"--version"}).out, "kelvaro 3.31\n");
+}
+
+TEST(CommandLine, UsageErrorsGoToStandardErrorWithStatusTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string first_line;
+    };
+    const Case cases[] = {
+        {{"--frobnicate"}, "kelvaro: unknown option '--frobnicate'\n"},
+        {{"-x"}, "kelvaro: unknown option '-x'\n"},
+        {{"stray"}, "kelvaro: unexpected argument 'stray'\n"},
+        {{"--game"}, "kelvaro: option '--game' needs a directory\n"},
+        {{"--version=2"}, "kelvaro: option '--version' takes no value\n"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = run_program(KELVARO_BINARY, c.args);
+        EXPECT_EQ(run.status, 2) << c.args[0];
+        EXPECT_EQ(run.out, "") << c.args[0];
+        EXPECT_EQ(run.err.substr(0, c.first_line.size()), c.first_line) << run.err;
+        EXPECT_NE(run.err.find(kUsage), std::string::npos) << run.err;
+    }
+}
+
+TEST(CommandLine, WithoutATerminalTheProgramIsRefusedWithStatusTwo) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, std::vector<std::string>{"--game", "."}}) {
+        const ProgramRun run = run_program(KELVARO_BINARY, args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("must be a terminal"), std::string::npos) << run.err;
+    }
+}
+
+}  // namespace
+}  // namespace kelvaro::e2e
