@@ -1,6 +1,9 @@
 #include "runtime/report_channel.hpp"
 
+#include <utility>
+
 #include "platform/machine.hpp"
+#include "runtime/report_channel_text.hpp"
 #include "runtime/report_file_channel.hpp"
 #include "runtime/report_printer_channel.hpp"
 
@@ -17,12 +20,29 @@ public:
     void close() override {}
 };
 
+// A file or the printer: what the user reads there outside the program, so the text goes out
+// in the locale's character set. The screen keeps the codes.
+class LocaleTextChannel : public ReportChannel {
+public:
+    explicit LocaleTextChannel(std::unique_ptr<ReportChannel> channel)
+        : channel_(std::move(channel)), text_(LocaleText::of_current_locale()) {}
+    void write(std::string_view text) override { channel_->write(text_(text)); }
+    void end_line() override { channel_->end_line(); }
+    void close() override { channel_->close(); }
+
+private:
+    std::unique_ptr<ReportChannel> channel_;
+    LocaleText text_;
+};
+
 }  // namespace
 
 std::unique_ptr<ReportChannel> ReportChannel::open(std::string_view destination) {
     if (destination == kScreenDevice) return std::make_unique<ScreenChannel>();
-    if (destination == kPrinterDevice) return std::make_unique<ReportPrinterChannel>();
-    return std::make_unique<ReportFileChannel>(destination);
+    if (destination == kPrinterDevice) {
+        return std::make_unique<LocaleTextChannel>(std::make_unique<ReportPrinterChannel>());
+    }
+    return std::make_unique<LocaleTextChannel>(std::make_unique<ReportFileChannel>(destination));
 }
 
 }  // namespace kelvaro::runtime

@@ -1,7 +1,8 @@
 #pragma once
 // The report channel: the one output channel a report is written through, on the screen
 // ("scrn:"), the printer ("lpt1") or a file of any other name. Lines end with CR LF in files and
-// on the printer, and with the console's line end on the screen.
+// on the printer, and with the console's line end on the screen. Files and the printer get the
+// text in the character set of the user's locale; the screen shows the program's own codes.
 
 #include <memory>
 #include <stdexcept>

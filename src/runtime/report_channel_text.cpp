@@ -1,5 +1,11 @@
 #include "runtime/report_channel_text.hpp"
 
+#include <iconv.h>
+#include <langinfo.h>
+
+#include <cctype>
+#include <optional>
+
 #include "platform/cp437.hpp"
 
 namespace kelvaro::runtime {
@@ -19,7 +25,64 @@ void append_utf8(std::string& out, char32_t c) {
     }
 }
 
+bool is_utf8(std::string_view charset) {
+    std::string plain;
+    for (char c : charset) {
+        if (c != '-' && c != '_') plain += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return plain == "utf8";
+}
+
+// One character from UTF-8 into the set, or nothing when the set has no such character.
+std::optional<std::string> convert(iconv_t cd, const std::string& utf8) {
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    std::string in = utf8;
+    char out[16];
+    char* in_p = in.data();
+    std::size_t in_left = in.size();
+    char* out_p = out;
+    std::size_t out_left = sizeof out;
+    // Some iconv implementations put a replacement in and count it as irreversible: not ours.
+    if (iconv(cd, &in_p, &in_left, &out_p, &out_left) != 0 || in_left != 0) return std::nullopt;
+    // A set with shift states goes back to its initial one after each character.
+    if (iconv(cd, nullptr, nullptr, &out_p, &out_left) == static_cast<std::size_t>(-1)) return std::nullopt;
+    return std::string(out, static_cast<std::size_t>(out_p - out));
+}
+
 }  // namespace
+
+LocaleText::LocaleText(std::string_view charset) {
+    const bool utf8 = is_utf8(charset);
+    iconv_t cd = utf8 ? reinterpret_cast<iconv_t>(-1) : iconv_open(std::string(charset).c_str(), "UTF-8");
+    const bool convertible = cd != reinterpret_cast<iconv_t>(-1);
+    for (std::size_t code = 128; code < 256; ++code) {
+        std::string unicode;
+        append_utf8(unicode, platform::kCp437Unicode[code]);
+        std::optional<std::string> bytes;
+        if (utf8) {
+            bytes = unicode;
+        } else if (convertible) {
+            bytes = convert(cd, unicode);
+        }
+        upper_half_[code - 128] = bytes ? *bytes : std::string(1, platform::kCp437Ascii[code]);
+    }
+    if (convertible) iconv_close(cd);
+}
+
+LocaleText LocaleText::of_current_locale() { return LocaleText(nl_langinfo(CODESET)); }
+
+std::string LocaleText::operator()(std::string_view cp437) const {
+    std::string out;
+    out.reserve(cp437.size());
+    for (unsigned char c : cp437) {
+        if (c < 128) {
+            out += static_cast<char>(c);
+        } else {
+            out += upper_half_[c - 128];
+        }
+    }
+    return out;
+}
 
 std::string file_system_name(std::string_view typed) {
     std::string name;

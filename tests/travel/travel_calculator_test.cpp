@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 
 #include "platform/machine.hpp"
 #include "support/scripted_screen.hpp"
+#include "support/stand_in_lp.hpp"
 #include "travel/travel_fixtures.hpp"
 
 namespace kelvaro::travel {
@@ -185,6 +187,49 @@ TEST_F(TravelCalculator, ReportsAPlanetFileItCannotOpenAndReturns) {
     EXPECT_EQ(script.pending(), 0u);
     EXPECT_EQ(row_trimmed(12), "");
     EXPECT_EQ(attr_at(12, 40), 0x0F);
+}
+
+// The character set of the C library's locale for one scope, as the program takes it from the
+// user's environment.
+class ScopedCharacterSet {
+public:
+    explicit ScopedCharacterSet(const char* locale) : saved_(std::setlocale(LC_CTYPE, nullptr)) {
+        set_ = std::setlocale(LC_CTYPE, locale) != nullptr;
+    }
+    ~ScopedCharacterSet() { std::setlocale(LC_CTYPE, saved_.c_str()); }
+    bool set() const { return set_; }
+
+private:
+    std::string saved_;
+    bool set_ = false;
+};
+
+TEST_F(TravelCalculator, PlanetNamesReachFilesAndThePrinterInTheUsersCharacterSet) {
+    // "Königsberg" as the game's planet file holds it, in code page 437.
+    write_planet_file(dir / "planetxy.dat", {{"K\x94nigsberg", 1337, 2352}, {"Orionis I", 2117, 1269}});
+    kelvaro::testing::StandInLp lp("cat >\"${0%/*}/job\"");
+    const struct {
+        const char* locale;
+        std::string first_line;
+    } cases[] = {
+        {"C.UTF-8", "Time to travel between K\u00f6nigsberg       ( 1337 , 2352 ) and \r\n"},
+        {"C", "Time to travel between Konigsberg       ( 1337 , 2352 ) and \r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        ScopedCharacterSet charset(c.locale);
+        if (!charset.set()) {
+            ADD_FAILURE() << "no locale " << c.locale;
+            continue;
+        }
+        std::string report = report_of("1\r2\r5\rn\r");
+        EXPECT_EQ(report.substr(0, report.find('\n') + 1), c.first_line);
+
+        script.type("1\r2\r5\rn\r").extended(scan::kDown).type("\r");  // Printer..
+        script.type("\r");
+        travel_calculator();
+        EXPECT_EQ(lp.file("job"), report);
+    }
 }
 
 }  // namespace
