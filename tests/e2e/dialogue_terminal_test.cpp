@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +17,22 @@
 
 namespace kelvaro::e2e {
 namespace {
+
+// The one child process of pid (0 when it has none or several).
+pid_t only_child(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+    pid_t child = 0, other = 0;
+    in >> child >> other;
+    return other == 0 ? child : 0;
+}
+
+// The state letter of a process in /proc (R, S, T for stopped, ...).
+char process_state(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t paren = all.rfind(')');
+    return paren == std::string::npos || paren + 2 >= all.size() ? '?' : all[paren + 2];
+}
 
 const std::string kTaxPrompt = "Tax Rate Imposed = ";
 constexpr int kTaxCol = 20 + 19;  // where the typed tax rate begins
@@ -49,7 +67,7 @@ TEST(DialogueTerminal, KeysThatEndTheProgramGiveTheTerminalBack) {
     }
 }
 
-TEST(DialogueTerminal, ATypedLineSurvivesAResizeAndKeysTypedWhileTooSmallJoinIt) {
+TEST(DialogueTerminal, ATypedLineSurvivesAResizeAndKeysTypedWhileTooSmallAreDropped) {
     PtySession s;
     open_tax(s);
     s.send("1");
@@ -63,14 +81,14 @@ TEST(DialogueTerminal, ATypedLineSurvivesAResizeAndKeysTypedWhileTooSmallJoinIt)
 
     s.resize(20, 60);
     ASSERT_TRUE(shows(s, "Kelvaro needs 80x25; this terminal is 60x20")) << s.screen_text();
-    s.send("0");
+    s.send("5");
     s.settle();
     s.resize(25, 80);
     ASSERT_TRUE(s.wait_for([&] {
-        return s.row_text(5, 20, 22) == kTaxPrompt + "100" && s.row_text(25, 18, 43).find("Tax Calculator") != std::string::npos &&
-               s.cursor_visible() && s.cursor_row() == 5 && s.cursor_col() == kTaxCol + 3;
+        return s.row_text(5, 20, 22) == kTaxPrompt + "10 " && s.row_text(25, 18, 43).find("Tax Calculator") != std::string::npos &&
+               s.cursor_visible() && s.cursor_row() == 5 && s.cursor_col() == kTaxCol + 2;
     })) << s.screen_text();
-    s.send("\r");
+    s.send("0\r");
     ASSERT_TRUE(s.wait_for_text(6, 20, "Native Population on Planet = ")) << s.screen_text();
     EXPECT_EQ(s.row_text(5, 20, 22), kTaxPrompt + "100");
 }
@@ -92,6 +110,37 @@ TEST(DialogueTerminal, ATerminalResizedWhileSuspendedIsMeasuredAgainOnResuming) 
     s.resize(25, 80);
     ASSERT_TRUE(s.wait_for([&] { return s.row_text(5, 20, 21) == kTaxPrompt + "12" && s.cursor_col() == kTaxCol + 2; }))
         << s.screen_text();
+}
+
+TEST(DialogueTerminal, SuspendedUnderAWrapperShellItComesBackOnFg) {
+    // The program as the child of a script in the same job. Ctrl-Z reaches both; the script
+    // stops at once and the job-control shell takes the terminal back, often before the program
+    // has left it. The two halves are sent one after the other here, so the program is always
+    // the late one.
+    Options o;
+    o.argv = {"/bin/bash", "-c", "set -m; sh -c '\"$0\"; echo wrapper done' \"$0\"; read -r _; fg", KELVARO_BINARY};
+    PtySession s(o);
+    open_tax(s);
+    s.send("12");
+    ASSERT_TRUE(s.wait_for_text(5, kTaxCol, "12")) << s.screen_text();
+    const pid_t wrapper = only_child(s.pid());
+    const pid_t program = only_child(wrapper);
+    ASSERT_GT(program, 0);
+
+    const std::size_t before = s.output().size();
+    ::kill(wrapper, SIGTSTP);
+    ASSERT_TRUE(s.wait_for([&] { return s.output().find("Stopped", before) != std::string::npos; }));
+    ::kill(program, SIGTSTP);
+    // Stopping writes nothing more, so this looks rather than waits for output.
+    for (int i = 0; i < 500 && process_state(program) != 'T'; ++i) s.settle(10ms);
+    ASSERT_EQ(process_state(program), 'T');
+    s.send("\n");  // the shell's read; then fg
+    ASSERT_TRUE(s.wait_for([&] {
+        return s.alt_screen() && s.row_text(5, 20, 21) == kTaxPrompt + "12" && s.cursor_col() == kTaxCol + 2;
+    })) << s.screen_text();
+    s.send("\x03");  // Ctrl-C ends the program; the script carries on
+    ASSERT_TRUE(s.wait_exit().has_value()) << s.screen_text();
+    EXPECT_TRUE(on_screen(s, "wrapper done")) << s.screen_text();
 }
 
 TEST(DialogueTerminal, AReportWindowComesBackWholeAfterTheTerminalWasTooSmall) {

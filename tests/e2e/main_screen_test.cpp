@@ -205,22 +205,34 @@ TEST_F(MainScreen, FatalSignalsGiveTheTerminalBackAndStillEndTheProgram) {
     }
 }
 
-TEST_F(MainScreen, ASmallTerminalShowsTheSizeNeededHoldsKeysAndCarriesOnWhenLarger) {
+TEST_F(MainScreen, ASmallTerminalShowsTheSizeNeededDropsKeysAndCarriesOnWhenLarger) {
     Options o;
-    o.rows = 20;
-    o.cols = 70;
+    o.rows = 25;
+    o.cols = 79;
     start(o);
-    const std::string msg = "Kelvaro needs 80x25; this terminal is 70x20";
-    ASSERT_TRUE(s->wait_for_text(11, 1 + (70 - static_cast<int>(msg.size())) / 2, msg)) << s->screen_text();
-    s->key(Key::down);
+    const std::string need = "Kelvaro needs 80x25; this terminal is 79x25.";
+    const std::string way_out = "Make it larger to carry on, or press Ctrl-C to leave.";
+    ASSERT_TRUE(s->wait_for_text(12, 1 + (79 - static_cast<int>(need.size())) / 2, need)) << s->screen_text();
+    EXPECT_EQ(s->row_text(13, 1 + (79 - static_cast<int>(way_out.size())) / 2, static_cast<int>(way_out.size())), way_out);
+    // Up, Enter would choose Exit the moment the menu came back, had they been kept.
+    s->key(Key::up);
+    s->key(Key::enter);
     s->settle();
+    // A narrow terminal gets the whole message, line by line.
+    s->resize(25, 40);
+    ASSERT_TRUE(s->wait_for([&] {
+        const std::string text = s->screen_text();
+        return text.find("40x25.") != std::string::npos && text.find("Ctrl-C to leave.") != std::string::npos;
+    })) << s->screen_text();
     s->resize(25, 80);
-    // The key typed meanwhile reaches the menu once it can be seen.
-    wait_main_screen(2);
+    wait_main_screen(1);
+    EXPECT_FALSE(s->wait_exit(300ms).has_value()) << "the dropped keys ended the program";
+    EXPECT_TRUE(main_screen_shown(*s, 1)) << s->screen_text();
     s->resize(24, 80);
-    ASSERT_TRUE(s->wait_for_text(13, 19, "Kelvaro needs 80x25; this terminal is 80x24")) << s->screen_text();
+    ASSERT_TRUE(s->wait_for_text(12, 19, "Kelvaro needs 80x25; this terminal is 80x24.")) << s->screen_text();
+    s->key(Key::down);
     s->resize(30, 100);
-    ASSERT_TRUE(s->wait_for([&] { return bar_on(*s, 2) && s->row_text(3, 29, 28) == "Kelvaro for VGA Planets v3.x"; }))
+    ASSERT_TRUE(s->wait_for([&] { return bar_on(*s, 1) && s->row_text(3, 29, 28) == "Kelvaro for VGA Planets v3.x"; }))
         << s->screen_text();
 }
 

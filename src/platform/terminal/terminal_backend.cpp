@@ -14,9 +14,11 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/cp437.hpp"
 #include "platform/terminal/key_map.hpp"
+#include "platform/terminal/size_message.hpp"
 #include "platform/terminal/terminal_signals.hpp"
 
 // Last: curses defines function-like macros (move, among others) that must not meet the
@@ -44,6 +46,24 @@ std::string cap(const char* name) {
     if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
     return s;
 }
+
+// SIGTTOU held back for a scope: terminal calls made then go through even when the shell has
+// the terminal.
+class TtouBlocked {
+public:
+    TtouBlocked() {
+        sigset_t set;
+        sigemptyset(&set);
+        sigaddset(&set, SIGTTOU);
+        sigprocmask(SIG_BLOCK, &set, &old_);
+    }
+    ~TtouBlocked() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
+    TtouBlocked(const TtouBlocked&) = delete;
+    TtouBlocked& operator=(const TtouBlocked&) = delete;
+
+private:
+    sigset_t old_{};
+};
 
 class WaitingFlag {
 public:
@@ -195,13 +215,15 @@ void TerminalBackend::repaint_all() {
 }
 
 void TerminalBackend::paint_too_small() {
-    const std::string msg = "Kelvaro needs " + std::to_string(kCols) + "x" + std::to_string(kRows) +
-                            "; this terminal is " + std::to_string(COLS) + "x" + std::to_string(LINES);
-    const int len = static_cast<int>(msg.size());
-    const int col = len < COLS ? (COLS - len) / 2 : 0;
+    const std::vector<std::string> lines = size_message(COLS, LINES, kCols, kRows);
+    const int count = static_cast<int>(lines.size());
+    const int top = count < LINES ? (LINES - count) / 2 : 0;
     curs_set(0);
     cursor_state_ = 0;
-    mvaddnstr(LINES / 2, col, msg.c_str(), COLS - col);
+    for (int i = 0; i < count && top + i < LINES; ++i) {
+        const int len = static_cast<int>(lines[static_cast<std::size_t>(i)].size());
+        mvaddnstr(top + i, len < COLS ? (COLS - len) / 2 : 0, lines[static_cast<std::size_t>(i)].c_str(), COLS);
+    }
     refresh();
 }
 
@@ -239,19 +261,21 @@ void TerminalBackend::read_input() {
         wint_t wc = 0;
         const int r = get_wch(&wc);
         if (r == ERR) break;
+        std::optional<Key> key;
         if (r == KEY_CODE_YES) {
             if (wc == KEY_MOUSE) {
                 take_mouse_event();
             } else if (wc == KEY_RESIZE) {
                 check_size();
-            } else if (std::optional<Key> key = key_from_curses(static_cast<int>(wc))) {
-                queue_.push_back(*key);
+            } else {
+                key = key_from_curses(static_cast<int>(wc));
             }
-        } else if (std::optional<Key> key = key_from_char(static_cast<char32_t>(wc))) {
-            // Keys typed while the terminal is too small are held, and handed over once the
-            // screen can be seen again.
-            queue_.push_back(*key);
+        } else {
+            key = key_from_char(static_cast<char32_t>(wc));
         }
+        // Keys typed while the size message stands were typed at a screen nobody could see:
+        // kept for later, they would choose blind.
+        if (key && !too_small_) queue_.push_back(*key);
     }
 }
 
@@ -265,8 +289,7 @@ void TerminalBackend::handle_signal(int sig) {
         case SIGCONT:
             // Stopped and continued from outside: the terminal may have been used meanwhile,
             // and resized without a word to us (the shell had it then).
-            reset_prog_mode();
-            take_window_size();
+            resume();
             break;
         case SIGTSTP: suspend(); break;
         case SIGINT:
@@ -279,10 +302,16 @@ void TerminalBackend::handle_signal(int sig) {
 }
 
 void TerminalBackend::suspend() {
-    if (mouse_) mousemask(0, nullptr);
-    curs_set(1);
-    endwin();
-    std::fflush(stdout);
+    {
+        // Under a wrapper in the same job (sh -c, a script, make) the shell sees the job stop
+        // with the wrapper and takes the terminal back while this is still being written; a
+        // stop for SIGTTOU here would be followed by a second one for SIGTSTP after fg.
+        TtouBlocked blocked;
+        if (mouse_) mousemask(0, nullptr);
+        curs_set(1);
+        endwin();
+        std::fflush(stdout);
+    }
     // Stop as the key asked, with the default action; this returns once the shell continues us.
     signal(SIGTSTP, SIG_DFL);
     sigset_t unblock;
@@ -291,6 +320,15 @@ void TerminalBackend::suspend() {
     sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
     raise(SIGTSTP);
     install_signal_handlers();
+    resume();
+}
+
+void TerminalBackend::resume() {
+    // Continued in the background (bg): stay stopped until brought to the foreground, as any
+    // job that wants the terminal does, rather than draw over the shell.
+    const pid_t owner = tcgetpgrp(STDIN_FILENO);
+    if (owner > 0 && owner != getpgrp()) raise(SIGTTOU);
+    TtouBlocked blocked;
     reset_prog_mode();
     if (mouse_) mousemask(kPresses, nullptr);
     cursor_state_ = -1;

@@ -36,6 +36,8 @@ private:
     void handle_signals();
     void handle_signal(int sig);
     void suspend();
+    // Takes the terminal again after a stop (our own or from outside).
+    void resume();
     void check_size();
     // Asks the terminal for its size, which curses is then told of; then check_size().
     void take_window_size();
