@@ -5,9 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
+#include <system_error>
 
+#include "runtime/files_in_use.hpp"
 #include "runtime/report_channel_text.hpp"
 
 namespace kelvaro::runtime {
@@ -16,17 +17,8 @@ namespace {
 
 [[noreturn]] void fail(int error) { throw ChannelError(std::strerror(error)); }
 
-void write_all(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail(errno);
-        }
-        if (n == 0) fail(EIO);
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-}
+// The system's reason, without the library's decoration.
+[[noreturn]] void fail(const std::system_error& error) { fail(error.code().value()); }
 
 // Regular files are flushed to the disk before they count as written: a full disk or a failing
 // device may only say so here.
@@ -45,13 +37,17 @@ void close_fd(int& fd) {
 }  // namespace
 
 ReportFileChannel::ReportFileChannel(std::string_view name) : name_(file_system_name(name)) {
+    std::string target;
+    try {
+        target = follow_links(name_);
+    } catch (const std::system_error& error) {
+        fail(error);
+    }
     struct stat st {};
-    if (::stat(name_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-        char* real = ::realpath(name_.c_str(), nullptr);
-        if (real == nullptr) fail(errno);
-        target_ = real;
-        std::free(real);
-        open_replacement(target_, st);
+    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        // The next read of such a file would find the report instead of what it held.
+        if (is_file_in_use({st.st_dev, st.st_ino})) throw ChannelError(kFileInUse);
+        open_replacement(target, st);
     } else {
         open_direct();
     }
@@ -60,51 +56,39 @@ ReportFileChannel::ReportFileChannel(std::string_view name) : name_(file_system_
 ReportFileChannel::~ReportFileChannel() { discard(); }
 
 void ReportFileChannel::open_replacement(const std::string& target, const struct stat& old) {
-    std::size_t slash = target.rfind('/');
-    std::string base = target.substr(slash + 1);
-    // Room for the dot and the random suffix within a file name's 255 bytes.
-    if (base.size() > 200) base.resize(200);
-    std::string temp = target.substr(0, slash + 1) + "." + base + ".XXXXXX";
-    // Only a file we may write is replaced: renaming over it needs no more than the directory,
-    // and a file its owner made read-only must stay as it is. Opening it changes nothing yet.
-    int own = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    if (own < 0) fail(errno);
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        int error = errno;
-        if (error != EACCES && error != EPERM) {
-            ::close(own);
-            fail(error);
-        }
-        // The directory is closed to us but the file is ours to write: rewrite it in place, as
-        // the user asked for, once the whole report is there.
-        fd_ = own;
-        mode_ = Mode::overwrite;
-        return;
-    }
-    ::close(own);
-    fd_ = fd;
-    temp_ = temp;
-    mode_ = Mode::replace;
-    // Owner first: changing it may clear set-id bits that the mode then restores.
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-        // Only root may give a file away; an ordinary user's report stays theirs.
-    }
-    if (::fchmod(fd, old.st_mode & 07777) != 0) {
-        int error = errno;
-        discard();
+    try {
+        require_writable(target);
+    } catch (const std::system_error& error) {
         fail(error);
     }
+    try {
+        replacement_.emplace(target, &old);
+        mode_ = Mode::replace;
+        return;
+    } catch (const std::system_error& error) {
+        const int code = error.code().value();
+        if (code != EACCES && code != EPERM) fail(error);
+    }
+    // The directory is closed to us but the file is ours to write: rewrite it in place, as the user asked for, once the whole report is there.
+    int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) fail(errno);
+    fd_ = fd;
+    mode_ = Mode::overwrite;
 }
 
 void ReportFileChannel::open_direct() {
     struct stat before {};
     bool existed = ::lstat(name_.c_str(), &before) == 0;
+    if (!existed) removal_ = platform::RemovedOnSignal(name_);
     // Non-blocking only for the open itself, so a pipe without a reader or a device that waits
     // for a line fails at once instead of hanging the program.
     int fd = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
                     0666);
-    if (fd < 0) fail(errno);
+    if (fd < 0) {
+        int error = errno;
+        removal_.release();
+        fail(error);
+    }
     fd_ = fd;
     created_ = !existed;
     mode_ = Mode::direct;
@@ -121,9 +105,12 @@ void ReportFileChannel::write(std::string_view text) { content_.append(text); }
 void ReportFileChannel::end_line() { content_.append("\r\n"); }
 
 void ReportFileChannel::close() {
-    if (fd_ < 0) return;
+    if (fd_ < 0 && !replacement_) return;
     try {
         deliver();
+    } catch (const std::system_error& error) {
+        discard();
+        fail(error);
     } catch (...) {
         discard();
         throw;
@@ -135,23 +122,45 @@ void ReportFileChannel::deliver() {
     case Mode::direct:
         write_all(fd_, content_);
         sync_regular(fd_);
+        // Complete on disk: from here a signal may end the program without taking it along.
+        removal_.release();
         close_fd(fd_);
         break;
     case Mode::replace:
-        write_all(fd_, content_);
-        sync_regular(fd_);
-        close_fd(fd_);
-        if (::rename(temp_.c_str(), target_.c_str()) != 0) fail(errno);
-        temp_.clear();
+        replacement_->write(content_);
+        replacement_->replace();
+        replacement_.reset();
         break;
     case Mode::overwrite:
-        write_all(fd_, content_);
-        if (::ftruncate(fd_, static_cast<off_t>(content_.size())) != 0) fail(errno);
-        sync_regular(fd_);
-        close_fd(fd_);
+        overwrite_in_place();
         break;
     }
     created_ = false;
+}
+
+// Written over the old content, so the writing must not fail half-way: the report's whole size
+// is taken on the disk first (beyond the file size limit or on a full disk this is what fails),
+// and when it cannot be, the file is left exactly as it was. Only once every byte is there is
+// the file cut to the report's length.
+void ReportFileChannel::overwrite_in_place() {
+    if (!content_.empty()) {
+        struct stat before {};
+        if (::fstat(fd_, &before) != 0) fail(errno);
+        int error = ::posix_fallocate(fd_, 0, static_cast<off_t>(content_.size()));
+        if (error != 0) {
+            // Space taken before the failure may have lengthened the file.
+            struct stat after {};
+            if (::fstat(fd_, &after) == 0 && after.st_size > before.st_size) {
+                if (::ftruncate(fd_, before.st_size) != 0) {
+                }
+            }
+            fail(error);
+        }
+    }
+    write_all(fd_, content_);
+    if (::ftruncate(fd_, static_cast<off_t>(content_.size())) != 0) fail(errno);
+    sync_regular(fd_);
+    close_fd(fd_);
 }
 
 void ReportFileChannel::discard() {
@@ -159,14 +168,12 @@ void ReportFileChannel::discard() {
         ::close(fd_);
         fd_ = -1;
     }
-    if (!temp_.empty()) {
-        ::unlink(temp_.c_str());
-        temp_.clear();
-    }
+    replacement_.reset();
     if (created_) {
         ::unlink(name_.c_str());
         created_ = false;
     }
+    removal_.release();
 }
 
 }  // namespace kelvaro::runtime

@@ -2,16 +2,23 @@
 // A report written to a file named as typed (the program's code page 437 text, as a UTF-8
 // name). An existing regular file (also through a link) is replaced only when it may be written
 // and only once the new content is completely on disk, so a failed report leaves it as it was;
-// a new name or a device is written directly.
+// a new name or a device is written directly. A file the program is reading is not replaced at
+// all, and neither is one behind a link that another user planted in a shared directory.
 
 #include <sys/stat.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/removed_on_signal.hpp"
+#include "runtime/file_replacement.hpp"
 #include "runtime/report_channel.hpp"
 
 namespace kelvaro::runtime {
+
+// The reason given for a report over a file the program is reading.
+inline constexpr const char* kFileInUse = "The program is reading this file";
 
 class ReportFileChannel : public ReportChannel {
 public:
@@ -32,13 +39,14 @@ private:
     void open_replacement(const std::string& target, const struct stat& old);
     void open_direct();
     void deliver();
+    void overwrite_in_place();
     void discard();
 
     std::string name_;
-    std::string target_;  // the real file being replaced
-    std::string temp_;    // the new content's file until it is renamed
     Mode mode_ = Mode::direct;
+    std::optional<FileReplacement> replacement_;
     bool created_ = false;  // a file that did not exist before: removed again on failure
+    platform::RemovedOnSignal removal_;  // ... and when a signal ends the program
     int fd_ = -1;
     std::string content_;
 };

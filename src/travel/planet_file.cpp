@@ -85,13 +85,16 @@ std::optional<PlanetFile> PlanetFile::open(const std::filesystem::path& path,
 }
 
 PlanetFile::PlanetFile(PlanetFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), writable_(other.writable_) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      writable_(other.writable_),
+      in_use_(std::move(other.in_use_)) {}
 
 PlanetFile& PlanetFile::operator=(PlanetFile&& other) noexcept {
     if (this != &other) {
         if (fd_ >= 0) ::close(fd_);
         fd_ = std::exchange(other.fd_, -1);
         writable_ = other.writable_;
+        in_use_ = std::move(other.in_use_);
     }
     return *this;
 }

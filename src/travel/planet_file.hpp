@@ -10,6 +10,8 @@
 #include <span>
 #include <string>
 
+#include "runtime/files_in_use.hpp"
+
 namespace kelvaro::travel {
 
 inline constexpr std::size_t kRecordSize = 24;
@@ -57,10 +59,12 @@ public:
     PlanetRecord record(std::int32_t n) const;
 
 private:
-    PlanetFile(int fd, bool writable) : fd_(fd), writable_(writable) {}
+    PlanetFile(int fd, bool writable)
+        : fd_(fd), writable_(writable), in_use_(runtime::note_file_in_use(fd)) {}
 
     int fd_ = -1;
     bool writable_ = false;
+    runtime::FileInUse in_use_;  // no report may be written over the map while it is read
 };
 
 }  // namespace kelvaro::travel

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/removed_on_signal.hpp"
+
 namespace kelvaro::platform::terminal {
 
 namespace {
@@ -46,6 +48,7 @@ bool is_termination(int sig) { return sig == SIGINT || sig == SIGTERM || sig == 
 void on_wake_signal(int sig) {
     const int saved_errno = errno;
     if (is_termination(sig) && g_waiting == 0) {
+        remove_files_on_signal();
         emergency_restore();
         ::_exit(128 + sig);
     }
@@ -58,6 +61,7 @@ void on_wake_signal(int sig) {
 }
 
 void on_fatal_signal(int sig) {
+    remove_files_on_signal();
     emergency_restore();
     // The handler was installed with SA_RESETHAND, so this ends the process as the signal would
     // have, core dump included.

@@ -1,0 +1,169 @@
+// The report file channel where writing a file goes wrong from outside: a file the program
+// reads, a directory that allows no replacement, a signal, a link planted by another user.
+
+#include "runtime/report_file_channel.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/terminal/terminal_signals.hpp"
+#include "runtime/files_in_use.hpp"
+#include "support/ordinary_user.hpp"
+#include "support/temp_files.hpp"
+
+namespace kelvaro::runtime {
+namespace {
+
+namespace fs = std::filesystem;
+using kelvaro::testing::kNobody;
+
+constexpr std::string_view kOld = "an old report\r\n";
+constexpr std::string_view kReport = "Hull: Outrider Class Scout\r\n 52 Megacredits\r\n";
+
+void write_bytes(const fs::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The report written to name; the reason it was refused, or "" when it was written.
+std::string report_to(const fs::path& name) {
+    try {
+        ReportFileChannel channel(name.string());
+        channel.write(kReport.substr(0, kReport.size() - 2));
+        channel.end_line();
+        channel.close();
+    } catch (const ChannelError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+class ReportFileTrouble : public ::testing::Test {
+protected:
+    std::vector<std::string> entries(const fs::path& where) const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(where)) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    kelvaro::testing::TempDir temp;
+    const fs::path dir = temp.path();
+};
+
+TEST_F(ReportFileTrouble, AFileTheProgramReadsIsNotReplacedUnderAnyOfItsNames) {
+    const fs::path map = dir / "planetxy.dat";
+    write_bytes(map, kOld);
+    fs::create_symlink("planetxy.dat", dir / "by-link");
+    fs::create_hard_link(map, dir / "second-name");
+    {
+        FileInUse reading = note_file_in_use(map);
+        for (const char* name : {"planetxy.dat", "by-link", "second-name"}) {
+            EXPECT_EQ(report_to(dir / name), kFileInUse) << name;
+        }
+        EXPECT_EQ(testing::read_file(map), kOld);
+        EXPECT_EQ(entries(dir), (std::vector<std::string>{"by-link", "planetxy.dat", "second-name"}));
+    }
+    // Read no longer: an ordinary file again.
+    EXPECT_EQ(report_to(dir / "by-link"), "");
+    EXPECT_EQ(testing::read_file(map), kReport);
+}
+
+// Where the directory allows no file beside the old one, the old one is written over. The
+// size limit stops any write past 8 bytes, as a full disk would stop it part-way.
+TEST_F(ReportFileTrouble, AnInPlaceRewriteThatCannotBeCompletedChangesNothing) {
+    if (::geteuid() == 0 && ::chown(dir.c_str(), kNobody, kNobody) != 0) FAIL();
+    const std::string failure = testing::as_ordinary_user([&]() -> std::string {
+        const fs::path locked = dir / "locked";
+        fs::create_directory(locked);
+        write_bytes(locked / "r.txt", kOld);
+        ::chmod(locked.c_str(), 0555);
+
+        rlimit saved{};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limit = saved;
+        limit.rlim_cur = 8;
+        auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const std::string reason = report_to(locked / "r.txt");
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        ::signal(SIGXFSZ, old_handler);
+
+        if (reason != "File too large") return "reason: " + reason;
+        if (testing::read_file(locked / "r.txt") != kOld) {
+            return "the file now holds: " + testing::read_file(locked / "r.txt");
+        }
+        // Without the limit, the same rewrite goes through and ends at the report's length.
+        if (std::string again = report_to(locked / "r.txt"); !again.empty()) return again;
+        return testing::read_file(locked / "r.txt") == kReport ? "" : "not rewritten";
+    });
+    EXPECT_EQ(failure, "");
+}
+
+// A report under way (its temporary beside the old file, or the new file made empty) when the
+// program is told to end.
+TEST_F(ReportFileTrouble, AReportCutShortByASignalLeavesNothingBehind) {
+    write_bytes(dir / "old.txt", kOld);
+    for (int sig : {SIGTERM, SIGHUP}) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            platform::terminal::install_signal_handlers();
+            ReportFileChannel replacing((dir / "old.txt").string());
+            ReportFileChannel fresh((dir / "new.txt").string());
+            ::raise(sig);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + sig) << sig;
+        EXPECT_EQ(entries(dir), (std::vector<std::string>{"old.txt"})) << sig;
+        EXPECT_EQ(testing::read_file(dir / "old.txt"), kOld);
+    }
+}
+
+// Root writing through a link in a shared directory such as /tmp: whose link it is decides.
+TEST_F(ReportFileTrouble, RootFollowsALinkInASharedDirectoryOnlyWhenTheLinkIsTrusted) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the rule only matters to root";
+    const fs::path secret = dir / "secret";
+    const fs::path shared = dir / "shared";
+    const struct {
+        uid_t link_owner;
+        uid_t directory_owner;
+        bool followed;
+    } cases[] = {
+        {kNobody, 0, false},     // another user's link in root's sticky directory
+        {0, 0, true},            // our own link
+        {kNobody, kNobody, true},  // the directory's owner's link
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(shared);
+        fs::create_directory(shared);
+        ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+        ASSERT_EQ(::chown(shared.c_str(), c.directory_owner, c.directory_owner), 0);
+        write_bytes(secret, kOld);
+        fs::create_symlink(secret, shared / "report.txt");
+        fs::create_symlink(dir / "planted-new", shared / "new.txt");
+        ASSERT_EQ(::lchown((shared / "report.txt").c_str(), c.link_owner, c.link_owner), 0);
+        ASSERT_EQ(::lchown((shared / "new.txt").c_str(), c.link_owner, c.link_owner), 0);
+
+        const std::string refused = c.followed ? "" : "Permission denied";
+        EXPECT_EQ(report_to(shared / "report.txt"), refused) << c.link_owner;
+        EXPECT_EQ(testing::read_file(secret), c.followed ? kReport : kOld) << c.link_owner;
+        EXPECT_EQ(report_to(shared / "new.txt"), refused) << c.link_owner;
+        EXPECT_EQ(fs::exists(dir / "planted-new"), c.followed) << c.link_owner;
+        fs::remove(dir / "planted-new");
+    }
+}
+
+}  // namespace
+}  // namespace kelvaro::runtime
