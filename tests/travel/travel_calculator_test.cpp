@@ -122,6 +122,23 @@ TEST_F(TravelCalculator, WritesTheReportToAFile) {
     EXPECT_EQ(row_trimmed(12), "");
 }
 
+// The map it reads stays a map: a report over it (under its own name or a link) is refused
+// with the error alert, and the next planet looked up is still a planet.
+TEST_F(TravelCalculator, DoesNotWriteAReportOverThePlanetFileItReads) {
+    write_planet_file(dir / "planetxy.dat", kStandardMap);
+    fs::create_symlink("planetxy.dat", dir / "map-link");
+    const std::string map = read_file(dir / "planetxy.dat");
+    for (const char* name : {"planetxy.dat", "map-link"}) {
+        script.type("1\r3\r5\ry\r");
+        to_file(name);
+        EXPECT_THROW(travel_calculator(), ScriptExhausted);
+        const std::string screen = screen_dump();
+        EXPECT_NE(screen.find("E  R  R  O  R"), std::string::npos) << screen;
+        EXPECT_NE(screen.find("The program is reading this file"), std::string::npos) << screen;
+        EXPECT_EQ(read_file(dir / "planetxy.dat"), map) << name;
+    }
+}
+
 TEST_F(TravelCalculator, OnlyYOrCapitalYMeansAccelerators) {
     write_planet_file(dir / "planetxy.dat", kStandardMap);
     const std::pair<std::string, std::string> cases[] = {

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "platform/cp437.hpp"
-#include "platform/removed_on_signal.hpp"
 #include "platform/terminal/key_map.hpp"
 #include "platform/terminal/size_message.hpp"
 #include "platform/terminal/terminal_signals.hpp"
@@ -296,7 +295,6 @@ void TerminalBackend::handle_signal(int sig) {
         case SIGINT:
         case SIGTERM:
         case SIGHUP:
-            remove_files_on_signal();
             restore();
             std::_Exit(128 + sig);
         default: break;
