@@ -1,5 +1,6 @@
 #include "runtime/number_form.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,17 +19,8 @@ struct Decimal {
     int exponent = 0;
 };
 
-Decimal to_decimal(float magnitude) {
-    // Enough digits to hold a single-precision value's exact expansion well past the seventh.
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "%.60e", static_cast<double>(magnitude));
-    std::string mantissa;
-    const char* p = buf;
-    for (; *p != 'e'; ++p) {
-        if (*p != '.') mantissa.push_back(*p);
-    }
-    int exp10 = std::atoi(p + 1);  // value = d.ddd... x 10^exp10
-
+// mantissa holds at least kSignificant + 1 digits, the first not 0: value = d.ddd... x 10^exp10.
+Decimal rounded(const std::string& mantissa, int exp10) {
     std::string kept = mantissa.substr(0, kSignificant);
     if (mantissa[kSignificant] >= '5') {
         int i = kSignificant - 1;
@@ -44,6 +36,25 @@ Decimal to_decimal(float magnitude) {
     while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
     int n = static_cast<int>(kept.size());
     return Decimal{kept, exp10 - (n - 1)};
+}
+
+Decimal to_decimal(float magnitude) {
+    // Enough digits to hold a single-precision value's exact expansion well past the seventh.
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%.60e", static_cast<double>(magnitude));
+    std::string mantissa;
+    const char* p = buf;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.') mantissa.push_back(*p);
+    }
+    return rounded(mantissa, std::atoi(p + 1));
+}
+
+Decimal to_decimal(std::uint64_t magnitude) {
+    std::string mantissa = std::to_string(magnitude);
+    const int exp10 = static_cast<int>(mantissa.size()) - 1;
+    mantissa.resize(std::max<std::size_t>(mantissa.size(), kSignificant + 1), '0');
+    return rounded(mantissa, exp10);
 }
 
 std::string fixed_form(const Decimal& d) {
@@ -67,6 +78,12 @@ std::string e_form(const Decimal& d) {
 
 char sign_of(bool negative) { return negative ? '-' : ' '; }
 
+std::string written(const Decimal& d) {
+    int n = static_cast<int>(d.digits.size());
+    bool fixed = d.exponent >= -7 && d.exponent <= 7 && n + d.exponent <= kSignificant;
+    return fixed ? fixed_form(d) : e_form(d);
+}
+
 }  // namespace
 
 std::string real_digits(float value) {
@@ -74,10 +91,14 @@ std::string real_digits(float value) {
     float magnitude = std::fabs(value);
     if (std::isinf(magnitude)) return "Inf";
     if (magnitude == 0.0f) return "0";
-    Decimal d = to_decimal(magnitude);
-    int n = static_cast<int>(d.digits.size());
-    bool fixed = d.exponent >= -7 && d.exponent <= 7 && n + d.exponent <= kSignificant;
-    return fixed ? fixed_form(d) : e_form(d);
+    return written(to_decimal(magnitude));
+}
+
+std::string whole_number_form(std::int64_t value) {
+    if (value == 0) return " 0 ";
+    const std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    return sign_of(value < 0) + written(to_decimal(magnitude)) + " ";
 }
 
 std::string number_text(float value) {

@@ -4,12 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "game/game_files.hpp"
+#include "game/star_map.hpp"
 
 namespace kelvaro::travel {
 
@@ -17,30 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::vector<std::uint8_t> read_exact(const fs::path& dir, std::string_view name,
-                                     std::size_t size, std::string_view what) {
-    auto path = find_ignoring_case(dir, name);
-    if (!path) throw MkPlanetXyError("no " + std::string(name) + " in " + quoted(dir));
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) throw MkPlanetXyError("cannot read " + quoted(*path) + ": " + std::strerror(errno));
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (in.bad()) throw MkPlanetXyError("cannot read " + quoted(*path));
-    if (bytes.size() != size) {
-        throw MkPlanetXyError(quoted(*path) + " holds " + std::to_string(bytes.size()) +
-                              " bytes, not the " + std::to_string(size) + " of " +
-                              std::to_string(kGamePlanets) + " " + std::string(what));
-    }
-    return bytes;
-}
+using game::quoted;
 
 class TempFile {
 public:
@@ -103,40 +79,16 @@ private:
 
 }  // namespace
 
-std::optional<fs::path> find_ignoring_case(const fs::path& dir, std::string_view name) {
-    std::error_code ec;
-    std::optional<fs::path> found;
-    const std::string wanted = lower(name);
-    fs::directory_iterator entries(dir, ec);
-    if (ec) throw MkPlanetXyError("cannot read " + quoted(dir) + ": " + ec.message());
-    for (const auto& entry : entries) {
-        std::string entry_name = entry.path().filename().string();
-        if (lower(entry_name) != wanted) continue;
-        if (entry_name == name) return entry.path();
-        // Directory order is arbitrary; take the smallest name so a run is repeatable.
-        if (!found || entry.path() < *found) found = entry.path();
-    }
-    return found;
-}
-
 std::vector<PlanetRecord> read_game_map(const fs::path& game_dir) {
-    std::error_code ec;
-    auto status = fs::status(game_dir, ec);
-    if (!fs::exists(status)) {
-        throw MkPlanetXyError("game directory " + quoted(game_dir) + " does not exist");
+    game::StarMap map;
+    try {
+        map = game::read_star_map(game_dir);
+    } catch (const game::GameFileError& e) {
+        throw MkPlanetXyError(e.what());
     }
-    if (!fs::is_directory(status)) {
-        throw MkPlanetXyError(quoted(game_dir) + " is not a directory");
-    }
-    auto xy = read_exact(game_dir, "xyplan.dat", kGamePlanets * kXyRecordSize, "map records");
-    auto nm = read_exact(game_dir, "planet.nm", kGamePlanets * kGameNameSize, "planet names");
-
-    std::vector<PlanetRecord> records(kGamePlanets);
-    for (int i = 0; i < kGamePlanets; ++i) {
-        PlanetRecord& r = records[i];
-        std::memcpy(r.name.data(), nm.data() + i * kGameNameSize, kNameSize);
-        r.x = read_le16(xy.data() + i * kXyRecordSize);
-        r.y = read_le16(xy.data() + i * kXyRecordSize + 2);
+    std::vector<PlanetRecord> records(map.size());
+    for (std::size_t i = 0; i < map.size(); ++i) {
+        records[i] = PlanetRecord{map[i].name, map[i].x, map[i].y};
     }
     return records;
 }

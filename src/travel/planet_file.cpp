@@ -8,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "game/game_files.hpp"
 #include "runtime/rounding.hpp"
 
 namespace kelvaro::travel {
@@ -37,10 +38,6 @@ bool refuse_non_file(int fd, std::string& reason) {
 
 }  // namespace
 
-std::int16_t read_le16(const std::uint8_t* p) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
-}
-
 RecordBytes encode_record(const PlanetRecord& record) {
     RecordBytes bytes{};
     std::memcpy(bytes.data(), record.name.data(), kNameSize);
@@ -52,8 +49,8 @@ RecordBytes encode_record(const PlanetRecord& record) {
 PlanetRecord decode_record(std::span<const std::uint8_t, kRecordSize> bytes) {
     PlanetRecord record;
     std::memcpy(record.name.data(), bytes.data(), kNameSize);
-    record.x = read_le16(bytes.data() + 20);
-    record.y = read_le16(bytes.data() + 22);
+    record.x = game::read_le16(bytes.data() + 20);
+    record.y = game::read_le16(bytes.data() + 22);
     return record;
 }
 

@@ -31,9 +31,6 @@ struct PlanetRecord {
     bool operator==(const PlanetRecord&) const = default;
 };
 
-// A 16-bit signed little-endian integer, the form of every number in the game's files.
-std::int16_t read_le16(const std::uint8_t* bytes);
-
 RecordBytes encode_record(const PlanetRecord& record);
 PlanetRecord decode_record(std::span<const std::uint8_t, kRecordSize> bytes);
 

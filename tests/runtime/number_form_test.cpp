@@ -54,6 +54,29 @@ TEST(NumberForm, IntegersAndTextForm) {
     EXPECT_EQ(number_text(-2.5f), "-2.5");
 }
 
+TEST(NumberForm, WholeNumbersRoundFromTheirExactValue) {
+    struct Case {
+        std::int64_t value;
+        const char* form;
+    };
+    const Case cases[] = {
+        {0, " 0 "},
+        {4050, " 4050 "},
+        {-17, "-17 "},
+        {9999999, " 9999999 "},
+        {10000000, " 1E+07 "},
+        {16777217, " 1.677722E+07 "},
+        // The nearest single-precision real is 123456752, which would write 1.234568E+08.
+        {123456749, " 1.234567E+08 "},
+        {3221061634, " 3.221062E+09 "},  // three 16-bit counts times 16-bit costs, and a hull
+        {-99999995, "-1E+08 "},
+        {INT64_MIN, "-9.223372E+18 "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(whole_number_form(c.value), c.form) << "value " << c.value;
+    }
+}
+
 TEST(NumberForm, ValuesOutsideTheRealsAreNotDigits) {
     EXPECT_EQ(number_form(INFINITY), " Inf ");
     EXPECT_EQ(number_form(-INFINITY), "-Inf ");

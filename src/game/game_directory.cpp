@@ -1,0 +1,20 @@
+#include "game/game_directory.hpp"
+
+#include "game/game_files.hpp"
+#include "game/ship_list_files.hpp"
+
+namespace kelvaro::game {
+
+GameDirectory load_game_directory(const std::filesystem::path& dir) {
+    check_game_directory(dir);
+    GameDirectory game;
+    game.path = dir;
+    game.ship_list = read_ship_list(dir, game.files_read);
+    game.star_map = find_star_map(dir, game.files_read);
+    if (!game.ship_list && !game.star_map) {
+        throw GameFileError(quoted(dir) + " holds no game files");
+    }
+    return game;
+}
+
+}  // namespace kelvaro::game

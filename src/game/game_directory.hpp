@@ -1,0 +1,26 @@
+#pragma once
+// A player's game directory as the program uses it: its ship list and its map, each when the
+// directory holds one. Nothing in the directory is ever written.
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "game/ship_list.hpp"
+#include "game/star_map.hpp"
+
+namespace kelvaro::game {
+
+struct GameDirectory {
+    std::filesystem::path path;
+    std::optional<ShipList> ship_list;
+    std::optional<StarMap> star_map;
+    std::vector<std::filesystem::path> files_read;
+};
+
+// Reads and checks everything the program takes from dir. Throws GameFileError, its message
+// naming the file and the fault, when dir is not a readable directory, when one of its files
+// cannot be used, or when it holds neither a ship list nor a map.
+GameDirectory load_game_directory(const std::filesystem::path& dir);
+
+}  // namespace kelvaro::game

@@ -1,0 +1,76 @@
+#include "game/game_files.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+namespace kelvaro::game {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+}  // namespace
+
+std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+void check_game_directory(const fs::path& dir) {
+    std::error_code ec;
+    const auto status = fs::status(dir, ec);
+    if (!fs::exists(status)) {
+        throw GameFileError("game directory " + quoted(dir) + " does not exist");
+    }
+    if (!fs::is_directory(status)) throw GameFileError(quoted(dir) + " is not a directory");
+}
+
+std::optional<fs::path> find_ignoring_case(const fs::path& dir, std::string_view name) {
+    std::error_code ec;
+    std::optional<fs::path> found;
+    const std::string wanted = lower(name);
+    fs::directory_iterator entries(dir, ec);
+    if (ec) throw GameFileError("cannot read " + quoted(dir) + ": " + ec.message());
+    for (const auto& entry : entries) {
+        std::string entry_name = entry.path().filename().string();
+        if (lower(entry_name) != wanted) continue;
+        if (entry_name == name) return entry.path();
+        // Directory order is arbitrary; take the smallest name so a run is repeatable.
+        if (!found || entry.path() < *found) found = entry.path();
+    }
+    return found;
+}
+
+std::vector<std::uint8_t> read_game_file(const fs::path& path, std::size_t limit) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) throw GameFileError(quoted(path) + " is a directory");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw GameFileError("cannot read " + quoted(path) + ": " + std::strerror(errno));
+    std::vector<std::uint8_t> bytes;
+    char buffer[8192];
+    while (bytes.size() < limit && in) {
+        in.read(buffer, static_cast<std::streamsize>(std::min(sizeof buffer, limit - bytes.size())));
+        bytes.insert(bytes.end(), buffer, buffer + in.gcount());
+    }
+    if (in.bad()) throw GameFileError("cannot read " + quoted(path));
+    return bytes;
+}
+
+std::int16_t read_le16(const std::uint8_t* p) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
+}
+
+std::string field_text(const std::uint8_t* bytes, std::size_t width) {
+    std::size_t end = 0;
+    while (end < width && bytes[end] != 0) ++end;
+    while (end > 0 && bytes[end - 1] == ' ') --end;
+    return std::string(reinterpret_cast<const char*>(bytes), end);
+}
+
+}  // namespace kelvaro::game

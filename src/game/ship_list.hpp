@@ -1,0 +1,79 @@
+#pragma once
+// A ship list in one shape whatever its source, the built-in catalogue or a game's own files:
+// the hull records, the engine, beam and torpedo tables, and each race's hulls in slot order.
+// A hull is stored once; a race's list names the hulls it builds.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kelvaro::game {
+
+inline constexpr int kPlayerCount = 11;
+inline constexpr int kRaceSlots = 20;
+
+struct HullRecord {
+    std::string name;
+    std::int16_t tech = 0;
+    std::int16_t engines = 0;
+    std::int16_t fuel = 0;
+    std::int16_t crew = 0;
+    std::int16_t mass = 0;
+    std::int16_t cargo = 0;
+    std::int16_t beams = 0;
+    std::int16_t tubes = 0;
+    std::int16_t bays = 0;
+    // The hull's own cost.
+    std::int16_t mc = 0;
+    std::int16_t tritanium = 0;
+    std::int16_t duranium = 0;
+    std::int16_t molybdenum = 0;
+};
+
+// An engine, a beam weapon or a torpedo system, with its cost per engine, per beam or per
+// torpedo launcher.
+struct Component {
+    std::string name;
+    // Its item in a list of the components that share its tech level, when not its name.
+    std::string choice_name;
+    std::int16_t tech = 0;
+    std::int16_t mc = 0;
+    std::int16_t tritanium = 0;
+    std::int16_t duranium = 0;
+    std::int16_t molybdenum = 0;
+
+    const std::string& list_name() const { return choice_name.empty() ? name : choice_name; }
+};
+
+struct TorpedoSystem : Component {
+    std::int16_t torpedo_mc = 0;  // per torpedo
+};
+
+// One used slot of a race's hull list.
+struct RaceHull {
+    int slot = 0;      // from 1
+    int hull = 0;      // the hull record's number, from 1
+    std::string name;  // as the race's menu and the report show it
+};
+
+struct Race {
+    // Empty when the source names no races (a game without race.nm): the builder's own names
+    // stand in.
+    std::string name;
+    std::vector<RaceHull> hulls;  // slot order, empty slots left out
+};
+
+struct ShipList {
+    std::vector<HullRecord> hulls;  // hull n first at n = 1
+    std::vector<Component> engines;
+    std::vector<Component> beams;
+    std::vector<TorpedoSystem> torpedoes;
+    std::array<Race, kPlayerCount> races;  // player 1 first
+
+    const HullRecord& hull(int number) const {
+        return hulls.at(static_cast<std::size_t>(number - 1));
+    }
+};
+
+}  // namespace kelvaro::game

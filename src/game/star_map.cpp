@@ -1,0 +1,67 @@
+#include "game/star_map.hpp"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "game/game_files.hpp"
+
+namespace kelvaro::game {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kXyRecordSize = 6;
+constexpr std::string_view kPositionFile = "xyplan.dat";
+constexpr std::string_view kNameFile = "planet.nm";
+
+std::vector<std::uint8_t> read_exact(const fs::path& dir, std::string_view name,
+                                     std::size_t size, std::string_view what,
+                                     std::vector<fs::path>& files_read) {
+    auto path = find_ignoring_case(dir, name);
+    if (!path) throw GameFileError("no " + std::string(name) + " in " + quoted(dir));
+    // One byte past the size tells a long file from an exact one without reading it all.
+    std::vector<std::uint8_t> bytes = read_game_file(*path, size + 1);
+    if (bytes.size() != size) {
+        std::error_code ec;
+        const auto actual = bytes.size() > size ? fs::file_size(*path, ec) : bytes.size();
+        throw GameFileError(quoted(*path) + " holds " + std::to_string(actual) +
+                            " bytes, not the " + std::to_string(size) + " of " +
+                            std::to_string(kMapPlanets) + " " + std::string(what));
+    }
+    files_read.push_back(*path);
+    return bytes;
+}
+
+StarMap decode(const fs::path& dir, std::vector<fs::path>& files_read) {
+    check_game_directory(dir);
+    const auto xy =
+        read_exact(dir, kPositionFile, kMapPlanets * kXyRecordSize, "map records", files_read);
+    const auto nm =
+        read_exact(dir, kNameFile, kMapPlanets * kPlanetNameSize, "planet names", files_read);
+    StarMap map(kMapPlanets);
+    for (std::size_t i = 0; i < map.size(); ++i) {
+        MapPlanet& p = map[i];
+        std::memcpy(p.name.data(), nm.data() + i * kPlanetNameSize, kPlanetNameSize);
+        p.x = read_le16(xy.data() + i * kXyRecordSize);
+        p.y = read_le16(xy.data() + i * kXyRecordSize + 2);
+    }
+    return map;
+}
+
+}  // namespace
+
+StarMap read_star_map(const fs::path& dir) {
+    std::vector<fs::path> files_read;
+    return decode(dir, files_read);
+}
+
+std::optional<StarMap> find_star_map(const fs::path& dir, std::vector<fs::path>& files_read) {
+    if (!find_ignoring_case(dir, kPositionFile) && !find_ignoring_case(dir, kNameFile)) {
+        return std::nullopt;
+    }
+    return decode(dir, files_read);
+}
+
+}  // namespace kelvaro::game

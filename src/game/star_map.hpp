@@ -1,0 +1,35 @@
+#pragma once
+// A game's map: the planets' positions in xyplan.dat (X, Y, owner, one 6-byte record per
+// planet) and their names in planet.nm (20 blank-padded bytes per planet), 500 planets each.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace kelvaro::game {
+
+inline constexpr int kMapPlanets = 500;
+inline constexpr std::size_t kPlanetNameSize = 20;
+
+struct MapPlanet {
+    std::array<char, kPlanetNameSize> name{};  // as stored, padding included
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+};
+
+// Planet n at n - 1.
+using StarMap = std::vector<MapPlanet>;
+
+// The map of dir; throws GameFileError when either file is missing, unreadable or not the size
+// of 500 records.
+StarMap read_star_map(const std::filesystem::path& dir);
+
+// The map of dir, nothing when it holds neither file; otherwise as read_star_map. The two files
+// are added to files_read.
+std::optional<StarMap> find_star_map(const std::filesystem::path& dir,
+                                     std::vector<std::filesystem::path>& files_read);
+
+}  // namespace kelvaro::game
