@@ -1,7 +1,6 @@
 #include "app/about.hpp"
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,7 +14,7 @@ namespace {
 
 // Each line with the number of rows it moves down from the one before.
 struct AboutLine {
-    std::int16_t advance;
+    int advance;
     std::string_view text;
 };
 
@@ -34,14 +33,13 @@ constexpr std::array<AboutLine, 7> kLines{{
 void about_screen() {
     platform::color(3, 1);
     platform::cls();
-    std::int16_t status = 0;
-    kit::ROW25("Version " + std::string(kVersion), status);
+    kit::show_status_line("Version " + std::string(kVersion));
 
-    std::int16_t row = 8;
+    int row = 8;
     platform::color(0, 15);
-    kit::framed_window(8, 19, 17, 65, "");
+    kit::show_dialogue_window({.top = 8, .left = 19, .bottom = 17, .right = 65});
     for (const AboutLine& line : kLines) {
-        row = static_cast<std::int16_t>(row + line.advance);
+        row += line.advance;
         platform::locate(row, 20);
         platform::print(line.text);
         platform::line_end();

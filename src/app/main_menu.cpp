@@ -13,7 +13,7 @@ void paint_main_screen() {
     platform::color(3, 1);
     platform::cls();
     platform::color(0, 15);
-    kit::framed_window(3, 14, 4, 70, "");
+    kit::show_dialogue_window({.top = 3, .left = 14, .bottom = 4, .right = 70});
     platform::locate(3, 29);
     platform::print("Kelvaro for VGA Planets v3.x");
     platform::line_end();
@@ -23,13 +23,14 @@ void paint_main_screen() {
     platform::color(15, 1);
 }
 
-void run_main_menu(std::int16_t& choice) {
+int run_main_menu(int start) {
     const std::array<std::string, 6> entries{
         "Starship Builder Utility", "Planetary Tax Utility", "Planetary Defense Utility",
         "XY Distance Calculator",   "About Kelvaro",         "Exit",
     };
-    // Esc or a click outside gives 0, which the next menu takes as "no previous choice".
-    kit::menu_until_chosen(" Make a selection Please ...", entries, "11:23", choice);
+    // Esc or a click outside shows the menu again, now from its first entry.
+    return kit::choose_until_chosen(
+        {.title = " Make a selection Please ...", .items = entries, .position = "11:23", .start = start});
 }
 
 }  // namespace kelvaro::app

@@ -1,12 +1,10 @@
 #pragma once
 // The main screen and its menu.
 
-#include <cstdint>
-
 namespace kelvaro::app {
 
 // The main menu's entries, numbered as the menu returns them.
-enum MainMenuEntry : std::int16_t {
+enum MainMenuEntry : int {
     kShipBuilder = 1,
     kTaxCalculator = 2,
     kDefenceCalculator = 3,
@@ -18,8 +16,8 @@ enum MainMenuEntry : std::int16_t {
 // Blue background and the growing title window with the program's name.
 void paint_main_screen();
 
-// Shows the menu until an entry is chosen. choice: in, the entry to highlight first; out, the
-// entry chosen. A cancelled menu comes back at once, without repainting the rest of the screen.
-void run_main_menu(std::int16_t& choice);
+// Shows the menu, opening on start, until an entry is chosen, and gives that entry. A cancelled
+// menu comes back at once, without repainting the rest of the screen.
+int run_main_menu(int start);
 
 }  // namespace kelvaro::app

@@ -1,7 +1,5 @@
 #include "app/program.hpp"
 
-#include <cstdint>
-
 #include "planets/defence_calculator.hpp"
 #include "planets/tax_calculator.hpp"
 #include "platform/machine.hpp"
@@ -14,10 +12,10 @@ namespace kelvaro::app {
 
 void run_program() {
     // The menu reopens on the entry chosen last, for the whole run.
-    std::int16_t choice = 0;
+    int choice = 0;
     for (;;) {
         paint_main_screen();
-        run_main_menu(choice);
+        choice = run_main_menu(choice);
         switch (choice) {
             case kShipBuilder:
                 ships::ship_builder();

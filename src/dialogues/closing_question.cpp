@@ -3,22 +3,20 @@
 #include <array>
 #include <string>
 
-#include "kit/query.hpp"
 #include "platform/machine.hpp"
 
 namespace kelvaro::dialogues {
 
-bool another_pass(std::string_view question, std::int16_t& answer) {
-    std::array<std::string, 11> messages{std::string(question)};
-    std::string position = "2";
-    kit::QUESTION(0, messages, position, answer);
-    if (answer == 1) {
+kit::YesNo ask_another_pass(std::string_view question, kit::YesNo last_reply) {
+    const std::array<std::string, 1> lines{std::string(question)};
+    const kit::YesNo reply = kit::ask_question(lines, "2", last_reply);
+    if (reply == kit::YesNo::yes) {
         platform::cls();
-        return true;
+    } else {
+        platform::color(15, 0);
+        platform::cls();
     }
-    platform::color(15, 0);
-    platform::cls();
-    return false;
+    return reply;
 }
 
 }  // namespace kelvaro::dialogues

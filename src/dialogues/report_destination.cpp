@@ -29,8 +29,8 @@ std::string fitted(std::string text) {
 
 }  // namespace
 
-ReportDestination::ReportDestination(ReportLayout layout, std::int16_t& choice)
-    : layout_(std::move(layout)), choice_(choice) {}
+ReportDestination::ReportDestination(ReportLayout layout, int start_choice)
+    : layout_(std::move(layout)), choice_(start_choice) {}
 
 // An unfinished report is abandoned with its channel: no file replaced, no job sent.
 ReportDestination::~ReportDestination() = default;
@@ -45,7 +45,8 @@ void ReportDestination::choose_and_open() {
 void ReportDestination::choose() {
     platform::color(3, 1);
     platform::cls();
-    kit::menu_until_chosen("PRINT TO....", kDestinations, "1:23", choice_);
+    choice_ = kit::choose_until_chosen(
+        {.title = "PRINT TO....", .items = kDestinations, .position = "1:23", .start = choice_});
 
     if (choice_ == 1) {
         text_ = runtime::kScreenDevice;
@@ -54,7 +55,7 @@ void ReportDestination::choose() {
     } else {
         const int row = layout_.file_name_row;
         platform::color(0, 15);
-        kit::framed_window(row, 4, 5, 50, "File Name...");
+        kit::show_dialogue_window({.top = row, .left = 4, .bottom = 5, .right = 50}, "File Name...");
         platform::locate(row, 5);
         text_ = runtime::input_text("Please enter File Name=");
     }
@@ -109,7 +110,7 @@ void ReportDestination::make_screen_ready() {
     }
     platform::color(0, 15);
     if (on_screen()) {
-        kit::framed_window(layout_.top, layout_.left, layout_.bottom, layout_.right, layout_.title);
+        kit::show_dialogue_window(layout_.window, layout_.title);
     }
 }
 
@@ -158,12 +159,13 @@ void ReportDestination::finish(int pause_row) {
     }
 }
 
-void send_report(ReportLayout layout, std::int16_t& choice, const runtime::ReportLines& lines,
-                 int pause_row) {
-    ReportDestination destination(std::move(layout), choice);
+int send_report(ReportLayout layout, int start_choice, const runtime::ReportLines& lines,
+                int pause_row) {
+    ReportDestination destination(std::move(layout), start_choice);
     destination.choose_and_open();
     for (const runtime::ReportLine& line : lines) destination.line(line.row, line.col, line.text);
     destination.finish(pause_row);
+    return destination.choice();
 }
 
 }  // namespace kelvaro::dialogues

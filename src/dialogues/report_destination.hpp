@@ -2,12 +2,12 @@
 // Where a calculator's report goes: the screen ("scrn:"), the printer ("lpt1") or a file the user
 // names. One object per pass: choose and open, write lines at their rows, finish.
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <optional>
 
+#include "kit/cells.hpp"
 #include "runtime/report_line.hpp"
 
 namespace kelvaro::runtime {
@@ -18,18 +18,18 @@ namespace kelvaro::dialogues {
 
 // What differs between the calculators.
 struct ReportLayout {
-    std::int16_t file_name_row = 3;
+    int file_name_row = 3;
     // After opening: colours 3 on 1 and clear the screen before setting 0 on 15.
     bool clear_screen = true;
     // The window drawn around the report when it goes to the screen.
-    std::int16_t top = 3, left = 4, bottom = 21, right = 60;
+    kit::Rect window{.top = 3, .left = 4, .bottom = 21, .right = 60};
     std::string title;
 };
 
 class ReportDestination {
 public:
-    // choice is the calculator's list-choice variable, read and written by the destination menu.
-    ReportDestination(ReportLayout layout, std::int16_t& choice);
+    // The destination menu opens on start_choice, the item of the calculator's last list.
+    ReportDestination(ReportLayout layout, int start_choice);
     ~ReportDestination();
     ReportDestination(const ReportDestination&) = delete;
     ReportDestination& operator=(const ReportDestination&) = delete;
@@ -43,6 +43,8 @@ public:
     // "scrn:", "lpt1" or the file name as typed.
     const std::string& text() const { return text_; }
     bool on_screen() const { return text_ == "scrn:"; }
+    // The destination menu's last choice (its start until the menu was shown).
+    int choice() const { return choice_; }
 
     // The cursor to (row, col), then the line through the report channel with a line end.
     void line(int row, int col, std::string_view text);
@@ -62,7 +64,7 @@ private:
     void send(const runtime::ReportLine& line);
 
     ReportLayout layout_;
-    std::int16_t& choice_;
+    int choice_;
     std::string text_;
     std::unique_ptr<runtime::ReportChannel> channel_;
     // Why the open channel failed; the report is then sent again once the user chose anew,
@@ -71,9 +73,10 @@ private:
     runtime::ReportLines lines_;
 };
 
-// A report made of lines alone, start to end: destination chosen and opened, every line
-// written, the report finished with its pause at pause_row.
-void send_report(ReportLayout layout, std::int16_t& choice, const runtime::ReportLines& lines,
-                 int pause_row);
+// A report made of lines alone, start to end: destination chosen and opened (the menu on
+// start_choice), every line written, the report finished with its pause at pause_row. Gives
+// the destination menu's last choice.
+int send_report(ReportLayout layout, int start_choice, const runtime::ReportLines& lines,
+                int pause_row);
 
 }  // namespace kelvaro::dialogues

@@ -20,10 +20,6 @@ constexpr std::uint8_t kSeparator = 205;
 constexpr std::uint8_t kUpMarker = 30;
 constexpr std::uint8_t kDownMarker = 31;
 
-// Whether the pointer is shown right now. It outlives each list so that show and hide are
-// never issued twice in a row, whatever the previous list left behind.
-bool pointer_shown = false;
-
 int rounded(long double x) {
     const long double n = runtime::nearest(x);
     return static_cast<int>(std::clamp(n, -32768.0L, 32767.0L));
@@ -54,37 +50,22 @@ struct ListBox {
     bool mouse = false;
     bool pointer_follows = false;
 
-    std::int16_t& choice;  // the highlighted item
+    int choice = 0;  // the highlighted item
     int top = 1, bottom = 1;
     int previous = 0;
     int bar_row = 0;
     // The window as last painted; 0 before the first paint.
     int painted_top = 0, painted_bottom = 0;
 
-    void show_pointer() {
-        if (mouse && !pointer_shown) {
-            MOUSESHOW();
-            pointer_shown = true;
-        }
-    }
-    void hide_pointer() {
-        if (mouse && pointer_shown) {
-            MOUSEHIDE();
-            pointer_shown = false;
-        }
-    }
-
     void write_item(int row, int item, std::uint8_t attr) {
         std::string text(visible_text(items[static_cast<std::size_t>(item - 1)]));
         text.resize(static_cast<std::size_t>(width), ' ');
-        std::int16_t status = 0;
-        CELLWRITE(text, row, leftcol, attr, status);
+        write_cells(text, row, leftcol, attr);
     }
 
     void repaint() {
         top = std::max(top, 1);
         bottom = std::min(bottom, count);
-        hide_pointer();
         // A move inside an unmoved window only needs the old bar row back; once the window
         // scrolls or jumps every row shows a different item.
         const bool window_moved = top != painted_top || bottom != painted_bottom;
@@ -101,8 +82,7 @@ struct ListBox {
         bar_row = botrow - std::clamp(bottom - choice, 0, page - 1);
         write_item(bar_row, choice, bar_attr);
         if (pointer_follows) {
-            MOUSESETPOS(static_cast<std::int16_t>((leftcol + width / 2 - 1) * 8),
-                        static_cast<std::int16_t>((bar_row - 1) * 8));
+            move_pointer_to({bar_row, leftcol + width / 2});
         }
         previous = choice;
 
@@ -111,23 +91,21 @@ struct ListBox {
             const std::string marker{' ', static_cast<char>(kUpMarker), ' ',
                                      static_cast<char>(kSeparator), ' ',
                                      static_cast<char>(kDownMarker), ' '};
-            std::int16_t status = 0;
-            CELLWRITE(marker, toprow + 1, col, box_attr, status);
-            CELLWRITE(marker, botrow + 1, col, box_attr, status);
+            write_cells(marker, toprow + 1, col, box_attr);
+            write_cells(marker, botrow + 1, col, box_attr);
         }
         forget_mouse_presses();
-        show_pointer();
     }
 
     void set(int item, int new_top, int new_bottom) {
-        choice = static_cast<std::int16_t>(item);
+        choice = item;
         top = new_top;
         bottom = new_bottom;
         repaint();
     }
 
     void jump(int item) {
-        choice = static_cast<std::int16_t>(item);
+        choice = item;
         if (item < top || item > bottom) {
             previous = item;
             top = item;
@@ -231,22 +209,19 @@ struct ListBox {
 
     // A click turned into the key it stands for, or nothing.
     std::optional<Key> mouse_key() {
-        std::int16_t x = 0, y = 0;
-        MOUSEGETPOS(x, y);
-        const int row = y / 8 + 1;
-        const int col = x / 8 + 1;
+        const auto [row, col] = pointer_cell().value_or(CellPoint{1, 1});
         if (row >= toprow + 2 && row <= botrow && col >= leftcol && col <= rightcol) {
             const int item = top + (row - toprow - 2);
             if (item != choice) {
-                if (!mouse_pressed()) return std::nullopt;
+                if (!take_mouse_press()) return std::nullopt;
                 set(item, top, bottom);
-                if (!mouse_pressed()) return std::nullopt;
-            } else if (!mouse_pressed()) {
+                if (!take_mouse_press()) return std::nullopt;
+            } else if (!take_mouse_press()) {
                 return std::nullopt;
             }
             return Key::character(platform::kEnter);
         }
-        if (!mouse_pressed()) return std::nullopt;
+        if (!take_mouse_press()) return std::nullopt;
         if (col < leftcol - 1 || col > rightcol + 1) return Key::character(platform::kEsc);
         if (page < count && row == toprow + 1) {
             return Key::extended(platform::char_at(row, col) == kDownMarker ? platform::scan::kPgDn
@@ -287,12 +262,10 @@ struct ListBox {
             toprow = r + 1;
             leftcol = c;
         } else {
-            std::int16_t quadrant = static_cast<std::int16_t>(rounded(runtime::text_value(position)));
-            if (quadrant < 0 || quadrant > 4) quadrant = 0;
-            std::int16_t row = 0, col = 0, status = 0;
-            SETQUAD(quadrant, row, col, width, page, status);
-            toprow = rounded(row - (page + 2) / 2.0L + 0.5L);
-            leftcol = rounded(col - width / 2.0L + 0.5L);
+            const CellPoint centre =
+                quadrant_centre(rounded(runtime::text_value(position)), width, page);
+            toprow = rounded(centre.row - (page + 2) / 2.0L + 0.5L);
+            leftcol = rounded(centre.col - width / 2.0L + 0.5L);
         }
         botrow = toprow + page + 1;
         rightcol = leftcol + width - 1;
@@ -301,51 +274,39 @@ struct ListBox {
 
 }  // namespace
 
-void POPLIST(std::string_view title, std::int16_t& page_size, int count,
-             std::span<const std::string> items, int fg, int bg, int title_fg, int title_bg,
-             std::string_view position, std::int16_t& shadow, std::int16_t& choice,
-             std::int16_t& status) {
-    status = 0;
-    count = std::min(count, static_cast<int>(items.size()));
-    if (count < 1) {
-        choice = 0;
-        return;
-    }
-    if (page_size > count) page_size = static_cast<std::int16_t>(count);
+std::optional<int> choose_from_list(const ListRequest& list) {
+    const int count = static_cast<int>(list.items.size());
+    if (count < 1) return std::nullopt;
+    const std::string_view title = list.title;
 
-    ListBox box{.items = items, .count = count, .choice = choice};
-    box.page = std::max<int>(page_size, 1);
-
-    std::int16_t buttons = 0;
-    MOUSERESET(buttons);
-    box.mouse = buttons != 0;
-    if (box.mouse) {
-        box.show_pointer();
-        MOUSESETPOS(0, 0);
-    }
+    ListBox box{.items = list.items, .count = count};
+    box.page = std::max(std::min(list.page_size.value_or(count), count), 1);
+    box.mouse = reset_mouse();
+    move_pointer_to({1, 1});
     box.pointer_follows = true;
-    box.hide_pointer();
 
     box.width = static_cast<int>(title.size());
-    for (int k = 1; k <= count; ++k) {
-        box.width = std::max(box.width, static_cast<int>(visible_text(items[static_cast<std::size_t>(k - 1)]).size()));
+    for (const std::string& item : list.items) {
+        box.width = std::max(box.width, static_cast<int>(visible_text(item).size()));
     }
-    box.place(position);
-    box.box_attr = kit_attribute(fg, bg);
-    box.bar_attr = static_cast<std::uint8_t>(((fg & 7) << 4) + bg);
+    box.place(list.position);
+    box.box_attr = kit_attribute(list.fg, list.bg);
+    box.bar_attr = static_cast<std::uint8_t>(((list.fg & 7) << 4) + list.bg);
 
-    std::int16_t style = 4, explode = 0, window_status = 0;
-    MAKEWIND(box.toprow, box.leftcol, box.botrow, box.rightcol, style, fg, bg, explode, shadow, "",
-             window_status);
+    show_window({.interior = {box.toprow, box.leftcol, box.botrow, box.rightcol},
+                 .frame = FrameLines::double_top,
+                 .fg = list.fg,
+                 .bg = list.bg,
+                 .shadow = list.shadow});
 
     std::string title_row(static_cast<std::size_t>(box.width), ' ');
     const int offset = rounded(box.width / 2.0L - title.size() / 2.0L - 0.5L);
     title_row.replace(static_cast<std::size_t>(std::max(offset, 0)), title.size(), title);
-    CELLWRITE(title_row, box.toprow, box.leftcol, kit_attribute(title_fg, title_bg), window_status);
-    CELLWRITE(std::string(static_cast<std::size_t>(box.width), static_cast<char>(kSeparator)),
-              box.toprow + 1, box.leftcol, box.box_attr, window_status);
+    write_cells(title_row, box.toprow, box.leftcol, kit_attribute(list.title_fg, list.title_bg));
+    write_cells(std::string(static_cast<std::size_t>(box.width), static_cast<char>(kSeparator)),
+                box.toprow + 1, box.leftcol, box.box_attr);
 
-    const int start = choice >= 1 && choice <= count ? choice : 1;
+    const int start = list.start >= 1 && list.start <= count ? list.start : 1;
     box.set(1, 1, box.page);
     if (start != 1) box.jump(start);
     box.pointer_follows = false;
@@ -355,33 +316,20 @@ void POPLIST(std::string_view title, std::int16_t& page_size, int count,
         if (key.is_extended()) {
             box.extended_key(key.scan);
         } else if (key.ch == platform::kEnter) {
-            break;
+            return box.choice;
         } else if (key.ch == platform::kEsc) {
-            choice = 0;
-            break;
+            return std::nullopt;
         } else {
             box.letter_search(key.ch);
         }
     }
-    box.hide_pointer();
 }
 
-void POPMENU(std::string_view title, int count, std::span<const std::string> items, int /*style*/,
-             int fg, int bg, int title_fg, int title_bg, std::string_view position,
-             std::int16_t& shadow, std::int16_t& choice, std::int16_t& status) {
-    std::int16_t page_size = static_cast<std::int16_t>(count);
-    POPLIST(title, page_size, count, items, fg, bg, title_fg, title_bg, position, shadow, choice,
-            status);
-}
-
-void menu_until_chosen(std::string_view title, std::span<const std::string> items,
-                       std::string_view position, std::int16_t& choice, int bg, int shadow) {
-    do {
-        std::int16_t shadow_flag = static_cast<std::int16_t>(shadow);
-        std::int16_t status = 0;
-        POPMENU(title, static_cast<int>(items.size()), items, 4, 0, bg, 15, 1, position,
-                shadow_flag, choice, status);
-    } while (choice == 0);
+int choose_until_chosen(ListRequest list) {
+    for (;;) {
+        if (std::optional<int> chosen = choose_from_list(list)) return *chosen;
+        list.start = 0;
+    }
 }
 
 }  // namespace kelvaro::kit

@@ -1,32 +1,36 @@
 #pragma once
-// The pop-up list selector and its menu front end.
+// The pop-up list selector: a box of items under a title, one highlighted, chosen by keys,
+// first letters or clicks.
 
-#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace kelvaro::kit {
 
-// Shows count items in a box of page_size item rows placed by position ("r:c" or a quadrant
-// number), and lets the user choose. choice: in, the item to highlight first; out, the chosen
-// item, or 0 when the list was closed without a choice. page_size is written back as count when
-// larger; shadow may come back as 0 from the window.
-void POPLIST(std::string_view title, std::int16_t& page_size, int count,
-             std::span<const std::string> items, int fg, int bg, int title_fg, int title_bg,
-             std::string_view position, std::int16_t& shadow, std::int16_t& choice,
-             std::int16_t& status);
+struct ListRequest {
+    std::string_view title = {};
+    std::span<const std::string> items = {};
+    // "r:c" (the frame's top row and the first column inside it) or a quadrant number.
+    std::string_view position = {};
+    // Item rows shown at once, scrolling through the rest; all of them when unset.
+    std::optional<int> page_size = {};
+    int fg = 0;
+    int bg = 7;
+    int title_fg = 15;
+    int title_bg = 1;
+    bool shadow = true;
+    // The item highlighted first, from 1; anything outside the items highlights the first.
+    int start = 0;
+};
 
-// POPLIST with every item shown at once. style is not read (callers pass 4).
-void POPMENU(std::string_view title, int count, std::span<const std::string> items, int style,
-             int fg, int bg, int title_fg, int title_bg, std::string_view position,
-             std::int16_t& shadow, std::int16_t& choice, std::int16_t& status);
+// The item chosen, from 1, or nothing when the list was closed without a choice (Esc, or a
+// click outside the items). An empty list is closed at once.
+std::optional<int> choose_from_list(const ListRequest& list);
 
-// The program's own menus: POPMENU of all items, black on bg under a bright white on blue
-// title, shown again for as long as it is closed without a choice. choice as for POPLIST; the
-// shadow flag is handed over afresh each time, because the list may write it back.
-void menu_until_chosen(std::string_view title, std::span<const std::string> items,
-                       std::string_view position, std::int16_t& choice, int bg = 7,
-                       int shadow = 1);
+// The program's own menus: the list shown again, now from its first item, for as long as it is
+// closed without a choice.
+int choose_until_chosen(ListRequest list);
 
 }  // namespace kelvaro::kit

@@ -8,44 +8,34 @@ namespace {
 platform::Mouse& m() { return platform::mouse(); }
 }  // namespace
 
-void MOUSERESET(std::int16_t& buttons) { buttons = platform::reset_mouse() ? 2 : 0; }
+bool reset_mouse() { return platform::reset_mouse(); }
 
-void MOUSESHOW() {
-    if (m().present) m().shown = true;
+std::optional<CellPoint> pointer_cell() {
+    if (!m().present) return std::nullopt;
+    return CellPoint{m().y / platform::kCellPixels + 1, m().x / platform::kCellPixels + 1};
 }
 
-void MOUSEHIDE() {
-    if (m().present) m().shown = false;
-}
-
-void MOUSEGETPOS(std::int16_t& x, std::int16_t& y) {
+void move_pointer_to(CellPoint cell) {
     if (!m().present) return;
-    x = static_cast<std::int16_t>(m().x);
-    y = static_cast<std::int16_t>(m().y);
+    m().x = (cell.col - 1) * platform::kCellPixels;
+    m().y = (cell.row - 1) * platform::kCellPixels;
 }
 
-void MOUSESETPOS(std::int16_t x, std::int16_t y) {
-    if (!m().present) return;
-    m().x = x;
-    m().y = y;
-}
-
-void MOUSEPRESSES(std::int16_t& left, std::int16_t& right) {
-    if (!m().present) return;
-    left = static_cast<std::int16_t>(m().left_presses);
-    right = static_cast<std::int16_t>(m().right_presses);
+Presses take_presses() {
+    if (!m().present) return {};
+    const Presses presses{m().left_presses, m().right_presses};
     m().left_presses = 0;
     m().right_presses = 0;
+    return presses;
 }
 
-bool mouse_pressed() {
-    std::int16_t left = 0, right = 0;
-    MOUSEPRESSES(left, right);
-    return left != 0 || right != 0;
+bool take_mouse_press() {
+    const Presses presses = take_presses();
+    return presses.left != 0 || presses.right != 0;
 }
 
 void forget_mouse_presses() {
-    while (mouse_pressed()) {
+    while (take_mouse_press()) {
     }
 }
 

@@ -1,22 +1,29 @@
 #pragma once
-// The mouse driver's operations. Positions are virtual pixels, 8 per cell. When MOUSERESET
-// found no mouse, the others do nothing and leave their arguments alone.
+// The mouse as the kit's routines use it: the pointer's cell and the presses of its buttons.
+// Without a mouse (as the last reset found) the pointer stays put and nothing is pressed.
 
-#include <cstdint>
+#include <optional>
+
+#include "kit/cells.hpp"
 
 namespace kelvaro::kit {
 
-void MOUSERESET(std::int16_t& buttons);
-void MOUSESHOW();
-void MOUSEHIDE();
-void MOUSEGETPOS(std::int16_t& x, std::int16_t& y);
-void MOUSESETPOS(std::int16_t x, std::int16_t y);
-// Presses of each button since the last call; reading clears them.
-void MOUSEPRESSES(std::int16_t& left, std::int16_t& right);
+// Whether there is a mouse; presses so far are dropped.
+bool reset_mouse();
 
-// Whether either button was pressed since the last look (through MOUSEPRESSES, so looking
-// clears them).
-bool mouse_pressed();
+// The cell under the pointer, or nothing without a mouse.
+std::optional<CellPoint> pointer_cell();
+void move_pointer_to(CellPoint cell);
+
+// Presses of each button since the last look; looking clears them.
+struct Presses {
+    int left = 0;
+    int right = 0;
+};
+Presses take_presses();
+
+// Whether either button was pressed since the last look (looking clears the presses).
+bool take_mouse_press();
 // Drops the presses so far, so that only a press from now on counts.
 void forget_mouse_presses();
 

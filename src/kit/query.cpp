@@ -38,16 +38,6 @@ constexpr Palette kNormal{{0, 6}, kit_attribute(0, 6), kit_attribute(0, 6), {0, 
 // The alert title blinks bright white on red, an attribute no fg/bg pair of the kit can form.
 constexpr Palette kAlert{{15, 4}, 207, kit_attribute(7, 4), {0, 7}, {7, 4}};
 
-struct Rect {
-    int top = 0;
-    int left = 0;
-    int bottom = 0;
-    int right = 0;
-    bool contains(int row, int col) const {
-        return row >= top && row <= bottom && col >= left && col <= right;
-    }
-};
-
 // Where everything of one box lies; the button rectangles are the frames, which are also the
 // areas a click hits.
 struct Layout {
@@ -84,21 +74,17 @@ int whole_in(long double x, int low, int high, int fallback) {
 }
 
 void place_in_quadrant(std::string_view position, int last_line, Layout& box) {
-    auto quadrant = static_cast<std::int16_t>(whole_in(runtime::text_value(position), 0, 4, 0));
-    std::int16_t centre_row = 0;
-    std::int16_t centre_col = 0;
-    std::int16_t status = 0;
-    SETQUAD(quadrant, centre_row, centre_col, box.width + 8, last_line + 8, status);
-    box.interior.top = runtime::round32(centre_row - (last_line + 7) / 2.0L);
-    box.interior.left = runtime::round32(centre_col - box.width / 2.0L);
+    const CellPoint centre = quadrant_centre(whole_in(runtime::text_value(position), 0, 4, 0),
+                                             box.width + 8, last_line + 8);
+    box.interior.top = runtime::round32(centre.row - (last_line + 7) / 2.0L);
+    box.interior.left = runtime::round32(centre.col - box.width / 2.0L);
     box.interior.bottom = box.interior.top + last_line + 7;
     box.interior.right = box.interior.left + box.width - 1;
-    box.centre = centre_col;
+    box.centre = centre.col;
 }
 
-// The row names the upper frame line, the column the first interior column. The position is
-// written back with both numbers spelt out, so a second call reads it the same way.
-void place_at_row_col(std::string& position, int last_line, Layout& box) {
+// The row names the upper frame line, the column the first interior column.
+void place_at_row_col(std::string_view position, int last_line, Layout& box) {
     std::string text = trim_blanks(position);
     if (text.front() == ':') text.insert(0, "01");
     std::size_t colon = text.find(':');
@@ -111,7 +97,6 @@ void place_at_row_col(std::string& position, int last_line, Layout& box) {
     } else if (col_value >= 1) {
         col = static_cast<int>(col_value);
     }
-    position = "0" + std::to_string(row) + ":0" + std::to_string(col);
 
     box.interior.top = row + 1;
     box.interior.left = col;
@@ -135,50 +120,36 @@ void place_buttons(Layout& box, int label_len) {
 void draw_box(const Layout& box, std::span<const std::string> shown, const std::string& title,
               const Palette& colours) {
     const Rect& in = box.interior;
-    std::int16_t style = 1;
-    std::int16_t explode = 0;
-    std::int16_t shadow = 1;
-    std::int16_t status = 0;
-    MAKEWIND(in.top, in.left, in.bottom, in.right, style, colours.box.fg, colours.box.bg, explode,
-             shadow, "", status);
+    show_window({.interior = in, .fg = colours.box.fg, .bg = colours.box.bg, .shadow = true});
     const std::string rule(static_cast<std::size_t>(box.width), kDoubleRule);
-    CELLWRITE(rule, in.top, in.left, colours.box.attr(), status);
-    CELLWRITE(title, in.top + 1, in.left, colours.title, status);
-    CELLWRITE(rule, in.top + 2, in.left, colours.box.attr(), status);
+    write_cells(rule, in.top, in.left, colours.box.attr());
+    write_cells(title, in.top + 1, in.left, colours.title);
+    write_cells(rule, in.top + 2, in.left, colours.box.attr());
     const int message_col = runtime::round32(box.centre - box.width / 2.0L + 1);
     int row = in.top + 4;
-    for (const std::string& line : shown) CELLWRITE(line, row++, message_col, colours.message, status);
+    for (const std::string& line : shown) write_cells(line, row++, message_col, colours.message);
 }
 
 void draw_button(const std::string& label, int first_col, int row, Pen pen) {
-    std::int16_t style = 1;
-    std::int16_t explode = 0;
-    std::int16_t shadow = 0;
-    std::int16_t status = 0;
-    MAKEWIND(row, first_col, row, first_col + static_cast<int>(label.size()) - 1, style, pen.fg,
-             pen.bg, explode, shadow, "", status);
-    CELLWRITE(label, row, first_col, pen.attr(), status);
+    const int last_col = first_col + static_cast<int>(label.size()) - 1;
+    show_window({.interior = {row, first_col, row, last_col}, .fg = pen.fg, .bg = pen.bg});
+    write_cells(label, row, first_col, pen.attr());
 }
-
-std::int16_t pixel(int cell) { return static_cast<std::int16_t>((cell - 1) * 8); }
 
 // The first drawing also brings the pointer to the highlighted button, so Enter and a click
 // where the pointer already is agree.
 void draw_buttons(const Layout& box, const std::string& first_label,
-                  const std::string& second_label, std::int16_t answer, const Palette& colours,
+                  const std::string& second_label, bool first_lit, const Palette& colours,
                   bool first_drawing) {
-    MOUSEHIDE();
-    if (first_drawing) MOUSESETPOS(0, 0);
-    const bool first_lit = answer == 0;
+    if (first_drawing) move_pointer_to({1, 1});
     draw_button(first_label, box.first_label_col, box.button_row,
                 first_lit ? colours.lit : colours.other);
     draw_button(second_label, box.second_label_col, box.button_row,
                 first_lit ? colours.other : colours.lit);
     if (first_drawing) {
         const Rect& frame = first_lit ? box.first_button : box.second_button;
-        MOUSESETPOS(pixel(frame.left + (frame.right - frame.left) / 2), pixel(box.button_row));
+        move_pointer_to({box.button_row, frame.left + (frame.right - frame.left) / 2});
     }
-    MOUSESHOW();
 }
 
 std::optional<platform::Key> character(std::uint8_t ch) { return platform::Key::character(ch); }
@@ -186,35 +157,31 @@ std::optional<platform::Key> character(std::uint8_t ch) { return platform::Key::
 // A click on the highlighted button confirms it; on the other button it acts as that button's
 // first hot key, which only moves the highlight.
 std::optional<platform::Key> button_click(bool lit, std::string_view hot_keys) {
-    if (!mouse_pressed()) return std::nullopt;
+    if (!take_mouse_press()) return std::nullopt;
     if (lit) return character(platform::kEnter);
     if (hot_keys.empty()) return std::nullopt;
     return character(static_cast<std::uint8_t>(hot_keys.front()));
 }
 
-std::optional<platform::Key> mouse_input(const Layout& box, std::int16_t answer,
+std::optional<platform::Key> mouse_input(const Layout& box, bool first_lit,
                                          std::string_view first_hot_keys,
                                          std::string_view second_hot_keys) {
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-    MOUSEGETPOS(x, y);
-    const int row = y / 8 + 1;
-    const int col = x / 8 + 1;
-    if (!box.interior.contains(row, col)) {
-        if (mouse_pressed()) return character(platform::kEsc);
+    const CellPoint at = pointer_cell().value_or(CellPoint{1, 1});
+    if (!box.interior.contains(at)) {
+        if (take_mouse_press()) return character(platform::kEsc);
         return std::nullopt;
     }
-    if (box.first_button.contains(row, col)) return button_click(answer == 0, first_hot_keys);
-    if (box.second_button.contains(row, col)) return button_click(answer != 0, second_hot_keys);
+    if (box.first_button.contains(at)) return button_click(first_lit, first_hot_keys);
+    if (box.second_button.contains(at)) return button_click(!first_lit, second_hot_keys);
     forget_mouse_presses();
     return std::nullopt;
 }
 
-platform::Key read_input(bool has_mouse, const Layout& box, std::int16_t answer,
+platform::Key read_input(bool has_mouse, const Layout& box, bool first_lit,
                          std::string_view first_hot_keys, std::string_view second_hot_keys) {
     for (;;) {
         if (has_mouse) {
-            if (auto key = mouse_input(box, answer, first_hot_keys, second_hot_keys)) return *key;
+            if (auto key = mouse_input(box, first_lit, first_hot_keys, second_hot_keys)) return *key;
         }
         if (auto key = platform::inkey()) return *key;
         platform::idle();
@@ -227,34 +194,22 @@ bool holds(std::string_view hot_keys, const platform::Key& key) {
 
 }  // namespace
 
-void QUERY(int last_line, std::span<const std::string> lines, std::string& position,
-           std::string& title, std::string& first_label, std::string_view first_hot_keys,
-           std::string& second_label, std::string_view second_hot_keys, int style,
-           std::int16_t& answer) {
-    if (last_line < 0 || static_cast<std::size_t>(last_line) >= lines.size()) {
-        throw std::out_of_range("QUERY: fewer message lines than the last line offset names");
-    }
-    const std::span<const std::string> shown = lines.first(static_cast<std::size_t>(last_line) + 1);
-    const Palette& colours = style == 1 ? kAlert : kNormal;
-    // Anything but 0 highlights the second button, and Enter then confirms it as 1: a left-over
-    // -1 must not come back as "cancelled" when the user pressed Enter.
-    answer = answer == 0 ? 0 : 1;
+Answer ask_query(const QueryRequest& query) {
+    if (query.lines.empty()) throw std::invalid_argument("a query box needs a message line");
+    const std::span<const std::string> shown = query.lines;
+    const int last_line = static_cast<int>(shown.size()) - 1;
+    const Palette& colours = query.alert ? kAlert : kNormal;
+    bool first_lit = query.highlighted == Answer::first;
 
-    std::int16_t buttons = 0;
-    MOUSERESET(buttons);
-    const bool has_mouse = buttons != 0;
-    MOUSESETPOS(0, 0);
-    MOUSESHOW();
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-    MOUSEGETPOS(x, y);
+    const bool has_mouse = reset_mouse();
+    move_pointer_to({1, 1});
 
     std::size_t text_width = 0;
     for (const std::string& line : shown) text_width = std::max(text_width, line.size());
-    title = trim_blanks(title);
+    std::string title = trim_blanks(query.title);
     text_width = std::max(text_width, title.size());
-    first_label = widen(trim_blanks(first_label), kMinLabelWidth);
-    second_label = widen(trim_blanks(second_label), kMinLabelWidth);
+    std::string first_label = widen(trim_blanks(query.first_label), kMinLabelWidth);
+    std::string second_label = widen(trim_blanks(query.second_label), kMinLabelWidth);
     const std::size_t label_len = std::max(first_label.size(), second_label.size());
     first_label = widen(first_label, label_len);
     second_label = widen(second_label, label_len);
@@ -264,47 +219,56 @@ void QUERY(int last_line, std::span<const std::string> lines, std::string& posit
 
     Layout box;
     box.width = static_cast<int>(text_width) + 2;
-    if (position.find(':') == std::string::npos) {
-        place_in_quadrant(position, last_line, box);
+    if (query.position.find(':') == std::string_view::npos) {
+        place_in_quadrant(query.position, last_line, box);
     } else {
-        place_at_row_col(position, last_line, box);
+        place_at_row_col(query.position, last_line, box);
     }
     place_buttons(box, static_cast<int>(label_len));
 
-    MOUSEHIDE();
     draw_box(box, shown, title, colours);
-    draw_buttons(box, first_label, second_label, answer, colours, true);
+    draw_buttons(box, first_label, second_label, first_lit, colours, true);
 
     for (;;) {
-        const platform::Key key = read_input(has_mouse, box, answer, first_hot_keys, second_hot_keys);
-        if (key == platform::Key::character(platform::kEsc)) {
-            answer = -1;
-            break;
+        const platform::Key key =
+            read_input(has_mouse, box, first_lit, query.first_hot_keys, query.second_hot_keys);
+        if (key == platform::Key::character(platform::kEsc)) return Answer::cancelled;
+        if (key == platform::Key::character(platform::kEnter)) {
+            return first_lit ? Answer::first : Answer::second;
         }
-        if (key == platform::Key::character(platform::kEnter)) break;
         const bool arrow = key == platform::Key::extended(platform::scan::kLeft) ||
                            key == platform::Key::extended(platform::scan::kRight);
         if (arrow) {
-            answer = answer == 0 ? 1 : 0;
-        } else if (answer != 0 && holds(first_hot_keys, key)) {
-            answer = 0;
-        } else if (answer == 0 && holds(second_hot_keys, key)) {
-            answer = 1;
+            first_lit = !first_lit;
+        } else if (!first_lit && holds(query.first_hot_keys, key)) {
+            first_lit = true;
+        } else if (first_lit && holds(query.second_hot_keys, key)) {
+            first_lit = false;
         } else {
             error_beep();
             continue;
         }
-        draw_buttons(box, first_label, second_label, answer, colours, false);
+        draw_buttons(box, first_label, second_label, first_lit, colours, false);
     }
-    MOUSEHIDE();
 }
 
-void QUESTION(int last_line, std::span<const std::string> lines, std::string& position,
-              std::int16_t& answer) {
-    std::string title = "Q  U  E  S  T  I  O  N";
-    std::string no = "No";
-    std::string yes = "Yes";
-    QUERY(last_line, lines, position, title, no, "Nn", yes, "Yy", 0, answer);
+YesNo ask_question(std::span<const std::string> lines, std::string_view position,
+                   YesNo highlighted) {
+    const Answer answer = ask_query({.lines = lines,
+                                     .position = position,
+                                     .title = "Q  U  E  S  T  I  O  N",
+                                     .first_label = "No",
+                                     .first_hot_keys = "Nn",
+                                     .second_label = "Yes",
+                                     .second_hot_keys = "Yy",
+                                     .highlighted = highlighted == YesNo::no ? Answer::first
+                                                                             : Answer::second});
+    switch (answer) {
+        case Answer::first: return YesNo::no;
+        case Answer::second: return YesNo::yes;
+        case Answer::cancelled: break;
+    }
+    return YesNo::cancelled;
 }
 
 }  // namespace kelvaro::kit

@@ -1,5 +1,5 @@
 #pragma once
-// The query box: a question with two answer buttons.
+// The query box: message lines under a title, with two answer buttons.
 
 #include <cstdint>
 #include <span>
@@ -8,17 +8,37 @@
 
 namespace kelvaro::kit {
 
-// Shows message lines 0..last_line of lines under a title, with two buttons. answer: in, 0
-// highlights the first button and 1 the second; out, 0 first, 1 second, -1 cancelled.
-// Writes back: position (the "r:c" form normalised), title (trimmed and centred), both labels
-// (trimmed and widened). style 1 gives the alert colours.
-void QUERY(int last_line, std::span<const std::string> lines, std::string& position,
-           std::string& title, std::string& first_label, std::string_view first_hot_keys,
-           std::string& second_label, std::string_view second_hot_keys, int style,
-           std::int16_t& answer);
+enum class Answer : std::uint8_t { first, second, cancelled };
 
-// A yes/no QUERY: answer 0 No, 1 Yes, -1 cancelled.
-void QUESTION(int last_line, std::span<const std::string> lines, std::string& position,
-              std::int16_t& answer);
+struct QueryRequest {
+    // At least one line; each is shown as it is.
+    std::span<const std::string> lines = {};
+    // "r:c" (the upper frame line and the first column inside it) or a quadrant number.
+    std::string_view position = "0";
+    // Trimmed and centred over the box.
+    std::string_view title = {};
+    // Labels are trimmed and centred on buttons of one width, at least 8. A hot key of the
+    // button that is not highlighted moves the highlight to it.
+    std::string_view first_label = {};
+    std::string_view first_hot_keys = {};
+    std::string_view second_label = {};
+    std::string_view second_hot_keys = {};
+    // Bright white on red with a blinking title instead of black on brown.
+    bool alert = false;
+    // The button lit first. A cancelled answer lights the second, so Enter confirms that one:
+    // an answer left over from a cancelled box never comes back as cancelled by itself.
+    Answer highlighted = Answer::first;
+};
+
+// The button confirmed with Enter or a click on the lit button, or cancelled by Esc or a click
+// outside the box. Throws std::invalid_argument for a request without message lines.
+Answer ask_query(const QueryRequest& query);
+
+enum class YesNo : std::uint8_t { no, yes, cancelled };
+
+// A yes/no query box under "Q  U  E  S  T  I  O  N" with No first; highlighted as for
+// QueryRequest (a cancelled answer lights Yes).
+YesNo ask_question(std::span<const std::string> lines, std::string_view position,
+                   YesNo highlighted = YesNo::no);
 
 }  // namespace kelvaro::kit

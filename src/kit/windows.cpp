@@ -26,11 +26,12 @@ constexpr std::array<FrameStyle, 5> kFrameStyles{{
 constexpr std::uint8_t kShadowAttribute = 7;
 
 // One frame of a window around interior columns l..r and rows t..b.
-void draw_frame(int t, int l, int b, int r, std::int16_t& style, int fg, int bg,
-                std::string_view title) {
-    const std::uint8_t attr = kit_attribute(fg, bg);
-    if (style < 0 || style > 4) style = 0;
-    const FrameStyle& f = kFrameStyles[static_cast<std::size_t>(style)];
+// A frame value outside the table (only a cast can make one) draws blanks.
+void draw_frame(int t, int l, int b, int r, const WindowRequest& window) {
+    const std::uint8_t attr = kit_attribute(window.fg, window.bg);
+    const auto style = static_cast<std::size_t>(window.frame);
+    const FrameStyle& f = kFrameStyles[style < kFrameStyles.size() ? style : 0];
+    const std::string_view title = window.title;
 
     const int w = r - l + 1;
     std::string top(static_cast<std::size_t>(w + 2), static_cast<char>(f.horizontal));
@@ -50,10 +51,9 @@ void draw_frame(int t, int l, int b, int r, std::int16_t& style, int fg, int bg,
                     "[" + std::string(title) + "]");
     }
 
-    std::int16_t status = 0;
-    CELLWRITE(top, t - 1, l - 1, attr, status);
-    for (int row = t; row <= b; ++row) CELLWRITE(middle, row, l - 1, attr, status);
-    CELLWRITE(bottom, b + 1, l - 1, attr, status);
+    write_cells(top, t - 1, l - 1, attr);
+    for (int row = t; row <= b; ++row) write_cells(middle, row, l - 1, attr);
+    write_cells(bottom, b + 1, l - 1, attr);
 }
 
 // Re-colours cells in the shadow attribute, keeping the characters they show.
@@ -62,27 +62,24 @@ void shade(int row, int col, int n) {
     if (col + n - 1 > platform::kCols) n = platform::kCols - col + 1;
     std::string text;
     for (int i = 0; i < n; ++i) text.push_back(static_cast<char>(platform::char_at(row, col + i)));
-    std::int16_t status = 0;
-    CELLWRITE(text, row, col, kShadowAttribute, status);
+    write_cells(text, row, col, kShadowAttribute);
 }
 
 }  // namespace
 
-void CELLWRITE(std::string_view text, int row, int col, int attr, std::int16_t& status) {
-    status = 0;
+void write_cells(std::string_view text, int row, int col, std::uint8_t attr) {
     // Cells are addressed in reading order, as in display memory.
     const int start = (row - 1) * platform::kCols + (col - 1);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const int cell = start + static_cast<int>(i);
         if (cell < 0) continue;
         platform::put_cell(cell / platform::kCols + 1, cell % platform::kCols + 1,
-                           static_cast<std::uint8_t>(text[i]), static_cast<std::uint8_t>(attr));
+                           static_cast<std::uint8_t>(text[i]), attr);
     }
 }
 
-void ROW25(std::string_view message, std::int16_t& status) {
-    status = 0;
-    CELLWRITE(std::string(platform::kCols, ' '), 25, 1, kit_attribute(9, 1), status);
+void show_status_line(std::string_view message) {
+    write_cells(std::string(platform::kCols, ' '), 25, 1, kit_attribute(9, 1));
     if (message.empty()) return;
 
     const long double len = static_cast<long double>(message.size());
@@ -95,19 +92,14 @@ void ROW25(std::string_view message, std::int16_t& status) {
     platform::color(31, 1);
     platform::print("\x0f");
     platform::color(7, 1);
-    status = 0;
 }
 
-void SETQUAD(std::int16_t& quadrant, std::int16_t& row, std::int16_t& col, int width, int height,
-             std::int16_t& status) {
-    status = 0;
+CellPoint quadrant_centre(int quadrant, int width, int height) {
     const int half_w = width / 2;
     const int half_h = height / 2;
     int r = 12;
     int c = 40;
     switch (quadrant) {
-        case 0:
-            break;
         case 1:
             r = 7;
             c = 20;
@@ -133,20 +125,15 @@ void SETQUAD(std::int16_t& quadrant, std::int16_t& row, std::int16_t& col, int w
             if (half_h + r > 23) r = 23 - half_h;
             break;
         default:
-            quadrant = 0;
-            status = -2;
             break;
     }
-    row = static_cast<std::int16_t>(r);
-    col = static_cast<std::int16_t>(c);
+    return CellPoint{r, c};
 }
 
-void MAKEWIND(int top, int left, int bottom, int right, std::int16_t& style, int fg, int bg,
-              std::int16_t& explode, std::int16_t& shadow, std::string_view title,
-              std::int16_t& status) {
-    status = 0;
-    if (explode == 0) {
-        draw_frame(top, left, bottom, right, style, fg, bg, title);
+void show_window(const WindowRequest& window) {
+    const auto [top, left, bottom, right] = window.interior;
+    if (!window.grow) {
+        draw_frame(top, left, bottom, right, window);
     } else {
         const int hw = (right - left) / 2;
         const int hh = (bottom - top) / 2;
@@ -160,26 +147,22 @@ void MAKEWIND(int top, int left, int bottom, int right, std::int16_t& style, int
             if (right > r) r = r + 3 > right ? right : r + 3;
             if (top < t) --t;
             if (bottom > b) ++b;
-            draw_frame(t, l, b, r, style, fg, bg, title);
+            draw_frame(t, l, b, r, window);
             if (l == left && r == right && t == top && b == bottom) break;
         }
     }
 
-    if (shadow != 0) {
+    if (window.shadow) {
         const int s = left - 3;
-        if (s < 1 || s > 80) {
-            shadow = 0;
-        } else {
+        if (s >= 1 && s <= 80) {
             for (int row = top; row <= bottom + 1; ++row) shade(row, s, 2);
             shade(bottom + 2, s, right - left + 4);
         }
     }
-    explode = 0;
 }
 
-void framed_window(int top, int left, int bottom, int right, std::string_view title) {
-    std::int16_t style = 1, explode = 1, shadow = 1, status = 0;
-    MAKEWIND(top, left, bottom, right, style, 0, 7, explode, shadow, title, status);
+void show_dialogue_window(Rect interior, std::string_view title) {
+    show_window({.interior = interior, .grow = true, .shadow = true, .title = title});
 }
 
 }  // namespace kelvaro::kit

@@ -1,10 +1,10 @@
 #pragma once
 // Direct cell output, the status line, quadrant placement and framed windows.
-// Arguments that a routine writes back are references; the others are plain inputs. The last
-// argument of each routine is its status word.
 
 #include <cstdint>
 #include <string_view>
+
+#include "kit/cells.hpp"
 
 namespace kelvaro::kit {
 
@@ -13,27 +13,43 @@ constexpr std::uint8_t kit_attribute(int fg, int bg) {
     return static_cast<std::uint8_t>(((bg & 7) << 4) + fg);
 }
 
-// Stores text into consecutive cells from (row, col) with one attribute; the cursor stays.
-void CELLWRITE(std::string_view text, int row, int col, int attr, std::int16_t& status);
+// Stores text into consecutive cells from (row, col) with one attribute, in reading order (past
+// column 80 the next row follows); the cursor stays.
+void write_cells(std::string_view text, int row, int col, std::uint8_t attr);
 
 // Redraws the status line on row 25 with the message centred between blinking suns.
-void ROW25(std::string_view message, std::int16_t& status);
+void show_status_line(std::string_view message);
 
-// Centre point (row, col) of a box of the given size in a quadrant: 0 centre, 1 upper left,
-// 2 upper right, 3 lower right, 4 lower left. A bad quadrant comes back as 0 with status -2.
-void SETQUAD(std::int16_t& quadrant, std::int16_t& row, std::int16_t& col, int width, int height,
-             std::int16_t& status);
+// Centre point of a box of the given size in a quadrant of the screen: 0 centre, 1 upper left,
+// 2 upper right, 3 lower right, 4 lower left. Any other number gives the centre.
+CellPoint quadrant_centre(int quadrant, int width, int height);
 
-// A framed, filled window around the interior rows top..bottom and columns left..right,
-// growing from its centre when explode is non-zero, with a shadow when shadow is non-zero.
-// Writes back: style (0 when outside 0-4), explode (always 0), shadow (0 when left - 3 lies
-// outside 1-80).
-void MAKEWIND(int top, int left, int bottom, int right, std::int16_t& style, int fg, int bg,
-              std::int16_t& explode, std::int16_t& shadow, std::string_view title,
-              std::int16_t& status);
+enum class FrameLines : std::uint8_t {
+    blank,         // a frame of blanks in the window's colours
+    single,        // single lines all round
+    double_lines,  // double lines all round
+    double_sides,  // single top and bottom, double sides
+    double_top,    // double top and bottom, single sides
+};
 
-// The program's own windows (main screen, calculators, report, About): MAKEWIND in a single
-// frame, black on light grey, growing from its centre and with a shadow.
-void framed_window(int top, int left, int bottom, int right, std::string_view title);
+struct WindowRequest {
+    Rect interior = {};
+    FrameLines frame = FrameLines::single;
+    int fg = 0;
+    int bg = 7;
+    // Grows from its centre to its full size, each step containing the last.
+    bool grow = false;
+    // Two columns on the left and a row below in the shadow colour, when there is room on the left.
+    bool shadow = false;
+    // In brackets in the middle of the top line; a title that does not fit is left out.
+    std::string_view title = {};
+};
+
+// A framed window filled with blanks.
+void show_window(const WindowRequest& window);
+
+// The program's own windows (main screen, calculators, report, About): a single frame, black on
+// light grey, growing from its centre and with a shadow.
+void show_dialogue_window(Rect interior, std::string_view title = {});
 
 }  // namespace kelvaro::kit

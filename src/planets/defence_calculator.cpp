@@ -1,6 +1,5 @@
 #include "planets/defence_calculator.hpp"
 
-#include <cstdint>
 #include <string>
 
 #include "kit/windows.hpp"
@@ -15,9 +14,11 @@ namespace kelvaro::planets {
 
 namespace {
 
-const dialogues::ReportLayout kReportLayout{.file_name_row = 4, .clear_screen = true, .top = 14,
-                                         .left = 5, .bottom = 20, .right = 65,
-                                         .title = "Planet Defenses"};
+const dialogues::ReportLayout kReportLayout{
+    .file_name_row = 4,
+    .clear_screen = true,
+    .window = {.top = 14, .left = 5, .bottom = 20, .right = 65},
+    .title = "Planet Defenses"};
 
 bool computable(const DefenceInputs& in) { return defence_figures(in).has_value(); }
 
@@ -44,18 +45,17 @@ void ask_planet(DefenceInputs& in) {
 }  // namespace
 
 void defence_calculator() {
-    // Used by the destination menu alone.
-    std::int16_t choice = 0;
-    std::int16_t answer = 0;
-    std::int16_t status = 0;
+    // The destination menu opens on its last choice, pass after pass.
+    int destination = 0;
+    kit::YesNo another = kit::YesNo::no;
 
     for (;;) {
         platform::color(3, 1);
         platform::cls();
-        kit::ROW25("Kelvaro Planet Def. v3.1 BY ZARHOLM", status);
+        kit::show_status_line("Kelvaro Planet Def. v3.1 BY ZARHOLM");
 
         platform::color(0, 15);
-        kit::framed_window(5, 19, 9, 65, "Planet INFO ...");
+        kit::show_dialogue_window({.top = 5, .left = 19, .bottom = 9, .right = 65}, "Planet INFO ...");
 
         DefenceInputs in{};
         ask_planet(in);
@@ -63,9 +63,10 @@ void defence_calculator() {
         const DefenceFigures figures = *defence_figures(in);
 
         const runtime::ReportLines lines = defence_report(in, figures);
-        dialogues::send_report(kReportLayout, choice, lines, lines.back().row + 2);
+        destination = dialogues::send_report(kReportLayout, destination, lines, lines.back().row + 2);
 
-        if (!dialogues::another_pass("Check Another Planet ?", answer)) return;
+        another = dialogues::ask_another_pass("Check Another Planet ?", another);
+        if (another != kit::YesNo::yes) return;
     }
 }
 

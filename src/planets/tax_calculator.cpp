@@ -1,7 +1,6 @@
 #include "planets/tax_calculator.hpp"
 
 #include <array>
-#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,9 +18,11 @@ namespace kelvaro::planets {
 
 namespace {
 
-const dialogues::ReportLayout kReportLayout{.file_name_row = 3, .clear_screen = true, .top = 7,
-                                         .left = 5, .bottom = 19, .right = 65,
-                                         .title = "Planet Results"};
+const dialogues::ReportLayout kReportLayout{
+    .file_name_row = 3,
+    .clear_screen = true,
+    .window = {.top = 7, .left = 5, .bottom = 19, .right = 65},
+    .title = "Planet Results"};
 
 // A menu's items: the names of a table's entries, in menu order.
 template <typename Entry, std::size_t N>
@@ -31,12 +32,11 @@ std::array<std::string, N> names_of(const std::array<Entry, N>& table) {
     return names;
 }
 
-// A menu over the "Planet INFO?" window. The choice variable is shared by every menu of the
-// calculator, so each opens on the previous choice.
+// A menu over the "Planet INFO?" window, opening on the item of the calculator's last list.
 int choose(std::string_view title, std::span<const std::string> items, std::string_view position,
-           std::int16_t& choice) {
-    kit::menu_until_chosen(title, items, position, choice);
-    return choice;
+           int last_choice) {
+    return kit::choose_until_chosen(
+        {.title = title, .items = items, .position = position, .start = last_choice});
 }
 
 // The three questions. Besides its own range, each answer must leave every tax computable
@@ -56,34 +56,36 @@ void ask_planet(TaxInputs& in) {
 }  // namespace
 
 void tax_calculator() {
-    std::int16_t choice = 0;
-    std::int16_t answer = 0;
-    std::int16_t status = 0;
+    // Every list of the calculator opens on the item chosen in the one before, pass after pass.
+    int choice = 0;
+    kit::YesNo another = kit::YesNo::no;
     const auto government_list = names_of(governments);
     const auto race_list = names_of(races);
 
     for (;;) {
         platform::color(3, 1);
         platform::cls();
-        kit::ROW25("Kelvaro Tax Calculator v3.1 BY ZARHOLM", status);
+        kit::show_status_line("Kelvaro Tax Calculator v3.1 BY ZARHOLM");
 
         platform::color(0, 15);
-        kit::framed_window(5, 19, 19, 65, "Planet INFO?");
+        kit::show_dialogue_window({.top = 5, .left = 19, .bottom = 19, .right = 65}, "Planet INFO?");
 
         TaxInputs in{};
         ask_planet(in);
 
         if (in.natives != 0) {
             in.government = choose("Select Goverment ...", government_list, "2:12", choice);
-            in.race = choose("Select Native Race ...", race_list, "7:25", choice);
+            in.race = choose("Select Native Race ...", race_list, "7:25", in.government);
+            choice = in.race;
         }
         // The answers were accepted only when every figure can be held.
         const TaxFigures figures = *tax_figures(in);
 
         const runtime::ReportLines lines = tax_report(in, figures);
-        dialogues::send_report(kReportLayout, choice, lines, lines.back().row + 2);
+        choice = dialogues::send_report(kReportLayout, choice, lines, lines.back().row + 2);
 
-        if (!dialogues::another_pass("Check Another Planet ?", answer)) return;
+        another = dialogues::ask_another_pass("Check Another Planet ?", another);
+        if (another != kit::YesNo::yes) return;
     }
 }
 

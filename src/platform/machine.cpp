@@ -28,8 +28,8 @@ Backend& backend() {
 
 void apply(const Click& click) {
     Mouse& m = machine().mouse;
-    m.x = (click.col - 1) * 8;
-    m.y = (click.row - 1) * 8;
+    m.x = (click.col - 1) * kCellPixels;
+    m.y = (click.row - 1) * kCellPixels;
     if (click.button == Button::left) {
         ++m.left_presses;
     } else {
@@ -39,8 +39,8 @@ void apply(const Click& click) {
 
 void apply(const PointerMove& move) {
     Mouse& m = machine().mouse;
-    m.x = (move.col - 1) * 8;
-    m.y = (move.row - 1) * 8;
+    m.x = (move.col - 1) * kCellPixels;
+    m.y = (move.row - 1) * kCellPixels;
 }
 
 }  // namespace
@@ -97,7 +97,6 @@ Mouse& mouse() { return machine().mouse; }
 bool reset_mouse() {
     Mouse& m = machine().mouse;
     m.present = backend().has_mouse();
-    m.shown = false;
     m.left_presses = 0;
     m.right_presses = 0;
     return m.present;

@@ -38,17 +38,17 @@ void idle();
 // Waits for a key (clicks meanwhile only update the mouse state).
 Key wait_key();
 
-// Mouse driver state. Positions are virtual pixels, 8 per cell.
+// Mouse driver state. Positions are virtual pixels, kCellPixels per cell.
+inline constexpr int kCellPixels = 8;
 struct Mouse {
     bool present = false;
-    bool shown = false;
     int x = 0;
     int y = 0;
     int left_presses = 0;
     int right_presses = 0;
 };
 Mouse& mouse();
-// Asks the backend whether a mouse is there; the pointer is left hidden.
+// Asks the backend whether a mouse is there; presses so far are dropped.
 bool reset_mouse();
 
 // Speaker.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,9 +24,11 @@ namespace kelvaro::ships {
 
 namespace {
 
-const dialogues::ReportLayout kReportLayout{.file_name_row = 3, .clear_screen = false, .top = 3,
-                                         .left = 4, .bottom = 21, .right = 60,
-                                         .title = "The Ship"};
+const dialogues::ReportLayout kReportLayout{
+    .file_name_row = 3,
+    .clear_screen = false,
+    .window = {.top = 3, .left = 4, .bottom = 21, .right = 60},
+    .title = "The Ship"};
 
 constexpr std::string_view kStatusLine = "Kelvaro SHIP Builder v3.1 BY ZARHOLM";
 constexpr int kTechLevels = 10;
@@ -46,7 +49,7 @@ struct TorpedoOrder {
 
 TorpedoOrder ask_torpedo_order(const TorpedoSystem& torpedo) {
     TorpedoOrder order;
-    kit::framed_window(7, 10, 10, 78, "Torpedos");
+    kit::show_dialogue_window({.top = 7, .left = 10, .bottom = 10, .right = 78}, "Torpedos");
     platform::locate(8, 11);
     order.answer =
         runtime::input_text("Would like to build Torps. for your Torpedo Launcher (y/n) =? ");
@@ -97,38 +100,65 @@ void write_report(dialogues::ReportDestination& report, const Catalogue& catalog
     }
 }
 
+// A menu of the builder on a cleared screen, opening on the item of the builder's last list.
+int choose(std::string_view title, std::span<const std::string> items, int last_choice) {
+    return kit::choose_until_chosen({.title = title,
+                                     .items = items,
+                                     .position = "2:23",
+                                     .shadow = false,
+                                     .start = last_choice});
+}
+
+// The second menu of a weapon tech with two weapons, in cyan.
+int choose_which_one(std::span<const std::string> weapons, int last_choice) {
+    return kit::choose_until_chosen(
+        {.title = "Which One", .items = weapons, .position = "2:23", .bg = 3, .start = last_choice});
+}
+
+// A weapon key and the item chosen last on the way to it.
+struct KeyChoice {
+    int key = 0;
+    int last_choice = 0;
+};
+
 // The beam key of the tech chosen; tech 1 offers two lasers.
-int choose_beam_key(std::span<const std::string> techs, std::int16_t& choice) {
+KeyChoice choose_beam_key(std::span<const std::string> techs, int last_choice) {
     platform::cls();
-    kit::menu_until_chosen("Select Beam Weapons Tech", techs, "2:23", choice, 7, 0);
-    if (choice != 1) return choice;
+    const int tech = choose("Select Beam Weapons Tech", techs, last_choice);
+    if (tech != 1) return {tech, tech};
     const std::array<std::string, 2> lasers = {"Laser", "X-Ray Laser"};
-    kit::menu_until_chosen("Which One", lasers, "2:23", choice, 3, 1);
-    return choice - 1;
+    const int laser = choose_which_one(lasers, tech);
+    return {laser - 1, laser};
 }
 
 // The torpedo key of the tech chosen; tech 3 offers two systems.
-int choose_torpedo_key(std::span<const std::string> techs, std::int16_t& choice) {
+KeyChoice choose_torpedo_key(std::span<const std::string> techs, int last_choice) {
     platform::cls();
-    kit::menu_until_chosen("Select Torpedos Tech", techs, "2:23", choice, 7, 0);
-    if (choice != 3) return choice;
+    const int tech = choose("Select Torpedos Tech", techs, last_choice);
+    if (tech != 3) return {tech, tech};
     const std::array<std::string, 2> systems = {"Gamma Bombs", "Mark 2 Photon"};
-    kit::menu_until_chosen("Which One", systems, "2:23", choice, 3, 1);
-    return choice == 1 ? 0 : 3;
+    const int system = choose_which_one(systems, tech);
+    return {system == 1 ? 0 : 3, system};
 }
 
-// One ship from race menu to report. choice is the variable every list of the builder shares.
-void price_one_ship(std::int16_t& choice, std::int16_t& status) {
+// One ship from race menu to report. Every list of the builder opens on the item chosen in the
+// one before, the first on last_choice; gives the last list's choice.
+int price_one_ship(int last_choice) {
+    int choice = last_choice;
     platform::color(3, 1);
     const Catalogue catalogue = load_catalogue();
     platform::cls();
 
+    // The status line is drawn again each time the race menu is closed without a choice.
+    std::optional<int> race_number;
     do {
-        kit::ROW25(kStatusLine, status);
-        std::int16_t shadow = 1;
-        kit::POPMENU("Select Race ...", kRaceCount, catalogue.race_names, 4, 0, 7, 15, 1, "2:12",
-                     shadow, choice, status);
-    } while (choice == 0);
+        kit::show_status_line(kStatusLine);
+        race_number = kit::choose_from_list({.title = "Select Race ...",
+                                             .items = catalogue.race_names,
+                                             .position = "2:12",
+                                             .start = choice});
+        choice = race_number.value_or(0);
+    } while (!race_number);
     const Race race = catalogue.race(choice - 1);
 
     const auto row_of = [&](int item) {
@@ -139,19 +169,30 @@ void price_one_ship(std::int16_t& choice, std::int16_t& status) {
         hulls.push_back(catalogue.hulls.at(row_of(item))[kFieldName]);
     }
     platform::cls();
-    kit::menu_until_chosen("Select Ship", hulls, "1:23", choice, 7, 1);
+    choice = kit::choose_until_chosen(
+        {.title = "Select Ship", .items = hulls, .position = "1:23", .start = choice});
     const HullRow& hull = catalogue.hulls.at(row_of(choice));
     const bool carries_beams = hull_value(hull, kFieldBeams) != 0;
     const bool carries_tubes = hull_value(hull, kFieldTubes) != 0;
 
     const std::vector<std::string> techs = tech_list();
     platform::cls();
-    kit::menu_until_chosen("Select Engine Tech", techs, "2:23", choice, 7, 0);
-    const int engine_tech = choice;
+    const int engine_tech = choose("Select Engine Tech", techs, choice);
+    choice = engine_tech;
 
     // Keys of weapons the hull does not carry are never asked and cost nothing.
-    const int beam_key = carries_beams ? choose_beam_key(techs, choice) : 0;
-    const int torpedo_key = carries_tubes ? choose_torpedo_key(techs, choice) : 0;
+    int beam_key = 0;
+    if (carries_beams) {
+        const KeyChoice beam_choice = choose_beam_key(techs, choice);
+        beam_key = beam_choice.key;
+        choice = beam_choice.last_choice;
+    }
+    int torpedo_key = 0;
+    if (carries_tubes) {
+        const KeyChoice torpedo_choice = choose_torpedo_key(techs, choice);
+        torpedo_key = torpedo_choice.key;
+        choice = torpedo_choice.last_choice;
+    }
 
     const Component engine = *engine_record(engine_tech);
     const Component beam = *beam_record(beam_key);
@@ -169,17 +210,18 @@ void price_one_ship(std::int16_t& choice, std::int16_t& status) {
                           carries_tubes ? torpedo.name : std::string_view{}};
     write_report(report, catalogue, hull, names, cost, order);
     report.finish(18);
+    return report.choice();
 }
 
 }  // namespace
 
 void ship_builder() {
-    std::int16_t choice = 0;
-    std::int16_t answer = 0;
-    std::int16_t status = 0;
+    int choice = 0;
+    kit::YesNo another = kit::YesNo::no;
     do {
-        price_one_ship(choice, status);
-    } while (dialogues::another_pass("Check Another Ship ?", answer));
+        choice = price_one_ship(choice);
+        another = dialogues::ask_another_pass("Check Another Ship ?", another);
+    } while (another == kit::YesNo::yes);
 }
 
 }  // namespace kelvaro::ships

@@ -1,6 +1,5 @@
 #include "travel/travel_calculator.hpp"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,9 +18,11 @@ namespace kelvaro::travel {
 
 namespace {
 
-const dialogues::ReportLayout kReportLayout{.file_name_row = 4, .clear_screen = true, .top = 3,
-                                         .left = 5, .bottom = 20, .right = 65,
-                                         .title = "Distances & Times"};
+const dialogues::ReportLayout kReportLayout{
+    .file_name_row = 4,
+    .clear_screen = true,
+    .window = {.top = 3, .left = 5, .bottom = 20, .right = 65},
+    .title = "Distances & Times"};
 
 constexpr int kPromptCol = 20;
 
@@ -93,15 +94,15 @@ std::optional<PlanetFile> open_planet_file() {
     }
 }
 
-void one_pass(const PlanetFile& planets, std::int16_t& destination_choice) {
-    std::int16_t status = 0;
+// One trip from questions to report; gives the destination menu's last choice.
+int one_pass(const PlanetFile& planets, int destination) {
     platform::color(3, 1);
     platform::cls();
-    kit::ROW25("Kelvaro Travel Calc. v3.31 BY ZARHOLM", status);
+    kit::show_status_line("Kelvaro Travel Calc. v3.31 BY ZARHOLM");
 
     int row = 5;
     platform::color(0, 15);
-    kit::framed_window(5, 19, 11, 65, "Distance INFO ...");
+    kit::show_dialogue_window({.top = 5, .left = 19, .bottom = 11, .right = 65}, "Distance INFO ...");
 
     Endpoint from = ask_point(row, planets, kStart);
     ++row;
@@ -113,24 +114,26 @@ void one_pass(const PlanetFile& planets, std::int16_t& destination_choice) {
 
     Trip trip = plan_trip({from.x, from.y, to.x, to.y, warp, gravitonic});
 
-    dialogues::send_report(kReportLayout, destination_choice, trip_report(from, to, trip),
-                       kReportPauseRow);
+    return dialogues::send_report(kReportLayout, destination, trip_report(from, to, trip),
+                                  kReportPauseRow);
 }
 
 }  // namespace
 
 void travel_calculator() {
     std::optional<PlanetFile> planets = open_planet_file();
-    std::int16_t destination_choice = 0;
-    std::int16_t answer = 0;
     if (!planets) {
         platform::color(15, 0);
         platform::cls();
         return;
     }
+    // The destination menu and the closing question open on their last answers, pass after pass.
+    int destination = 0;
+    kit::YesNo another = kit::YesNo::no;
     do {
-        one_pass(*planets, destination_choice);
-    } while (dialogues::another_pass("Check Another Distance ?", answer));
+        destination = one_pass(*planets, destination);
+        another = dialogues::ask_another_pass("Check Another Distance ?", another);
+    } while (another == kit::YesNo::yes);
 }
 
 }  // namespace kelvaro::travel

@@ -42,8 +42,8 @@ private:
     std::vector<std::pair<std::size_t, std::function<void()>>> acts_;
 };
 
-const ReportLayout kShip{3, false, 3, 4, 21, 60, "The Ship"};
-const ReportLayout kDefence{4, true, 14, 5, 20, 65, "Planet Defenses"};
+const ReportLayout kShip{3, false, {3, 4, 21, 60}, "The Ship"};
+const ReportLayout kDefence{4, true, {14, 5, 20, 65}, "Planet Defenses"};
 
 constexpr std::string_view kReportBytes = "Hull: Outrider\r\n 52 Megacredits\r\n";
 
@@ -79,7 +79,8 @@ protected:
 
     kelvaro::testing::TempDir temp;
     const fs::path dir = temp.path();
-    std::int16_t choice = 0;
+    // The destination menu's starting item.
+    int choice = 0;
     std::string alert_screen;
     std::uint8_t alert_title_attr = 0;
 };
@@ -90,7 +91,7 @@ TEST_F(ReportDialogue, ScreenReportStandsInItsWindowAndWaitsForAKey) {
     report.choose_and_open();
     EXPECT_EQ(report.text(), "scrn:");
     EXPECT_TRUE(report.on_screen());
-    EXPECT_EQ(choice, 1);
+    EXPECT_EQ(report.choice(), 1);
     EXPECT_EQ(row_text(2, 3, 1) + row_text(22, 61, 1), "\xDA\xD9") << screen_dump();
     EXPECT_NE(row_text(2, 1, 80).find("[The Ship]"), std::string::npos);
 
@@ -117,7 +118,7 @@ TEST_F(ReportDialogue, ThePauseWaitsForItsKey) {
 
 TEST_F(ReportDialogue, MenuOpensOnTheChoiceVariable) {
     const struct {
-        std::int16_t choice;
+        int choice;
         std::string text;
     } cases[] = {{0, "scrn:"}, {1, "scrn:"}, {2, "lpt1"}, {4, "scrn:"}, {-1, "scrn:"}};
     for (const auto& c : cases) {
@@ -126,7 +127,7 @@ TEST_F(ReportDialogue, MenuOpensOnTheChoiceVariable) {
         ReportDestination report(kDefence, choice);
         report.choose_and_open();
         EXPECT_EQ(report.text(), c.text) << c.choice;
-        EXPECT_EQ(choice, c.text == "lpt1" ? 2 : 1) << c.choice;
+        EXPECT_EQ(report.choice(), c.text == "lpt1" ? 2 : 1) << c.choice;
     }
 }
 

@@ -54,10 +54,10 @@ TEST(ReportPrinter, ReportArrivesByteForByte) {
             ScopedEnv chosen(variable, queue.name().c_str());
             platform::ScriptedBackend script;
             platform::install(&script);
-            std::int16_t choice = 2;
             script.type("\r");
             {
-                ReportDestination report(ReportLayout{4, true, 3, 5, 20, 65, "Distances & Times"}, choice);
+                // The menu opens on Printer.
+                ReportDestination report(ReportLayout{4, true, {3, 5, 20, 65}, "Distances & Times"}, 2);
                 report.choose_and_open();
                 report.line(3, 5, "From X=1000 Y=2000 to X=1500 Y=2300");
                 report.line(4, 5, "");

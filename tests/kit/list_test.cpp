@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "kit/mouse.hpp"
 #include "support/screen_picture.hpp"
 #include "support/scripted_screen.hpp"
 
@@ -39,22 +42,33 @@ protected:
     int beeps() const { return static_cast<int>(script.melodies().size()); }
 
     // The main menu's own request: frame rows 11-20, columns 22-51, items on rows 14-19.
-    std::int16_t menu(std::int16_t start = 0) {
-        choice = start;
-        POPMENU(" Make a selection Please ...", 6, kMenu, 4, 0, 7, 15, 1, "11:23", shadow, choice,
-                status);
-        return choice;
+    std::optional<int> menu(int start = 0) {
+        return choose_from_list(
+            {.title = " Make a selection Please ...", .items = kMenu, .position = "11:23", .start = start});
     }
 
     // 20 items of 7 characters under a 13-character title, 5 at a time: interior columns
     // 12-24, title row 3, separator row 4, items on rows 5-9, bottom frame row 10.
-    std::int16_t scrolling(std::int16_t start = 0) {
+    std::optional<int> scrolling(int start = 0) {
         std::vector<std::string> items;
         for (int i = 1; i <= 20; ++i) items.push_back("Item " + std::string(i < 10 ? "0" : "") + std::to_string(i));
-        std::int16_t page = 5;
-        choice = start;
-        POPLIST("Pick one item", page, 20, items, 0, 7, 15, 1, "2:12", shadow, choice, status);
-        return choice;
+        return choose_from_list({.title = "Pick one item",
+                                 .items = items,
+                                 .position = "2:12",
+                                 .page_size = 5,
+                                 .start = start});
+    }
+    // A list of items at "5:10" in the given colours, all shown at once unless page_size says.
+    std::optional<int> at_5_10(std::string_view title, const std::vector<std::string>& items,
+                               std::optional<int> page_size = {}, int title_fg = 15,
+                               int title_bg = 1, int start = 0) {
+        return choose_from_list({.title = title,
+                                 .items = items,
+                                 .position = "5:10",
+                                 .page_size = page_size,
+                                 .title_fg = title_fg,
+                                 .title_bg = title_bg,
+                                 .start = start});
     }
     int first_shown() const { return std::stoi(row_text(5, 17, 2)); }
     int bar_row(int first, int last, int col) const {
@@ -67,7 +81,6 @@ protected:
     const std::vector<std::string> kMenu{"Starship Builder Utility", "Planetary Tax Utility",
                                          "Planetary Defense Utility", "XY Distance Calculator",
                                          "About Kelvaro", "Exit"};
-    std::int16_t shadow = 1, choice = 0, status = 99;
 };
 
 TEST_F(List, MenuBoxLayout) {
@@ -75,7 +88,6 @@ TEST_F(List, MenuBoxLayout) {
     platform::cls();
     keys({kEnter});
     EXPECT_EQ(menu(), 1);
-    EXPECT_EQ(status, 0);
     EXPECT_EQ(picture(11, 22, 30, 10),
               "╒════════════════════════════╕\n"
               "│ Make a selection Please ...│\n"
@@ -102,15 +114,14 @@ TEST_F(List, MenuBoxLayout) {
     EXPECT_EQ(attr_at(21, 51), 0x1F);
     EXPECT_EQ(attr_at(11, 20), 0x1F);
     EXPECT_EQ(attr_at(12, 19), 0x1F);
-    EXPECT_FALSE(platform::mouse().shown);
 }
 
 TEST_F(List, MenuKeys) {
     struct Case {
         const char* what;
-        std::int16_t start;
+        int start;
         std::vector<Key> keys;
-        std::int16_t chosen;
+        int chosen;
         int beeps;
     };
     const Case cases[] = {
@@ -161,9 +172,9 @@ TEST_F(List, LetterSearchSkipsLeadingBlanksAndFoldsTheItemsToo) {
     const std::vector<std::string> items{"  alpha", "Beta", "ghipsoidal", "   ", "Gamma"};
     struct Case {
         const char* what;
-        std::int16_t start;
+        int start;
         std::vector<Key> keys;
-        std::int16_t chosen;
+        int chosen;
         int beeps;
     };
     const Case cases[] = {
@@ -178,16 +189,14 @@ TEST_F(List, LetterSearchSkipsLeadingBlanksAndFoldsTheItemsToo) {
         const int beeps_before = beeps();
         for (const Key& k : c.keys) script.key(k);
         script.key(kEnter);
-        choice = c.start;
-        POPMENU("Pick", 5, items, 4, 0, 7, 15, 1, "5:10", shadow, choice, status);
-        EXPECT_EQ(choice, c.chosen);
+        EXPECT_EQ(at_5_10("Pick", items, {}, 15, 1, c.start), c.chosen);
         EXPECT_EQ(beeps() - beeps_before, c.beeps);
     }
 }
 
-TEST_F(List, EscReturnsZero) {
+TEST_F(List, EscClosesWithoutAChoice) {
     keys({kDown, kEsc});
-    EXPECT_EQ(menu(3), 0);
+    EXPECT_EQ(menu(3), std::nullopt);
 }
 
 TEST_F(List, MovingInsideTheWindowRepaintsTwoRows) {
@@ -207,9 +216,9 @@ TEST_F(List, MovingInsideTheWindowRepaintsTwoRows) {
 TEST_F(List, ScrollingListPages) {
     struct Case {
         const char* what;
-        std::int16_t start;
+        int start;
         std::vector<Key> keys;
-        std::int16_t chosen;
+        int chosen;
         int first_shown;
         int beeps;
     };
@@ -277,7 +286,7 @@ TEST_F(List, ClicksInAScrollingList) {
         const char* what;
         std::vector<std::pair<int, int>> clicks;
         bool enter;
-        std::int16_t chosen;
+        std::optional<int> chosen;
         int first_shown;
     };
     const Case cases[] = {
@@ -288,10 +297,10 @@ TEST_F(List, ClicksInAScrollingList) {
         {"separator corner column still counts", {{4, 11}}, true, 20, 16},
         {"a click on another item moves the bar", {{7, 15}}, true, 3, 1},
         {"a second click chooses it", {{7, 15}, {7, 20}}, false, 3, 1},
-        {"click on the title row", {{3, 15}}, false, 0, 1},
-        {"click on the side frame", {{6, 11}}, false, 0, 1},
-        {"click on the top frame", {{2, 15}}, false, 0, 1},
-        {"click left of the box", {{6, 10}}, false, 0, 1},
+        {"click on the title row", {{3, 15}}, false, std::nullopt, 1},
+        {"click on the side frame", {{6, 11}}, false, std::nullopt, 1},
+        {"click on the top frame", {{2, 15}}, false, std::nullopt, 1},
+        {"click left of the box", {{6, 10}}, false, std::nullopt, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -309,17 +318,17 @@ TEST_F(List, ClicksInAMenu) {
         const char* what;
         std::vector<std::pair<int, int>> clicks;
         bool enter;
-        std::int16_t chosen;
+        std::optional<int> chosen;
     };
     const Case cases[] = {
         {"on the highlighted item", {{14, 40}}, false, 1},
         {"on another item only moves the bar", {{16, 23}}, true, 3},
         {"on another item and again", {{16, 23}, {16, 50}}, false, 3},
-        {"left of the box", {{15, 21}}, false, 0},
-        {"right of the box", {{15, 52}}, false, 0},
-        {"on the separator of a menu", {{13, 30}}, false, 0},
-        {"on the bottom frame of a menu", {{20, 30}}, false, 0},
-        {"far away", {{2, 2}}, false, 0},
+        {"left of the box", {{15, 21}}, false, std::nullopt},
+        {"right of the box", {{15, 52}}, false, std::nullopt},
+        {"on the separator of a menu", {{13, 30}}, false, std::nullopt},
+        {"on the bottom frame of a menu", {{20, 30}}, false, std::nullopt},
+        {"far away", {{2, 2}}, false, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -328,7 +337,6 @@ TEST_F(List, ClicksInAMenu) {
         if (c.enter) script.key(kEnter);
         EXPECT_EQ(menu(), c.chosen);
         EXPECT_EQ(script.pending(), 0u);
-        EXPECT_FALSE(platform::mouse().shown);
     }
     // Either button chooses.
     platform::install(&script);
@@ -345,9 +353,8 @@ TEST_F(List, WithoutAMouseOnlyKeysCount) {
 
 TEST_F(List, TitleIsCentredAndTheWidestTextSetsTheWidth) {
     const std::vector<std::string> items{"Short", "Twenty-four characters!!"};
-    std::int16_t page = 2;
     keys({kEnter});
-    POPLIST("Ten chars!", page, 2, items, 0, 7, 14, 4, "5:10", shadow, choice, status);
+    at_5_10("Ten chars!", items, {}, 14, 4);
     EXPECT_EQ(row_text(6, 10, 24), "      Ten chars!        ");
     EXPECT_EQ(attr_at(6, 10), 0x4E);
     EXPECT_EQ(attr_at(6, 33), 0x4E);
@@ -356,18 +363,15 @@ TEST_F(List, TitleIsCentredAndTheWidestTextSetsTheWidth) {
     // A title wider than every item sets the width itself.
     platform::install(&script);
     keys({kEnter});
-    POPLIST("A title longer than any item", page, 2, items, 0, 7, 14, 4, "5:10", shadow, choice,
-            status);
+    at_5_10("A title longer than any item", items, {}, 14, 4);
     EXPECT_EQ(row_text(8, 10, 28), "Short" + std::string(23, ' '));
     EXPECT_EQ(char_at(8, 38), 0xB3);
 }
 
 TEST_F(List, TextAfterANulIsHidden) {
     const std::vector<std::string> items{std::string("Abcde\0hidden", 12), std::string("\0xyz", 4)};
-    std::int16_t page = 2;
     keys({kDown, kEnter});
-    POPLIST("", page, 2, items, 0, 7, 15, 1, "5:10", shadow, choice, status);
-    EXPECT_EQ(choice, 2);
+    EXPECT_EQ(at_5_10("", items), 2);
     EXPECT_EQ(picture(5, 9, 7, 6),
               "╒═════╕\n"
               "│     │\n"
@@ -393,10 +397,8 @@ TEST_F(List, PositionStrings) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
         platform::install(&script);
-        shadow = 1;
-        std::int16_t page = 3;
         keys({kEnter});
-        POPLIST("", page, 3, items, 0, 7, 15, 1, c.position, shadow, choice, status);
+        choose_from_list({.items = items, .position = c.position});
         EXPECT_EQ(char_at(c.frame_top, c.frame_left), 0xD5);
         EXPECT_EQ(char_at(c.frame_top, c.frame_left + 11), 0xB8);
         EXPECT_EQ(char_at(c.frame_top + 6, c.frame_left), 0xD4);
@@ -406,60 +408,40 @@ TEST_F(List, PositionStrings) {
 
 TEST_F(List, PageSizeLargerThanTheCountIsCut) {
     const std::vector<std::string> items{"a", "b", "c"};
-    std::int16_t page = 9;
     keys({kUp, kEnter});
-    POPLIST("", page, 3, items, 0, 7, 15, 1, "5:10", shadow, choice, status);
-    EXPECT_EQ(page, 3);
-    EXPECT_EQ(choice, 3);  // a menu now, so Up wraps
+    EXPECT_EQ(at_5_10("", items, 9), 3);  // a menu now, so Up wraps
     EXPECT_EQ(char_at(11, 9), 0xD4);
 }
 
 // Records the pointer as it is whenever the list sits waiting for input.
 class PointerWatch : public platform::ScriptedBackend {
 public:
-    struct Seen {
-        bool shown;
-        int x, y;
-    };
-    std::vector<Seen> seen;
+    std::vector<CellPoint> seen;
     void present(const platform::Screen& screen) override {
         ScriptedBackend::present(screen);
-        const platform::Mouse& m = platform::mouse();
-        seen.push_back({m.shown, m.x, m.y});
+        seen.push_back(*pointer_cell());
     }
 };
 
-TEST(ListPointer, ShownOnTheStartingItemWhileWaitingAndHiddenAfter) {
+TEST(ListPointer, OnTheStartingItemWhileWaitingAndLeftAloneWhileTheBarMoves) {
     PointerWatch watch;
     platform::install(&watch);
     const std::vector<std::string> items{"one", "two", "three", "four", "five", "six"};
-    std::int16_t shadow = 1, choice = 5, status = 0;
-    EXPECT_THROW(POPMENU(" Make a selection Please ...", 6, items, 4, 0, 7, 15, 1, "11:23",
-                         shadow, choice, status),
-                 platform::ScriptExhausted);
+    const auto menu = [&](std::string_view title, int start) {
+        return choose_from_list({.title = title, .items = items, .position = "11:23", .start = start});
+    };
+    EXPECT_THROW(menu(" Make a selection Please ...", 5), platform::ScriptExhausted);
     ASSERT_EQ(watch.seen.size(), 1u);
-    EXPECT_TRUE(watch.seen[0].shown);
-    EXPECT_EQ(watch.seen[0].x, (37 - 1) * 8);  // leftcol 23 + 28 \ 2
-    EXPECT_EQ(watch.seen[0].y, (18 - 1) * 8);  // the bar on item 5
+    // The bar on item 5, column 23 + 28 \ 2.
+    EXPECT_EQ(watch.seen[0], (CellPoint{18, 37}));
 
     // Once the list is drawn the pointer stays where it is while the bar moves.
     platform::install(&watch);
     watch.seen.clear();
     watch.key(Key::extended(platform::scan::kDown)).key(Key::extended(platform::scan::kDown));
-    choice = 1;
-    EXPECT_THROW(POPMENU("", 6, items, 4, 0, 7, 15, 1, "11:23", shadow, choice, status),
-                 platform::ScriptExhausted);
+    EXPECT_THROW(menu("", 1), platform::ScriptExhausted);
     ASSERT_EQ(watch.seen.size(), 1u);
-    EXPECT_EQ(watch.seen[0].y, (14 - 1) * 8);
-    EXPECT_EQ(watch.seen[0].x, (25 - 1) * 8);  // leftcol 23 + 5 \ 2
-
-    platform::install(&watch);
-    watch.seen.clear();
-    watch.type("\r");
-    choice = 2;
-    POPMENU("", 6, items, 4, 0, 7, 15, 1, "11:23", shadow, choice, status);
-    EXPECT_EQ(choice, 2);
-    EXPECT_FALSE(platform::mouse().shown);
+    EXPECT_EQ(watch.seen[0], (CellPoint{14, 25}));  // column 23 + 5 \ 2
     platform::install(nullptr);
 }
 

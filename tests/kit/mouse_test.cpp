@@ -16,62 +16,46 @@ protected:
     }
 };
 
-TEST_F(MouseOperations, PositionsInVirtualPixelsAndPressesClearedByReading) {
-    std::int16_t buttons = 0;
-    MOUSERESET(buttons);
-    EXPECT_NE(buttons, 0);
-    EXPECT_FALSE(platform::mouse().shown);
-    MOUSESHOW();
-    EXPECT_TRUE(platform::mouse().shown);
+TEST_F(MouseOperations, PointerCellsAndPressesClearedByReading) {
+    EXPECT_TRUE(reset_mouse());
 
-    std::int16_t x = -1, y = -1;
-    MOUSESETPOS(232, 72);
-    MOUSEGETPOS(x, y);
-    EXPECT_EQ(x, 232);
-    EXPECT_EQ(y, 72);
+    move_pointer_to({10, 30});
+    EXPECT_EQ(pointer_cell(), (CellPoint{10, 30}));
+    // The machine keeps virtual pixels, 8 to a cell.
+    EXPECT_EQ(platform::mouse().x, 232);
+    EXPECT_EQ(platform::mouse().y, 72);
 
     script.click(5, 12).click(5, 12, platform::Button::right).click(6, 1);
     take_clicks();
-    MOUSEGETPOS(x, y);
-    EXPECT_EQ(x, 0);  // column 1
-    EXPECT_EQ(y, 40);  // row 6
-    std::int16_t left = 0, right = 0;
-    MOUSEPRESSES(left, right);
-    EXPECT_EQ(left, 2);
-    EXPECT_EQ(right, 1);
-    MOUSEPRESSES(left, right);
-    EXPECT_EQ(left, 0);
-    EXPECT_EQ(right, 0);
+    EXPECT_EQ(pointer_cell(), (CellPoint{6, 1}));
+    const Presses presses = take_presses();
+    EXPECT_EQ(presses.left, 2);
+    EXPECT_EQ(presses.right, 1);
+    const Presses again = take_presses();
+    EXPECT_EQ(again.left, 0);
+    EXPECT_EQ(again.right, 0);
 
-    // A reset drops the presses not yet read and hides the pointer.
+    // A reset drops the presses not yet read.
     script.click(1, 1);
     take_clicks();
-    MOUSERESET(buttons);
-    EXPECT_FALSE(platform::mouse().shown);
-    EXPECT_FALSE(mouse_pressed());
-    MOUSEHIDE();
-    EXPECT_FALSE(platform::mouse().shown);
+    reset_mouse();
+    EXPECT_FALSE(take_mouse_press());
 }
 
-TEST_F(MouseOperations, WithoutAMouseEveryOperationLeavesItsArgumentsAlone) {
+TEST_F(MouseOperations, WithoutAMouseNothingMovesAndNothingIsPressed) {
     script.set_mouse(false);
-    std::int16_t buttons = 7;
-    MOUSERESET(buttons);
-    EXPECT_EQ(buttons, 0);
-    MOUSESHOW();
-    EXPECT_FALSE(platform::mouse().shown);
-    MOUSESETPOS(160, 80);
+    EXPECT_FALSE(reset_mouse());
+    move_pointer_to({11, 21});
     script.click(3, 3);
     take_clicks();
 
-    std::int16_t x = 11, y = 22, left = 33, right = 44;
-    MOUSEGETPOS(x, y);
-    MOUSEPRESSES(left, right);
-    EXPECT_EQ(x, 11);
-    EXPECT_EQ(y, 22);
-    EXPECT_EQ(left, 33);
-    EXPECT_EQ(right, 44);
-    EXPECT_FALSE(mouse_pressed());
+    EXPECT_EQ(pointer_cell(), std::nullopt);
+    EXPECT_EQ(platform::mouse().x, 0);
+    EXPECT_EQ(platform::mouse().y, 0);
+    const Presses presses = take_presses();
+    EXPECT_EQ(presses.left, 0);
+    EXPECT_EQ(presses.right, 0);
+    EXPECT_FALSE(take_mouse_press());
 }
 
 }  // namespace

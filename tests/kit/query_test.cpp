@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "kit/mouse.hpp"
 #include "platform/machine.hpp"
 #include "support/scripted_screen.hpp"
 
@@ -72,11 +73,23 @@ protected:
         }
     }
 
-    std::int16_t ask(std::string position = "2", std::int16_t answer = 0,
-                     std::string message = "Check Another Planet ?") {
+    YesNo ask(std::string_view position = "2", YesNo highlighted = YesNo::no,
+              std::string message = "Check Another Planet ?") {
         const std::vector<std::string> lines{message};
-        QUESTION(0, lines, position, answer);
-        return answer;
+        return ask_question(lines, position, highlighted);
+    }
+
+    // An alert box in the middle with Retry first and Cancel highlighted.
+    Answer alert(std::string_view cancel_hot_keys) {
+        const std::vector<std::string> lines{"Cannot open file"};
+        return ask_query({.lines = lines,
+                          .title = "Error",
+                          .first_label = "Retry",
+                          .first_hot_keys = "Rr",
+                          .second_label = "Cancel",
+                          .second_hot_keys = cancel_hot_keys,
+                          .alert = true,
+                          .highlighted = Answer::second});
     }
 
     std::size_t beeps() const { return script.melodies().size(); }
@@ -118,18 +131,15 @@ TEST_F(QueryTest, QuestionBoxInTheUpperRightWithShadowAndPointerOnNo) {
     EXPECT_EQ(row_text(2, 40, 40), std::string(40, '.'));
     EXPECT_EQ(row_text(14, 40, 40), std::string(40, '.'));
 
-    // Waiting for the first input, the pointer is shown on the No button.
-    EXPECT_TRUE(platform::mouse().shown);
-    EXPECT_EQ(platform::mouse().y / 8 + 1, 10);
-    EXPECT_EQ(platform::mouse().x / 8 + 1, 51);
+    // Waiting for the first input, the pointer is on the No button.
+    EXPECT_EQ(pointer_cell(), (CellPoint{10, 51}));
 }
 
 TEST_F(QueryTest, PointerStartsOnYesWhenYesIsHighlighted) {
-    EXPECT_THROW(ask("2", 1), platform::ScriptExhausted);
+    EXPECT_THROW(ask("2", YesNo::yes), platform::ScriptExhausted);
     EXPECT_EQ(attr_at(10, 64), 0x70);
     EXPECT_EQ(attr_at(10, 48), 0x60);
-    EXPECT_EQ(platform::mouse().y / 8 + 1, 10);
-    EXPECT_EQ(platform::mouse().x / 8 + 1, 67);
+    EXPECT_EQ(pointer_cell(), (CellPoint{10, 67}));
 }
 
 Key ch(char c) { return Key::character(static_cast<std::uint8_t>(c)); }
@@ -142,44 +152,48 @@ const Key kEsc = Key::character(platform::kEsc);
 struct InputCase {
     const char* name;
     bool mouse;
-    std::int16_t start;
+    YesNo start;
     std::vector<InputEvent> input;
-    std::int16_t answer;
+    YesNo answer;
     std::size_t beeps;
     int lit;  // the button highlighted at the end: 0 No, 1 Yes
 };
 
-// The QUESTION box at "2": No label 48-55 (frame 47-56), Yes label 64-71 (frame 63-72) on
+// The question box at "2": No label 48-55 (frame 47-56), Yes label 64-71 (frame 63-72) on
 // row 10, buttons' frames rows 9-11, interior rows 4-11 and columns 47-72.
+constexpr YesNo kNo = YesNo::no;
+constexpr YesNo kYes = YesNo::yes;
+constexpr YesNo kCancelled = YesNo::cancelled;
+
 const InputCase kInputCases[] = {
-    {"enter_keeps_no", true, 0, {kEnter}, 0, 0, 0},
-    {"enter_keeps_yes", true, 1, {kEnter}, 1, 0, 1},
-    {"n_on_no_beeps", true, 0, {ch('n'), kEnter}, 0, 1, 0},
-    {"y_then_enter", true, 0, {ch('y'), kEnter}, 1, 0, 1},
-    {"capital_y", true, 0, {ch('Y'), kEnter}, 1, 0, 1},
-    {"y_on_yes_beeps", true, 1, {ch('y'), kEnter}, 1, 1, 1},
-    {"y_then_n", true, 0, {ch('y'), ch('N'), kEnter}, 0, 0, 0},
-    {"other_letter_beeps", true, 0, {ch('x'), ch('j'), kEnter}, 0, 2, 0},
-    {"right_toggles", true, 0, {ext(platform::scan::kRight), kEnter}, 1, 0, 1},
-    {"left_toggles_twice", true, 0,
-     {ext(platform::scan::kLeft), ext(platform::scan::kLeft), kEnter}, 0, 0, 0},
-    {"other_extended_beeps", true, 0,
-     {ext(platform::scan::kUp), ext(platform::scan::kDown), kEnter}, 0, 2, 0},
-    {"esc_cancels", true, 1, {ch('n'), kEsc}, -1, 0, 0},
-    {"click_on_lit_no", true, 0, {at(10, 50)}, 0, 0, 0},
-    {"right_click_on_lit_no_frame", true, 0, {at(11, 56, platform::Button::right)}, 0, 0, 0},
-    {"click_on_yes_moves_only", true, 0, {at(10, 66), kEnter}, 1, 0, 1},
-    {"click_on_yes_frame_moves_only", true, 0, {at(9, 63), kEnter}, 1, 0, 1},
-    {"click_on_yes_twice", true, 0, {at(10, 66), at(10, 70)}, 1, 0, 1},
-    {"click_on_no_from_yes", true, 1, {at(10, 48), kEnter}, 0, 0, 0},
-    {"click_outside", true, 0, {at(1, 1)}, -1, 0, 0},
-    {"click_on_box_frame", true, 1, {at(3, 60)}, -1, 0, 1},
-    {"click_on_left_frame", true, 0, {at(8, 46)}, -1, 0, 0},
-    {"click_on_shadow", true, 0, {at(13, 50)}, -1, 0, 0},
-    {"clicks_inside_off_buttons", true, 0,
-     {at(8, 50), at(5, 47), at(10, 60), at(10, 57), at(7, 72), kEnter}, 0, 0, 0},
-    {"no_mouse_keys_only", false, 0, {at(1, 1), at(10, 66), ch('y'), kEnter}, 1, 0, 1},
-    {"no_mouse_esc", false, 0, {at(10, 50), kEsc}, -1, 0, 0},
+    {"enter_keeps_no", true, kNo, {kEnter}, kNo, 0, 0},
+    {"enter_keeps_yes", true, kYes, {kEnter}, kYes, 0, 1},
+    {"n_on_no_beeps", true, kNo, {ch('n'), kEnter}, kNo, 1, 0},
+    {"y_then_enter", true, kNo, {ch('y'), kEnter}, kYes, 0, 1},
+    {"capital_y", true, kNo, {ch('Y'), kEnter}, kYes, 0, 1},
+    {"y_on_yes_beeps", true, kYes, {ch('y'), kEnter}, kYes, 1, 1},
+    {"y_then_n", true, kNo, {ch('y'), ch('N'), kEnter}, kNo, 0, 0},
+    {"other_letter_beeps", true, kNo, {ch('x'), ch('j'), kEnter}, kNo, 2, 0},
+    {"right_toggles", true, kNo, {ext(platform::scan::kRight), kEnter}, kYes, 0, 1},
+    {"left_toggles_twice", true, kNo,
+     {ext(platform::scan::kLeft), ext(platform::scan::kLeft), kEnter}, kNo, 0, 0},
+    {"other_extended_beeps", true, kNo,
+     {ext(platform::scan::kUp), ext(platform::scan::kDown), kEnter}, kNo, 2, 0},
+    {"esc_cancels", true, kYes, {ch('n'), kEsc}, kCancelled, 0, 0},
+    {"click_on_lit_no", true, kNo, {at(10, 50)}, kNo, 0, 0},
+    {"right_click_on_lit_no_frame", true, kNo, {at(11, 56, platform::Button::right)}, kNo, 0, 0},
+    {"click_on_yes_moves_only", true, kNo, {at(10, 66), kEnter}, kYes, 0, 1},
+    {"click_on_yes_frame_moves_only", true, kNo, {at(9, 63), kEnter}, kYes, 0, 1},
+    {"click_on_yes_twice", true, kNo, {at(10, 66), at(10, 70)}, kYes, 0, 1},
+    {"click_on_no_from_yes", true, kYes, {at(10, 48), kEnter}, kNo, 0, 0},
+    {"click_outside", true, kNo, {at(1, 1)}, kCancelled, 0, 0},
+    {"click_on_box_frame", true, kYes, {at(3, 60)}, kCancelled, 0, 1},
+    {"click_on_left_frame", true, kNo, {at(8, 46)}, kCancelled, 0, 0},
+    {"click_on_shadow", true, kNo, {at(13, 50)}, kCancelled, 0, 0},
+    {"clicks_inside_off_buttons", true, kNo,
+     {at(8, 50), at(5, 47), at(10, 60), at(10, 57), at(7, 72), kEnter}, kNo, 0, 0},
+    {"no_mouse_keys_only", false, kNo, {at(1, 1), at(10, 66), ch('y'), kEnter}, kYes, 0, 1},
+    {"no_mouse_esc", false, kNo, {at(10, 50), kEsc}, kCancelled, 0, 0},
 };
 
 void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
@@ -200,14 +214,13 @@ TEST_P(QueryInputTest, AnswersAndHighlight) {
     EXPECT_EQ(attr_at(9, 47), c.lit == 0 ? lit : other);
     EXPECT_EQ(attr_at(10, 64), c.lit == 1 ? lit : other);
     EXPECT_EQ(attr_at(11, 72), c.lit == 1 ? lit : other);
-    EXPECT_FALSE(platform::mouse().shown);
     if (!c.mouse) {
         EXPECT_EQ(platform::mouse().x, 0);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Question, QueryInputTest, ::testing::ValuesIn(kInputCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(QueryTest, ErrorBeepMelody) {
     script.type("n\r");
@@ -224,7 +237,7 @@ TEST_F(QueryTest, ErrorBeepMelody) {
 TEST_F(QueryTest, LongMessageWidensTheBoxAroundTheCentreColumn) {
     // 30 characters: the box is 32 wide, the outer width 40 moves the centre to column 59.
     script.type("\x1b");
-    ask("2", 0, "Do you want to check it again?");
+    ask("2", YesNo::no, "Do you want to check it again?");
     EXPECT_EQ(char_at(3, 42), 218);
     EXPECT_EQ(char_at(3, 75), 191);
     EXPECT_EQ(row_text(5, 43, 30), "    Q  U  E  S  T  I  O  N    ");
@@ -234,48 +247,43 @@ TEST_F(QueryTest, LongMessageWidensTheBoxAroundTheCentreColumn) {
     EXPECT_EQ(row_text(10, 62, 10), std::string("\xB3  Yes   \xB3"));
 }
 
-TEST_F(QueryTest, QueryWritesBackTrimmedCentredTitleAndWidenedLabels) {
+TEST_F(QueryTest, TitleIsTrimmedAndCentredAndLabelsWidened) {
     // Labels of 3 and 10 characters end up 10 wide; the title is trimmed and then centred in
     // the text width 2 x 10 + 8 = 28: (28 - 9) \ 2 = 9 blanks either side.
-    std::string position = "0";
-    std::string title = "  Attention ";
-    std::string first = " Abc";
-    std::string second = "Cancelling  ";
-    std::int16_t answer = 0;
-    const std::vector<std::string> lines{"Go on?", "never shown at all"};
+    const std::vector<std::string> lines{"Go on?"};
     script.type("C");
     script.type("\r");
-    QUERY(0, lines, position, title, first, "Aa", second, "Cc", 0, answer);
-    EXPECT_EQ(answer, 1);
-    EXPECT_EQ(position, "0");
-    EXPECT_EQ(title, "         Attention         ");
-    EXPECT_EQ(first, "   Abc    ");
-    EXPECT_EQ(second, "Cancelling");
+    const Answer answer = ask_query({.lines = lines,
+                                     .title = "  Attention ",
+                                     .first_label = " Abc",
+                                     .first_hot_keys = "Aa",
+                                     .second_label = "Cancelling  ",
+                                     .second_hot_keys = "Cc"});
+    EXPECT_EQ(answer, Answer::second);
 
     // Quadrant 0: centre (12, 40), interior rows 8-15, columns 25-54.
-    EXPECT_EQ(row_text(9, 25, 27), title);
+    EXPECT_EQ(row_text(9, 25, 27), "         Attention         ");
     EXPECT_EQ(row_text(12, 26, 6), "Go on?");
-    // Only lines 0..last_line are shown: the second line would reach between the buttons.
-    EXPECT_EQ(row_text(13, 37, 6), "      ");
     EXPECT_EQ(row_text(14, 26, 10), "   Abc    ");
     EXPECT_EQ(row_text(14, 44, 10), "Cancelling");
     EXPECT_EQ(row_text(16, 24, 1), std::string(1, '\xC0'));
 }
 
 TEST_F(QueryTest, TwoMessageLinesMakeTheBoxOneRowTaller) {
-    std::string position = "1:10";
-    std::string title = "T";
-    std::string first = "Ok";
-    std::string second = "Back";
-    std::int16_t answer = 1;
     const std::vector<std::string> lines{"first line", "second line"};
     script.type("\x1b");
-    QUERY(1, lines, position, title, first, "Oo", second, "Bb", 0, answer);
-    EXPECT_EQ(answer, -1);
+    const Answer answer = ask_query({.lines = lines,
+                                     .position = "1:10",
+                                     .title = "T",
+                                     .first_label = "Ok",
+                                     .first_hot_keys = "Oo",
+                                     .second_label = "Back",
+                                     .second_hot_keys = "Bb",
+                                     .highlighted = Answer::second});
+    EXPECT_EQ(answer, Answer::cancelled);
     // Interior rows 2-10: rules 2 and 4, lines on 6 and 7, buttons framed on rows 8-10.
     EXPECT_EQ(row_text(6, 11, 10), "first line");
     EXPECT_EQ(row_text(7, 11, 11), "second line");
-    EXPECT_EQ(position, "01:010");
     EXPECT_EQ(char_at(8, 10), 218);
     EXPECT_EQ(char_at(10, 10), 192);
     EXPECT_EQ(char_at(11, 9), 192);
@@ -283,48 +291,43 @@ TEST_F(QueryTest, TwoMessageLinesMakeTheBoxOneRowTaller) {
 
 struct PlacementCase {
     const char* position;
-    const char* written_back;
     int frame_row;  // the box's upper frame line
     int left;       // its first interior column
 };
 
-// The box is 26 wide and 8 high inside (W + 8 = 34 by n + 8 = 8 for SETQUAD).
+// The box is 26 wide and 8 high inside (34 by 8 for the quadrant's centre).
 const PlacementCase kPlacementCases[] = {
-    {"11:23", "011:023", 11, 23},
-    {":30", "01:030", 1, 30},
-    {"5:", "05:02", 5, 2},
-    {"  3:10  ", "03:010", 3, 10},
-    {"0:10", "02:010", 2, 10},
-    {"25:10", "02:010", 2, 10},
-    {"4:0", "04:02", 4, 2},
-    {"4:81", "04:027", 4, 27},
-    {"2.5:10.5", "02:010", 2, 10},
-    {"3.5:11.5", "04:012", 4, 12},
-    {"x:y", "02:02", 2, 2},
-    {"0", "0", 7, 27},
-    {"1", "1", 3, 7},
-    {"2", "2", 3, 47},
-    {"3", "3", 13, 47},
-    {"4", "4", 13, 7},
-    {"7", "7", 7, 27},
-    {"-1", "-1", 7, 27},
-    {"planet", "planet", 7, 27},
-    {"2.5", "2.5", 3, 47},
-    {"3.5", "3.5", 13, 7},
+    {"11:23", 11, 23},
+    {":30", 1, 30},
+    {"5:", 5, 2},
+    {"  3:10  ", 3, 10},
+    {"0:10", 2, 10},
+    {"25:10", 2, 10},
+    {"4:0", 4, 2},
+    {"4:81", 4, 27},
+    {"2.5:10.5", 2, 10},
+    {"3.5:11.5", 4, 12},
+    {"x:y", 2, 2},
+    {"0", 7, 27},
+    {"1", 3, 7},
+    {"2", 3, 47},
+    {"3", 13, 47},
+    {"4", 13, 7},
+    {"7", 7, 27},
+    {"-1", 7, 27},
+    {"planet", 7, 27},
+    {"2.5", 3, 47},
+    {"3.5", 13, 7},
 };
 
 void PrintTo(const PlacementCase& c, std::ostream* os) { *os << '"' << c.position << '"'; }
 
 class QueryPlacementTest : public QueryTest, public ::testing::WithParamInterface<PlacementCase> {};
 
-TEST_P(QueryPlacementTest, FrameCornerAndPositionWriteBack) {
+TEST_P(QueryPlacementTest, FrameCorner) {
     const PlacementCase& c = GetParam();
-    std::string position = c.position;
-    std::int16_t answer = 0;
-    const std::vector<std::string> lines{"Check Another Planet ?"};
     script.type("\x1b");
-    QUESTION(0, lines, position, answer);
-    EXPECT_EQ(position, c.written_back);
+    ask(c.position);
     EXPECT_EQ(char_at(c.frame_row, c.left - 1), 218) << screen_dump();
     EXPECT_EQ(char_at(c.frame_row, c.left + 26), 191);
     EXPECT_EQ(char_at(c.frame_row + 1, c.left), 205);
@@ -336,29 +339,9 @@ TEST_P(QueryPlacementTest, FrameCornerAndPositionWriteBack) {
 
 INSTANTIATE_TEST_SUITE_P(Question, QueryPlacementTest, ::testing::ValuesIn(kPlacementCases));
 
-TEST_F(QueryTest, RewrittenPositionPlacesTheBoxTheSameWayAgain) {
-    std::string position = "5:";
-    std::int16_t answer = 0;
-    const std::vector<std::string> lines{"Check Another Planet ?"};
-    script.type("\x1b\x1b");
-    QUESTION(0, lines, position, answer);
-    const std::string first_screen = screen_dump();
-    platform::cls();
-    QUESTION(0, lines, position, answer);
-    EXPECT_EQ(position, "05:02");
-    EXPECT_EQ(screen_dump(), first_screen);
-}
-
 TEST_F(QueryTest, AlertStyleColours) {
     fill_backdrop();
-    std::string position = "0";
-    std::string title = "Error";
-    std::string first = "Retry";
-    std::string second = "Cancel";
-    std::int16_t answer = 1;
-    const std::vector<std::string> lines{"Cannot open file"};
-    EXPECT_THROW(QUERY(0, lines, position, title, first, "Rr", second, "Cc", 1, answer),
-                 platform::ScriptExhausted);
+    EXPECT_THROW(alert("Cc"), platform::ScriptExhausted);
     // Interior rows 8-15, columns 27-52; the title 23 wide, the message at 28-43, Retry's
     // frame 27-36 and Cancel's (highlighted) 43-52 on rows 13-15.
     const std::map<std::uint8_t, char> legend{
@@ -382,35 +365,24 @@ TEST_F(QueryTest, AlertStyleColours) {
 }
 
 TEST_F(QueryTest, AlertHotKeysAndClicksUseTheCallersKeys) {
-    std::string position = "0";
-    std::string title = "Error";
-    std::string first = "Retry";
-    std::string second = "Cancel";
-    std::int16_t answer = 1;
-    const std::vector<std::string> lines{"Cannot open file"};
     // A click on Retry acts as its first hot key and moves the highlight; R again beeps, and
     // so does c, which is not among Cancel's hot keys (they match case for case).
     script.click(14, 30).type("Rc");
-    EXPECT_THROW(QUERY(0, lines, position, title, first, "Rr", second, "C", 1, answer),
-                 platform::ScriptExhausted);
+    EXPECT_THROW(alert("C"), platform::ScriptExhausted);
     EXPECT_EQ(beeps(), 2u);
     EXPECT_EQ(attr_at(14, 28), 0x70);
     EXPECT_EQ(attr_at(14, 44), 0x47);
     script.type("C\r");
-    QUERY(0, lines, position, title, first, "Rr", second, "C", 1, answer);
-    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(alert("C"), Answer::second);
 }
 
-TEST_F(QueryTest, MissingMessageLinesAreRefused) {
-    std::string position = "2";
-    std::int16_t answer = 0;
-    const std::vector<std::string> lines{"only one"};
-    EXPECT_THROW(QUESTION(1, lines, position, answer), std::out_of_range);
+TEST_F(QueryTest, ABoxWithoutAMessageLineIsRefused) {
+    EXPECT_THROW(ask_question({}, "2"), std::invalid_argument);
 }
 
 TEST_F(QueryTest, LeftOverCancelAnswerHighlightsYesAndEnterGivesYes) {
     script.type("\r");
-    EXPECT_EQ(ask("2", -1), 1);
+    EXPECT_EQ(ask("2", YesNo::cancelled), YesNo::yes);
 }
 
 }  // namespace

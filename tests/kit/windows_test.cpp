@@ -18,28 +18,24 @@ protected:
     // A screen of dots in yellow on magenta, so every cell a routine touches stands out.
     void fill_marked() { testing::fill_screen('.', kMarked); }
     static constexpr std::uint8_t kMarked = 0x5E;
-    std::int16_t status = 99;
 };
 
 TEST_F(Windows, CellWriteStoresCodesInReadingOrderWithoutMovingTheCursor) {
     platform::locate(5, 5);
-    CELLWRITE(std::string("ab\x0f\x1e", 4) + "cd", 3, 79, 0x1F, status);
-    EXPECT_EQ(status, 0);
+    write_cells(std::string("ab\x0f\x1e", 4) + "cd", 3, 79, 0x1F);
     EXPECT_EQ(row_text(3, 79, 2), "ab");
     EXPECT_EQ(row_text(4, 1, 4), "\x0f\x1e" "cd");  // past column 80 the next row follows
     EXPECT_EQ(attr_at(4, 4), 0x1F);
     EXPECT_EQ(platform::screen().cursor_row(), 5);
     EXPECT_EQ(platform::screen().cursor_col(), 5);
     const auto before = platform::screen().version();
-    CELLWRITE("", 1, 1, 0x1F, status);
+    write_cells("", 1, 1, 0x1F);
     EXPECT_EQ(platform::screen().version(), before);
 }
 
 TEST_F(Windows, PlainWindowDrawsExactlyItsRectangle) {
     fill_marked();
-    std::int16_t style = 1, explode = 0, shadow = 0;
-    MAKEWIND(5, 10, 7, 14, style, 14, 9, explode, shadow, "", status);  // bg 9 acts as 1
-    EXPECT_EQ(status, 0);
+    show_window({.interior = {5, 10, 7, 14}, .fg = 14, .bg = 9});  // bg 9 acts as 1
     EXPECT_EQ(row_text(4, 9, 7), "\xda\xc4\xc4\xc4\xc4\xc4\xbf");
     for (int r = 5; r <= 7; ++r) EXPECT_EQ(row_text(r, 9, 7), "\xb3     \xb3");
     EXPECT_EQ(row_text(8, 9, 7), "\xc0\xc4\xc4\xc4\xc4\xc4\xd9");
@@ -56,43 +52,36 @@ TEST_F(Windows, PlainWindowDrawsExactlyItsRectangle) {
 
 TEST_F(Windows, FrameStylesAndAnInvalidStyle) {
     struct Case {
-        std::int16_t style;
+        FrameLines frame;
         const char* top;
         const char* side;
         const char* bottom;
-        std::int16_t written_back;
     };
     const Case cases[] = {
-        {0, "    ", "    ", "    ", 0},
-        {1, "\xda\xc4\xc4\xbf", "\xb3  \xb3", "\xc0\xc4\xc4\xd9", 1},
-        {2, "\xc9\xcd\xcd\xbb", "\xba  \xba", "\xc8\xcd\xcd\xbc", 2},
-        {3, "\xd6\xc4\xc4\xb7", "\xba  \xba", "\xd3\xc4\xc4\xbd", 3},
-        {4, "\xd5\xcd\xcd\xb8", "\xb3  \xb3", "\xd4\xcd\xcd\xbe", 4},
-        {7, "    ", "    ", "    ", 0},
-        {-1, "    ", "    ", "    ", 0},
+        {FrameLines::blank, "    ", "    ", "    "},
+        {FrameLines::single, "\xda\xc4\xc4\xbf", "\xb3  \xb3", "\xc0\xc4\xc4\xd9"},
+        {FrameLines::double_lines, "\xc9\xcd\xcd\xbb", "\xba  \xba", "\xc8\xcd\xcd\xbc"},
+        {FrameLines::double_sides, "\xd6\xc4\xc4\xb7", "\xba  \xba", "\xd3\xc4\xc4\xbd"},
+        {FrameLines::double_top, "\xd5\xcd\xcd\xb8", "\xb3  \xb3", "\xd4\xcd\xcd\xbe"},
+        {static_cast<FrameLines>(7), "    ", "    ", "    "},
     };
     for (const Case& c : cases) {
+        const int frame = static_cast<int>(c.frame);
         fill_marked();
-        std::int16_t style = c.style, explode = 0, shadow = 0;
-        MAKEWIND(10, 10, 10, 11, style, 0, 7, explode, shadow, "", status);
-        EXPECT_EQ(row_text(9, 9, 4), c.top) << c.style;
-        EXPECT_EQ(row_text(10, 9, 4), c.side) << c.style;
-        EXPECT_EQ(row_text(11, 9, 4), c.bottom) << c.style;
-        EXPECT_EQ(attr_at(9, 9), 0x70) << c.style;
-        EXPECT_EQ(style, c.written_back);
+        show_window({.interior = {10, 10, 10, 11}, .frame = c.frame});
+        EXPECT_EQ(row_text(9, 9, 4), c.top) << frame;
+        EXPECT_EQ(row_text(10, 9, 4), c.side) << frame;
+        EXPECT_EQ(row_text(11, 9, 4), c.bottom) << frame;
+        EXPECT_EQ(attr_at(9, 9), 0x70) << frame;
     }
 }
 
 TEST_F(Windows, TitleWindowGrowsInTenStepsAndCastsItsShadow) {
     platform::color(3, 1);
     platform::cls();
-    CELLWRITE("under", 4, 11, 0x1B, status);  // text beneath the shadow stays readable
+    write_cells("under", 4, 11, 0x1B);  // text beneath the shadow stays readable
     const auto before = platform::screen().version();
-    std::int16_t style = 1, explode = 1, shadow = 1;
-    MAKEWIND(3, 14, 4, 70, style, 0, 7, explode, shadow, "", status);
-    EXPECT_EQ(explode, 0);
-    EXPECT_EQ(shadow, 1);
-    EXPECT_EQ(status, 0);
+    show_window({.interior = {3, 14, 4, 70}, .grow = true, .shadow = true});
 
     // Every cell store counts once. Interior widths 7, 13, ..., 55 and then 57, each frame
     // four rows of w + 2 cells, then 66 shadow cells: exactly ten growing steps.
@@ -122,8 +111,7 @@ TEST_F(Windows, TallWindowGrowsOneRowAndThreeColumnsPerSideEachStep) {
     // Interior rows 8-17, columns 19-65: from rows 12-13 and column 42 the rows are full after
     // four steps, the columns after eight (the last one stopping at 19 and 65).
     const auto before = platform::screen().version();
-    std::int16_t style = 1, explode = 1, shadow = 0;
-    MAKEWIND(8, 19, 17, 65, style, 0, 7, explode, shadow, "", status);
+    show_window({.interior = {8, 19, 17, 65}, .grow = true});
     struct Step {
         int w, h;
     };
@@ -137,13 +125,15 @@ TEST_F(Windows, TallWindowGrowsOneRowAndThreeColumnsPerSideEachStep) {
 
 TEST_F(Windows, TitleIsShownWhenItFitsAndLeftOutWhole) {
     // Interior 10..19: w = 10, a top line of 12 cells; titles up to 7 characters fit.
-    std::int16_t style = 2, explode = 0, shadow = 0;
-    MAKEWIND(5, 10, 6, 19, style, 0, 7, explode, shadow, "Seven..", status);
+    const auto titled = [](int right, std::string_view title) {
+        show_window({.interior = {5, 10, 6, right}, .frame = FrameLines::double_lines, .title = title});
+    };
+    titled(19, "Seven..");
     EXPECT_EQ(row_text(4, 9, 12), "\xc9[Seven..]\xcd\xbb");
-    MAKEWIND(5, 10, 6, 19, style, 0, 7, explode, shadow, "Eight...", status);
+    titled(19, "Eight...");
     EXPECT_EQ(row_text(4, 9, 12), "\xc9" + std::string(10, '\xcd') + "\xbb");
 
-    MAKEWIND(5, 10, 6, 78, style, 0, 7, explode, shadow, "Torpedos", status);
+    titled(78, "Torpedos");
     EXPECT_EQ(row_text(4, 39, 10), "[Torpedos]");
     EXPECT_EQ(char_at(4, 38), 0xCD);
     EXPECT_EQ(char_at(4, 49), 0xCD);
@@ -151,17 +141,14 @@ TEST_F(Windows, TitleIsShownWhenItFitsAndLeftOutWhole) {
 }
 
 TEST_F(Windows, GrowingWindowShowsItsTitleAtTheEnd) {
-    std::int16_t style = 1, explode = 1, shadow = 0;
-    MAKEWIND(5, 10, 8, 78, style, 0, 7, explode, shadow, "Torpedos", status);
+    show_window({.interior = {5, 10, 8, 78}, .grow = true, .title = "Torpedos"});
     EXPECT_EQ(row_text(4, 39, 10), "[Torpedos]");
     EXPECT_EQ(row_text(9, 9, 3), "\xc0\xc4\xc4");
 }
 
 TEST_F(Windows, ShadowNeedsRoomOnTheLeft) {
     fill_marked();
-    std::int16_t style = 1, explode = 0, shadow = 1;
-    MAKEWIND(5, 4, 6, 10, style, 0, 7, explode, shadow, "", status);
-    EXPECT_EQ(shadow, 1);
+    show_window({.interior = {5, 4, 6, 10}, .shadow = true});
     EXPECT_EQ(attr_at(5, 1), 0x07);
     EXPECT_EQ(char_at(5, 1), '.');
     EXPECT_EQ(attr_at(8, 10), 0x07);
@@ -169,45 +156,40 @@ TEST_F(Windows, ShadowNeedsRoomOnTheLeft) {
     EXPECT_EQ(attr_at(4, 1), kMarked);
 
     fill_marked();
-    MAKEWIND(5, 3, 6, 10, style, 0, 7, explode, shadow, "", status);
-    EXPECT_EQ(shadow, 0);
+    show_window({.interior = {5, 3, 6, 10}, .shadow = true});
     for (int r = 1; r <= 10; ++r) EXPECT_EQ(attr_at(r, 1), kMarked) << r;
     EXPECT_EQ(attr_at(8, 5), kMarked);
 }
 
 TEST_F(Windows, QuadrantCentres) {
     struct Case {
-        std::int16_t quadrant;
+        int quadrant;
         int width, height;
-        std::int16_t row, col, quadrant_after, status;
+        CellPoint centre;
     };
     const Case cases[] = {
-        {0, 70, 30, 12, 40, 0, 0},
-        {1, 10, 4, 7, 20, 1, 0},
-        {1, 40, 14, 8, 20, 1, 0},   // 7 - 7 < 1 gives 8; 20 >= 20 gives 20
-        {1, 42, 12, 7, 21, 1, 0},
-        {2, 40, 10, 7, 59, 2, 0},
-        {2, 38, 10, 7, 60, 2, 0},
-        {3, 10, 10, 18, 60, 3, 0},
-        {3, 10, 12, 17, 60, 3, 0},
-        {4, 44, 11, 18, 22, 4, 0},
-        {5, 10, 10, 12, 40, 0, -2},
-        {-1, 10, 10, 12, 40, 0, -2},
+        {0, 70, 30, {12, 40}},
+        {1, 10, 4, {7, 20}},
+        {1, 40, 14, {8, 20}},   // 7 - 7 < 1 gives 8; 20 >= 20 gives 20
+        {1, 42, 12, {7, 21}},
+        {2, 40, 10, {7, 59}},
+        {2, 38, 10, {7, 60}},
+        {3, 10, 10, {18, 60}},
+        {3, 10, 12, {17, 60}},
+        {4, 44, 11, {18, 22}},
+        {5, 10, 10, {12, 40}},
+        {-1, 10, 10, {12, 40}},
     };
     for (const Case& c : cases) {
-        std::int16_t q = c.quadrant, row = 0, col = 0;
-        SETQUAD(q, row, col, c.width, c.height, status);
-        EXPECT_EQ(row, c.row) << c.quadrant << " " << c.width << "x" << c.height;
-        EXPECT_EQ(col, c.col) << c.quadrant << " " << c.width << "x" << c.height;
-        EXPECT_EQ(q, c.quadrant_after);
-        EXPECT_EQ(status, c.status);
+        const CellPoint centre = quadrant_centre(c.quadrant, c.width, c.height);
+        EXPECT_EQ(centre.row, c.centre.row) << c.quadrant << " " << c.width << "x" << c.height;
+        EXPECT_EQ(centre.col, c.centre.col) << c.quadrant << " " << c.width << "x" << c.height;
     }
 }
 
 TEST_F(Windows, StatusLineWithoutMessageLeavesThePrintColour) {
     platform::color(0, 15);
-    ROW25("", status);
-    EXPECT_EQ(status, 0);
+    show_status_line("");
     EXPECT_EQ(row_text(25, 1, 80), std::string(80, ' '));
     for (int c = 1; c <= 80; ++c) EXPECT_EQ(attr_at(25, c), 0x19);
     EXPECT_EQ(platform::screen().print_attr(), 0x70);
@@ -216,7 +198,7 @@ TEST_F(Windows, StatusLineWithoutMessageLeavesThePrintColour) {
 TEST_F(Windows, StatusLineCentresItsMessageBetweenSuns) {
     const std::string message = "Thirty characters long message";
     ASSERT_EQ(message.size(), 30u);
-    ROW25(message, status);
+    show_status_line(message);
     EXPECT_EQ(row_text(25, 22, 36), "\x0f  " + message + "  \x0f");
     EXPECT_EQ(char_at(25, 21), ' ');
     EXPECT_EQ(char_at(25, 58), ' ');
@@ -231,11 +213,11 @@ TEST_F(Windows, StatusLineCentresItsMessageBetweenSuns) {
     EXPECT_EQ(platform::screen().cursor_col(), 58);
 
     // A half-way column rounds to even: 40 - 2.5 - 3.5 = 34, and 40 - 3 - 3.5 = 33.5 gives 34.
-    ROW25("abcde", status);
+    show_status_line("abcde");
     EXPECT_EQ(char_at(25, 34), 0x0F);
-    ROW25("abcdef", status);
+    show_status_line("abcdef");
     EXPECT_EQ(char_at(25, 34), 0x0F);
-    ROW25("abcdefg", status);  // 40 - 3.5 - 3.5 = 33
+    show_status_line("abcdefg");  // 40 - 3.5 - 3.5 = 33
     EXPECT_EQ(char_at(25, 33), 0x0F);
 }
 

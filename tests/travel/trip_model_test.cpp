@@ -65,7 +65,7 @@ TEST_P(TripModel, Figures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TripModel, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& test) { return "case" + std::to_string(test.index); });
 
 }  // namespace
 }  // namespace kelvaro::travel
