@@ -14,8 +14,10 @@ ensure_packages() {
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get install -y --no-install-recommends "${missing[@]}" ||
-      { apt-get update && apt-get install -y --no-install-recommends "${missing[@]}"; }
+    # Another apt run (an unattended upgrade, a second job) holds the lock for a while at most.
+    local apt=(apt-get -o DPkg::Lock::Timeout=300)
+    "${apt[@]}" install -y --no-install-recommends "${missing[@]}" ||
+      { "${apt[@]}" update && "${apt[@]}" install -y --no-install-recommends "${missing[@]}"; }
   else
     echo "Missing packages. Install them with:"
     echo "  sudo apt-get install -y ${missing[*]}"
