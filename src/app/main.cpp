@@ -3,10 +3,13 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <optional>
 
 #include "platform/machine.hpp"
 #include "platform/terminal/terminal_backend.hpp"
 #include "app/command_line.hpp"
+#include "app/game_session.hpp"
+#include "game/game_files.hpp"
 #include "app/program.hpp"
 
 int main(int argc, char* argv[]) {
@@ -17,6 +20,16 @@ int main(int argc, char* argv[]) {
                                                std::cout, std::cerr)) {
         return *status;
     }
+    // A game that cannot be used is refused before anything else, the terminal included.
+    std::optional<app::GameSession> session;
+    if (command.game_directory) {
+        try {
+            session = app::open_game(*command.game_directory);
+        } catch (const game::GameFileError& e) {
+            std::fprintf(stderr, "kelvaro: %s\n", e.what());
+            return 2;
+        }
+    }
     if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
         std::fputs("kelvaro: standard input and output must be a terminal (it is an interactive program)\n", stderr);
         return 2;
@@ -26,7 +39,7 @@ int main(int argc, char* argv[]) {
         // exception as well as after Exit; signals are taken care of inside it.
         platform::terminal::TerminalBackend terminal;
         platform::install(&terminal);
-        app::run_program();
+        app::run_program(session ? &*session : nullptr);
         // The screen as Exit left it (cleared) goes out before the terminal is given back: a
         // terminal without an alternate screen keeps showing it.
         terminal.present(platform::screen());

@@ -9,7 +9,7 @@
 
 namespace kelvaro::app {
 
-void paint_main_screen() {
+void paint_main_screen(std::string_view notice) {
     platform::color(3, 1);
     platform::cls();
     platform::color(0, 15);
@@ -18,7 +18,7 @@ void paint_main_screen() {
     platform::print("Kelvaro for VGA Planets v3.x");
     platform::line_end();
     platform::locate(4, 17);
-    platform::print("Ship costs, planet taxes, defense and travel times.");
+    platform::print(notice);
     platform::line_end();
     platform::color(15, 1);
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The main screen and its menu.
 
+#include <cstddef>
+#include <string_view>
+
 namespace kelvaro::app {
 
 // The main menu's entries, numbered as the menu returns them.
@@ -13,8 +16,13 @@ enum MainMenuEntry : int {
     kExit = 6,
 };
 
-// Blue background and the growing title window with the program's name.
-void paint_main_screen();
+inline constexpr std::string_view kProgramNotice =
+    "Ship costs, planet taxes, defense and travel times.";
+// The most cells a notice takes in the title window.
+inline constexpr std::size_t kNoticeWidth = kProgramNotice.size();
+
+// Blue background and the growing title window with the program's name and a notice line.
+void paint_main_screen(std::string_view notice = kProgramNotice);
 
 // Shows the menu, opening on start, until an entry is chosen, and gives that entry. A cancelled
 // menu comes back at once, without repainting the rest of the screen.

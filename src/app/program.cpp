@@ -1,20 +1,25 @@
 #include "app/program.hpp"
 
+#include <string>
+
 #include "planets/defence_calculator.hpp"
 #include "planets/tax_calculator.hpp"
 #include "platform/machine.hpp"
 #include "app/about.hpp"
+#include "app/game_session.hpp"
 #include "app/main_menu.hpp"
 #include "ships/ship_builder.hpp"
 #include "travel/travel_calculator.hpp"
 
 namespace kelvaro::app {
 
-void run_program() {
+void run_program(const GameSession* game) {
+    const std::string notice =
+        game ? game_notice(game->directory.path, kNoticeWidth) : std::string(kProgramNotice);
     // The menu reopens on the entry chosen last, for the whole run.
     int choice = 0;
     for (;;) {
-        paint_main_screen();
+        paint_main_screen(notice);
         choice = run_main_menu(choice);
         switch (choice) {
             case kShipBuilder:

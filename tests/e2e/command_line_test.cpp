@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "e2e/program_run.hpp"
+#include "support/standard_game.hpp"
 
 namespace kelvaro::e2e {
 namespace {
@@ -59,7 +60,8 @@ TEST(CommandLine, UsageErrorsGoToStandardErrorWithStatusTwo) {
 
 TEST(CommandLine, WithoutATerminalTheProgramIsRefusedWithStatusTwo) {
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{}, std::vector<std::string>{"--game", "."}}) {
+         {std::vector<std::string>{},
+          std::vector<std::string>{"--game", testing::standard_game_dir().string()}}) {
         const ProgramRun run = run_program(KELVARO_BINARY, args);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");

@@ -1,0 +1,27 @@
+#pragma once
+// The game a player names with --game: read and checked before the terminal is taken, and its
+// files counted as in use for the whole run, so that no report is written over one of them.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/game_directory.hpp"
+#include "runtime/files_in_use.hpp"
+
+namespace kelvaro::app {
+
+struct GameSession {
+    game::GameDirectory directory;
+    std::vector<runtime::FileInUse> files_in_use;
+};
+
+// Throws game::GameFileError, its message naming the file and the fault.
+GameSession open_game(const std::filesystem::path& dir);
+
+// The main screen's notice line for a game: its directory, made absolute, shortened from the
+// left with "..." to at most width cells, in code page 437.
+std::string game_notice(const std::filesystem::path& dir, std::size_t width);
+
+}  // namespace kelvaro::app

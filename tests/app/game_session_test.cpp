@@ -1,0 +1,39 @@
+#include "app/game_session.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace kelvaro::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(GameNotice, TheDirectoryShortenedFromTheLeftToFit) {
+    struct Case {
+        fs::path dir;
+        std::string notice;
+    };
+    const std::string deep = "/games/" + std::string(40, 'x') + "/mygame";
+    const Case cases[] = {
+        {"/games/nova", "Game: /games/nova"},
+        {"/games/nova/", "Game: /games/nova"},
+        {"/games/./nova/../nova", "Game: /games/nova"},
+        {"/", "Game: /"},
+        // 52 cells in all: the prefix, the cut and the end of the name.
+        {deep, "Game: ..." + deep.substr(deep.size() - 43)},
+        // UTF-8 names in code page 437; bytes that are no character show as "?".
+        {"/games/caf\xC3\xA9", "Game: /games/caf\x82"},
+        {"/games/\xE2\x82\xAC\xFF", "Game: /games/??"},
+    };
+    for (const Case& c : cases) {
+        const std::string notice = game_notice(c.dir, 52);
+        EXPECT_EQ(notice, c.notice) << c.dir;
+        EXPECT_LE(notice.size(), 52u);
+    }
+    EXPECT_EQ(game_notice("relative", 52),
+              game_notice(fs::current_path() / "relative", 52));
+}
+
+}  // namespace
+}  // namespace kelvaro::app

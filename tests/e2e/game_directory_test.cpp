@@ -1,0 +1,106 @@
+// A game directory that cannot be used, as a player meets it: refused before the terminal is
+// taken, in one line on standard error that names the file and the fault, with status 2.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "e2e/program_run.hpp"
+#include "support/standard_game.hpp"
+#include "support/temp_files.hpp"
+
+namespace kelvaro::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::copy_standard_game;
+using testing::hull_field;
+using testing::patch_le16;
+using testing::race_slot;
+
+TEST(GameDirectory, DamagedSetsAreRefusedNamingFileAndFault) {
+    testing::TempDir temp;
+    const fs::path game = temp / "game";
+    const auto in_game = [&](const char* name) { return "'" + (game / name).string() + "'"; };
+    const auto file = [&](const char* name) { return game / name; };
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"part of a list", [&] { fs::remove(file("torpspec.dat")); },
+         "'" + game.string() + "' holds part of a ship list: torpspec.dat is missing"},
+        {"too few hulls", [&] { fs::resize_file(file("hullspec.dat"), 9 * 60 + 59); },
+         in_game("hullspec.dat") + ": holds 9 hull records; a ship list has at least 10"},
+        {"no hulls", [&] { fs::resize_file(file("hullspec.dat"), 0); },
+         in_game("hullspec.dat") + ": holds 0 hull records; a ship list has at least 10"},
+        {"short engines", [&] { fs::resize_file(file("engspec.dat"), 593); },
+         in_game("engspec.dat") + ": holds 593 bytes, not the 594 of 9 engine records"},
+        {"short beams", [&] { fs::resize_file(file("beamspec.dat"), 300); },
+         in_game("beamspec.dat") + ": holds 300 bytes, not the 360 of 10 beam records"},
+        {"short torpedoes", [&] { fs::resize_file(file("torpspec.dat"), 379); },
+         in_game("torpspec.dat") +
+             ": holds 379 bytes, not the 380 of 10 torpedo system records"},
+        {"short slots", [&] { fs::resize_file(file("truehull.dat"), 438); },
+         in_game("truehull.dat") + ": holds 438 bytes, not the 440 of 11 races' hull slots"},
+        {"short race names", [&] { fs::resize_file(file("race.nm"), 600); },
+         in_game("race.nm") + ": holds 600 bytes, not the 682 of 11 races' names"},
+        {"slot past the hulls", [&] { patch_le16(file("truehull.dat"), race_slot(3, 7), 106); },
+         in_game("truehull.dat") + ": race 3, slot 7 names hull 106, but there are 105 hulls"},
+        {"negative slot", [&] { patch_le16(file("truehull.dat"), race_slot(11, 20), -1); },
+         in_game("truehull.dat") + ": race 11, slot 20 names hull -1, but there are 105 hulls"},
+        {"negative hull cost", [&] { patch_le16(file("hullspec.dat"), hull_field(20, 58), -25536); },
+         in_game("hullspec.dat") + ": hull 20's MC cost is negative (-25536)"},
+        {"negative mineral", [&] { patch_le16(file("hullspec.dat"), hull_field(1, 38), -1); },
+         in_game("hullspec.dat") + ": hull 1's Molybdenum cost is negative (-1)"},
+        {"negative count", [&] { patch_le16(file("hullspec.dat"), hull_field(105, 56), -2); },
+         in_game("hullspec.dat") + ": hull 105's beam count is negative (-2)"},
+        {"negative engine cost", [&] { patch_le16(file("engspec.dat"), 2 * 66 + 22, -3); },
+         in_game("engspec.dat") + ": engine 3's Tritanium cost is negative (-3)"},
+        {"negative torpedo price", [&] { patch_le16(file("torpspec.dat"), 9 * 38 + 20, -54); },
+         in_game("torpspec.dat") + ": torpedo system 10's torpedo MC cost is negative (-54)"},
+        {"negative launcher cost", [&] { patch_le16(file("torpspec.dat"), 22, -1); },
+         in_game("torpspec.dat") + ": torpedo system 1's MC cost is negative (-1)"},
+        {"map in part", [&] { fs::remove(file("planet.nm")); },
+         "no planet.nm in '" + game.string() + "'"},
+        {"short map", [&] { fs::resize_file(file("xyplan.dat"), 2994); },
+         in_game("xyplan.dat") + " holds 2994 bytes, not the 3000 of 500 map records"},
+        {"no game files",
+         [&] {
+             for (const auto& entry : fs::directory_iterator(game)) fs::remove(entry.path());
+             std::ofstream(game / "notes.txt") << "not a game file\n";
+         },
+         "'" + game.string() + "' holds no game files"},
+        {"a file that is a directory",
+         [&] {
+             fs::remove(file("beamspec.dat"));
+             fs::create_directory(file("BEAMSPEC.DAT"));
+         },
+         in_game("BEAMSPEC.DAT") + " is a directory"},
+            {"missing directory", [&] { fs::remove_all(game); },
+         "game directory '" + game.string() + "' does not exist"},
+        {"not a directory",
+         [&] {
+             fs::remove_all(game);
+             std::ofstream(game) << "a file\n";
+         },
+         "'" + game.string() + "' is not a directory"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(game);
+        fs::create_directory(game);
+        copy_standard_game(game);
+        c.damage();
+        const ProgramRun run = run_program(KELVARO_BINARY, {"--game", game.string()});
+        EXPECT_EQ(run.status, 2) << c.what;
+        EXPECT_EQ(run.err, "kelvaro: " + c.message + "\n") << c.what;
+        EXPECT_EQ(run.out, "") << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace kelvaro::e2e
