@@ -2,23 +2,24 @@
 
 #include <string>
 
-#include "kit/windows.hpp"
 #include "planets/defence_model.hpp"
 #include "planets/defence_report.hpp"
-#include "platform/machine.hpp"
 #include "runtime/line_input.hpp"
-#include "dialogues/closing_question.hpp"
-#include "dialogues/report_destination.hpp"
+#include "dialogues/calculator_pass.hpp"
 
 namespace kelvaro::planets {
 
 namespace {
 
-const dialogues::ReportLayout kReportLayout{
-    .file_name_row = 4,
-    .clear_screen = true,
-    .window = {.top = 14, .left = 5, .bottom = 20, .right = 65},
-    .title = "Planet Defenses"};
+const dialogues::PassFrame kPassFrame{
+    .status_line = "Kelvaro Planet Def. v3.1 BY ZARHOLM",
+    .form = {.top = 5, .left = 19, .bottom = 9, .right = 65},
+    .form_title = "Planet INFO ...",
+    .report = {.file_name_row = 4,
+               .clear_screen = true,
+               .window = {.top = 14, .left = 5, .bottom = 20, .right = 65},
+               .title = "Planet Defenses"},
+    .closing_question = "Check Another Planet ?"};
 
 bool computable(const DefenceInputs& in) { return defence_figures(in).has_value(); }
 
@@ -45,29 +46,14 @@ void ask_planet(DefenceInputs& in) {
 }  // namespace
 
 void defence_calculator() {
-    // The destination menu opens on its last choice, pass after pass.
-    int destination = 0;
-    kit::YesNo another = kit::YesNo::no;
-
-    for (;;) {
-        platform::color(3, 1);
-        platform::cls();
-        kit::show_status_line("Kelvaro Planet Def. v3.1 BY ZARHOLM");
-
-        platform::color(0, 15);
-        kit::show_dialogue_window({.top = 5, .left = 19, .bottom = 9, .right = 65}, "Planet INFO ...");
-
+    // No lists but the destination menu, which opens on its last choice, pass after pass.
+    dialogues::run_passes(kPassFrame, [](int last_choice) {
         DefenceInputs in{};
         ask_planet(in);
         // The answers were accepted only when every figure can be held.
         const DefenceFigures figures = *defence_figures(in);
-
-        const runtime::ReportLines lines = defence_report(in, figures);
-        destination = dialogues::send_report(kReportLayout, destination, lines, lines.back().row + 2);
-
-        another = dialogues::ask_another_pass("Check Another Planet ?", another);
-        if (another != kit::YesNo::yes) return;
-    }
+        return dialogues::FilledForm{defence_report(in, figures), last_choice};
+    });
 }
 
 }  // namespace kelvaro::planets

@@ -6,23 +6,24 @@
 #include <string_view>
 
 #include "kit/list.hpp"
-#include "kit/windows.hpp"
 #include "planets/tax_model.hpp"
 #include "planets/tax_report.hpp"
-#include "platform/machine.hpp"
 #include "runtime/line_input.hpp"
-#include "dialogues/closing_question.hpp"
-#include "dialogues/report_destination.hpp"
+#include "dialogues/calculator_pass.hpp"
 
 namespace kelvaro::planets {
 
 namespace {
 
-const dialogues::ReportLayout kReportLayout{
-    .file_name_row = 3,
-    .clear_screen = true,
-    .window = {.top = 7, .left = 5, .bottom = 19, .right = 65},
-    .title = "Planet Results"};
+const dialogues::PassFrame kPassFrame{
+    .status_line = "Kelvaro Tax Calculator v3.1 BY ZARHOLM",
+    .form = {.top = 5, .left = 19, .bottom = 19, .right = 65},
+    .form_title = "Planet INFO?",
+    .report = {.file_name_row = 3,
+               .clear_screen = true,
+               .window = {.top = 7, .left = 5, .bottom = 19, .right = 65},
+               .title = "Planet Results"},
+    .closing_question = "Check Another Planet ?"};
 
 // A menu's items: the names of a table's entries, in menu order.
 template <typename Entry, std::size_t N>
@@ -56,23 +57,15 @@ void ask_planet(TaxInputs& in) {
 }  // namespace
 
 void tax_calculator() {
-    // Every list of the calculator opens on the item chosen in the one before, pass after pass.
-    int choice = 0;
-    kit::YesNo another = kit::YesNo::no;
     const auto government_list = names_of(governments);
     const auto race_list = names_of(races);
 
-    for (;;) {
-        platform::color(3, 1);
-        platform::cls();
-        kit::show_status_line("Kelvaro Tax Calculator v3.1 BY ZARHOLM");
-
-        platform::color(0, 15);
-        kit::show_dialogue_window({.top = 5, .left = 19, .bottom = 19, .right = 65}, "Planet INFO?");
-
+    // Every list of the calculator opens on the item chosen in the one before, pass after pass.
+    dialogues::run_passes(kPassFrame, [&](int last_choice) {
         TaxInputs in{};
         ask_planet(in);
 
+        int choice = last_choice;
         if (in.natives != 0) {
             in.government = choose("Select Goverment ...", government_list, "2:12", choice);
             in.race = choose("Select Native Race ...", race_list, "7:25", in.government);
@@ -80,13 +73,8 @@ void tax_calculator() {
         }
         // The answers were accepted only when every figure can be held.
         const TaxFigures figures = *tax_figures(in);
-
-        const runtime::ReportLines lines = tax_report(in, figures);
-        choice = dialogues::send_report(kReportLayout, choice, lines, lines.back().row + 2);
-
-        another = dialogues::ask_another_pass("Check Another Planet ?", another);
-        if (another != kit::YesNo::yes) return;
-    }
+        return dialogues::FilledForm{tax_report(in, figures), choice};
+    });
 }
 
 }  // namespace kelvaro::planets

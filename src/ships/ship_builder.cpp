@@ -19,6 +19,7 @@
 #include "ships/catalogue.hpp"
 #include "ships/components.hpp"
 #include "ships/ship_cost.hpp"
+#include "ships/ship_report.hpp"
 
 namespace kelvaro::ships {
 
@@ -32,6 +33,8 @@ const dialogues::ReportLayout kReportLayout{
 
 constexpr std::string_view kStatusLine = "Kelvaro SHIP Builder v3.1 BY ZARHOLM";
 constexpr int kTechLevels = 10;
+// Below the report's last row, whether or not it has a torpedo line.
+constexpr int kPauseRow = 18;
 
 std::vector<std::string> tech_list() {
     std::vector<std::string> items;
@@ -41,21 +44,16 @@ std::vector<std::string> tech_list() {
     return items;
 }
 
-struct TorpedoOrder {
-    std::string answer;
-    float count = 0;
-    float cost = 0;
-};
-
 TorpedoOrder ask_torpedo_order(const TorpedoSystem& torpedo) {
     TorpedoOrder order;
     kit::show_dialogue_window({.top = 7, .left = 10, .bottom = 10, .right = 78}, "Torpedos");
     platform::locate(8, 11);
-    order.answer =
+    const std::string answer =
         runtime::input_text("Would like to build Torps. for your Torpedo Launcher (y/n) =? ");
     platform::locate(9, 11);
     // Only a lower-case "y" orders torpedoes.
-    if (order.answer != "y") return order;
+    order.ordered = answer == "y";
+    if (!order.ordered) return order;
     constexpr std::string_view kCountPrompt = "number of Torps. to build=? ";
     order.count = runtime::input_number(kCountPrompt);
     // A count whose cost no single-precision real can hold is asked for again on its row, the
@@ -64,40 +62,6 @@ TorpedoOrder ask_torpedo_order(const TorpedoSystem& torpedo) {
         order.count = runtime::ask_on_row(9, 39, 40, 11, kCountPrompt);
     }
     return order;
-}
-
-// The component names as the report shows them.
-struct PartNames {
-    std::string_view engine, beam, torpedo;
-};
-
-void write_report(dialogues::ReportDestination& report, const Catalogue& catalogue,
-                  const HullRow& hull, const PartNames& names, const ShipCost& cost,
-                  const TorpedoOrder& order) {
-    using runtime::number_form;
-    constexpr int kCol = 5;
-    report.line(3, kCol, "Cost of Ship is             =" + number_form(cost.ship) + "MC.");
-    report.line(4, kCol, "Amount of Tritanium Needed  =" + number_form(cost.tritanium));
-    report.line(5, kCol, "Amount of Duranium Needed   =" + number_form(cost.duranium));
-    report.line(6, kCol, "Amount of Molybodium Needed =" + number_form(cost.molybdenum));
-    for (int k = 0; k < kLabelCount; ++k) {
-        const auto f = static_cast<std::size_t>(k);
-        std::string text = catalogue.labels[f] + ": " + hull[f];
-        switch (k) {
-            case kFieldEngines: text += "  " + std::string(names.engine); break;
-            case kFieldBeams: text += "  " + std::string(names.beam); break;
-            case kFieldTubes: text += "  " + std::string(names.torpedo); break;
-            default: text += " "; break;
-        }
-        report.line(7 + k, kCol, text);
-    }
-    if (order.answer == "y") {
-        report.line(17, kCol,
-                    number_form(order.count) + "torpedo(s) were built at a cost of " +
-                        number_form(order.cost) + " MC.");
-    } else {
-        platform::locate(17, kCol);
-    }
 }
 
 // A menu of the builder on a cleared screen, opening on the item of the builder's last list.
@@ -109,11 +73,17 @@ int choose(std::string_view title, std::span<const std::string> items, int last_
                                      .start = last_choice});
 }
 
-// The second menu of a weapon tech with two weapons, in cyan.
-int choose_which_one(std::span<const std::string> weapons, int last_choice) {
-    return kit::choose_until_chosen(
-        {.title = "Which One", .items = weapons, .position = "2:23", .bg = 3, .start = last_choice});
-}
+// A weapon menu: the tech levels, and the one tech level that offers two weapons, which a
+// second menu in cyan chooses between.
+struct WeaponMenu {
+    std::string_view title;
+    int tech_of_two = 0;
+    std::array<std::string, 2> two;
+    std::array<int, 2> keys_of_two;
+};
+
+const WeaponMenu kBeamMenu{"Select Beam Weapons Tech", 1, {"Laser", "X-Ray Laser"}, {0, 1}};
+const WeaponMenu kTorpedoMenu{"Select Torpedos Tech", 3, {"Gamma Bombs", "Mark 2 Photon"}, {0, 3}};
 
 // A weapon key and the item chosen last on the way to it.
 struct KeyChoice {
@@ -121,24 +91,16 @@ struct KeyChoice {
     int last_choice = 0;
 };
 
-// The beam key of the tech chosen; tech 1 offers two lasers.
-KeyChoice choose_beam_key(std::span<const std::string> techs, int last_choice) {
+// The weapon key of the tech chosen: the tech level itself, or the key of the weapon chosen
+// from the two.
+KeyChoice choose_weapon_key(const WeaponMenu& menu, std::span<const std::string> techs,
+                            int last_choice) {
     platform::cls();
-    const int tech = choose("Select Beam Weapons Tech", techs, last_choice);
-    if (tech != 1) return {tech, tech};
-    const std::array<std::string, 2> lasers = {"Laser", "X-Ray Laser"};
-    const int laser = choose_which_one(lasers, tech);
-    return {laser - 1, laser};
-}
-
-// The torpedo key of the tech chosen; tech 3 offers two systems.
-KeyChoice choose_torpedo_key(std::span<const std::string> techs, int last_choice) {
-    platform::cls();
-    const int tech = choose("Select Torpedos Tech", techs, last_choice);
-    if (tech != 3) return {tech, tech};
-    const std::array<std::string, 2> systems = {"Gamma Bombs", "Mark 2 Photon"};
-    const int system = choose_which_one(systems, tech);
-    return {system == 1 ? 0 : 3, system};
+    const int tech = choose(menu.title, techs, last_choice);
+    if (tech != menu.tech_of_two) return {tech, tech};
+    const int which = kit::choose_until_chosen(
+        {.title = "Which One", .items = menu.two, .position = "2:23", .bg = 3, .start = tech});
+    return {menu.keys_of_two[static_cast<std::size_t>(which - 1)], which};
 }
 
 // One ship from race menu to report. Every list of the builder opens on the item chosen in the
@@ -183,13 +145,13 @@ int price_one_ship(int last_choice) {
     // Keys of weapons the hull does not carry are never asked and cost nothing.
     int beam_key = 0;
     if (carries_beams) {
-        const KeyChoice beam_choice = choose_beam_key(techs, choice);
+        const KeyChoice beam_choice = choose_weapon_key(kBeamMenu, techs, choice);
         beam_key = beam_choice.key;
         choice = beam_choice.last_choice;
     }
     int torpedo_key = 0;
     if (carries_tubes) {
-        const KeyChoice torpedo_choice = choose_torpedo_key(techs, choice);
+        const KeyChoice torpedo_choice = choose_weapon_key(kTorpedoMenu, techs, choice);
         torpedo_key = torpedo_choice.key;
         choice = torpedo_choice.last_choice;
     }
@@ -203,14 +165,11 @@ int price_one_ship(int last_choice) {
     TorpedoOrder order;
     if (carries_tubes) order = ask_torpedo_order(torpedo);
 
-    dialogues::ReportDestination report(kReportLayout, choice);
-    report.choose_and_open();
     // A weapon the hull does not carry is not named.
     const PartNames names{engine.name, carries_beams ? beam.name : std::string_view{},
                           carries_tubes ? torpedo.name : std::string_view{}};
-    write_report(report, catalogue, hull, names, cost, order);
-    report.finish(18);
-    return report.choice();
+    return dialogues::send_report(kReportLayout, choice,
+                                  ship_report(catalogue, hull, names, cost, order), kPauseRow);
 }
 
 }  // namespace

@@ -4,12 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "kit/windows.hpp"
 #include "platform/machine.hpp"
 #include "runtime/line_input.hpp"
-#include "dialogues/closing_question.hpp"
+#include "dialogues/calculator_pass.hpp"
 #include "dialogues/error_alert.hpp"
-#include "dialogues/report_destination.hpp"
 #include "travel/planet_file.hpp"
 #include "travel/trip_model.hpp"
 #include "travel/trip_report.hpp"
@@ -18,11 +16,15 @@ namespace kelvaro::travel {
 
 namespace {
 
-const dialogues::ReportLayout kReportLayout{
-    .file_name_row = 4,
-    .clear_screen = true,
-    .window = {.top = 3, .left = 5, .bottom = 20, .right = 65},
-    .title = "Distances & Times"};
+const dialogues::PassFrame kPassFrame{
+    .status_line = "Kelvaro Travel Calc. v3.31 BY ZARHOLM",
+    .form = {.top = 5, .left = 19, .bottom = 11, .right = 65},
+    .form_title = "Distance INFO ...",
+    .report = {.file_name_row = 4,
+               .clear_screen = true,
+               .window = {.top = 3, .left = 5, .bottom = 20, .right = 65},
+               .title = "Distances & Times"},
+    .closing_question = "Check Another Distance ?"};
 
 constexpr int kPromptCol = 20;
 
@@ -94,28 +96,25 @@ std::optional<PlanetFile> open_planet_file() {
     }
 }
 
-// One trip from questions to report; gives the destination menu's last choice.
-int one_pass(const PlanetFile& planets, int destination) {
-    platform::color(3, 1);
-    platform::cls();
-    kit::show_status_line("Kelvaro Travel Calc. v3.31 BY ZARHOLM");
+struct AskedTrip {
+    Endpoint from;
+    Endpoint to;
+    Trip trip;
+};
 
-    int row = 5;
-    platform::color(0, 15);
-    kit::show_dialogue_window({.top = 5, .left = 19, .bottom = 11, .right = 65}, "Distance INFO ...");
-
-    Endpoint from = ask_point(row, planets, kStart);
+// One trip's questions on the form, from its first row.
+AskedTrip ask_trip(const PlanetFile& planets) {
+    int row = kPassFrame.form.top;
+    AskedTrip asked;
+    asked.from = ask_point(row, planets, kStart);
     ++row;
-    Endpoint to = ask_point(row, planets, kEnd);
+    asked.to = ask_point(row, planets, kEnd);
     ++row;
-    float warp = ask_warp(row);
+    const float warp = ask_warp(row);
     row += 2;
-    bool gravitonic = ask_gravitonic(row);
-
-    Trip trip = plan_trip({from.x, from.y, to.x, to.y, warp, gravitonic});
-
-    return dialogues::send_report(kReportLayout, destination, trip_report(from, to, trip),
-                                  kReportPauseRow);
+    const bool gravitonic = ask_gravitonic(row);
+    asked.trip = plan_trip({asked.from.x, asked.from.y, asked.to.x, asked.to.y, warp, gravitonic});
+    return asked;
 }
 
 }  // namespace
@@ -127,13 +126,11 @@ void travel_calculator() {
         platform::cls();
         return;
     }
-    // The destination menu and the closing question open on their last answers, pass after pass.
-    int destination = 0;
-    kit::YesNo another = kit::YesNo::no;
-    do {
-        destination = one_pass(*planets, destination);
-        another = dialogues::ask_another_pass("Check Another Distance ?", another);
-    } while (another == kit::YesNo::yes);
+    // No lists but the destination menu, which opens on its last choice, pass after pass.
+    dialogues::run_passes(kPassFrame, [&](int last_choice) {
+        const AskedTrip asked = ask_trip(*planets);
+        return dialogues::FilledForm{trip_report(asked.from, asked.to, asked.trip), last_choice};
+    });
 }
 
 }  // namespace kelvaro::travel

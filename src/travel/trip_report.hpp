@@ -16,8 +16,6 @@ struct Endpoint {
     std::string label;
 };
 
-inline constexpr int kReportPauseRow = 20;
-
 // Zero bytes of a planet's name (a record past the end of the file is all zeros) come out as
 // blanks, so a report file stays plain text.
 runtime::ReportLines trip_report(const Endpoint& from, const Endpoint& to, const Trip& trip);

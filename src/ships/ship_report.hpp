@@ -1,0 +1,30 @@
+#pragma once
+// The lines of "The Ship" report, rows 3 to 17.
+
+#include <string_view>
+
+#include "runtime/report_line.hpp"
+#include "ships/catalogue.hpp"
+#include "ships/ship_cost.hpp"
+
+namespace kelvaro::ships {
+
+// The component names as the report shows them: empty for a weapon the hull does not carry.
+struct PartNames {
+    std::string_view engine, beam, torpedo;
+};
+
+// Torpedoes ordered with the ship, priced apart from it.
+struct TorpedoOrder {
+    bool ordered = false;
+    float count = 0;
+    float cost = 0;
+};
+
+// The cost and minerals, the hull's labelled fields with the part names after the engines,
+// beams and tubes, and a torpedo line only when torpedoes were ordered.
+runtime::ReportLines ship_report(const Catalogue& catalogue, const HullRow& hull,
+                                 const PartNames& names, const ShipCost& cost,
+                                 const TorpedoOrder& order);
+
+}  // namespace kelvaro::ships
