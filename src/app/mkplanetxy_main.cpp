@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/command_line.hpp"
+#include "platform/removed_on_signal.hpp"
 #include "travel/mkplanetxy.hpp"
 
 int main(int argc, char** argv) {
@@ -20,10 +21,11 @@ int main(int argc, char** argv) {
     const bool force = command.force;
     const std::string_view program = app::kMkplanetxyText.name;
 
+    // Ended by a signal half-way, the tool takes its temporary file along.
+    platform::remove_files_on_termination_signals();
     try {
-        auto records = kelvaro::travel::read_game_map(game_dir);
-        kelvaro::travel::write_planet_file(output, records, force);
-        std::cout << program << ": wrote " << records.size() << " planets to " << output << "\n";
+        const std::size_t planets = travel::convert_game_directory(game_dir, output, force);
+        std::cout << program << ": wrote " << planets << " planets to " << output << "\n";
     } catch (const std::exception& e) {  // the tool's own messages and the library's alike
         std::cerr << program << ": " << e.what() << "\n";
         return 1;

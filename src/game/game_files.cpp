@@ -1,10 +1,13 @@
 #include "game/game_files.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 namespace kelvaro::game {
 
@@ -48,17 +51,28 @@ std::optional<fs::path> find_ignoring_case(const fs::path& dir, std::string_view
 }
 
 std::vector<std::uint8_t> read_game_file(const fs::path& path, std::size_t limit) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) throw GameFileError(quoted(path) + " is a directory");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw GameFileError("cannot read " + quoted(path) + ": " + std::strerror(errno));
+    // Opened without waiting for a writer, so that a FIFO cannot hold the program, and read only
+    // when it is a plain file: a device such as /dev/zero never ends.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) throw GameFileError("cannot read " + quoted(path) + ": " + std::strerror(errno));
+    const auto refuse = [&](const std::string& message) {
+        ::close(fd);
+        throw GameFileError(message);
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) refuse("cannot read " + quoted(path) + ": " + std::strerror(errno));
+    if (S_ISDIR(st.st_mode)) refuse(quoted(path) + " is a directory");
+    if (!S_ISREG(st.st_mode)) refuse(quoted(path) + " is not a regular file");
     std::vector<std::uint8_t> bytes;
-    char buffer[8192];
-    while (bytes.size() < limit && in) {
-        in.read(buffer, static_cast<std::streamsize>(std::min(sizeof buffer, limit - bytes.size())));
-        bytes.insert(bytes.end(), buffer, buffer + in.gcount());
+    std::uint8_t buffer[8192];
+    while (bytes.size() < limit) {
+        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) refuse("cannot read " + quoted(path) + ": " + std::strerror(errno));
+        if (n == 0) break;
+        bytes.insert(bytes.end(), buffer, buffer + n);
     }
-    if (in.bad()) throw GameFileError("cannot read " + quoted(path));
+    ::close(fd);
     return bytes;
 }
 

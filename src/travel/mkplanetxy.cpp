@@ -1,14 +1,16 @@
 #include "travel/mkplanetxy.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <system_error>
 
 #include "game/game_files.hpp"
 #include "game/star_map.hpp"
+#include "runtime/file_replacement.hpp"
 
 namespace kelvaro::travel {
 
@@ -18,95 +20,96 @@ namespace {
 
 using game::quoted;
 
-class TempFile {
-public:
-    explicit TempFile(const fs::path& output) {
-        fs::path dir = output.parent_path();
-        if (dir.empty()) dir = ".";
-        std::string pattern = (dir / ("." + output.filename().string() + ".XXXXXX")).string();
-        fd_ = ::mkstemp(pattern.data());
-        if (fd_ < 0) fail(output);
-        path_ = pattern;
-    }
-    ~TempFile() {
-        if (fd_ >= 0) ::close(fd_);
-        if (!path_.empty()) ::unlink(path_.c_str());
-    }
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
+[[noreturn]] void throw_exists(const fs::path& output) {
+    throw MkPlanetXyError(quoted(output) + " already exists; give --force to replace it");
+}
 
-    void write_all(const fs::path& output, const std::vector<std::uint8_t>& bytes) {
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) fail(output);
-            done += static_cast<std::size_t>(n);
-        }
-        // mkstemp makes the file private; a planet file is as readable as any other file made.
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        if (::fchmod(fd_, 0666 & ~mask) != 0 || ::fsync(fd_) != 0) fail(output);
-        int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) fail(output);
-    }
+[[noreturn]] void cannot_write(const fs::path& output, int error) {
+    throw MkPlanetXyError("cannot write " + quoted(output) + ": " + std::strerror(error));
+}
 
-    // Into place: without force, link() refuses an output that appeared meanwhile.
-    void commit(const fs::path& output, bool force) {
-        if (!force) {
-            if (::link(path_.c_str(), output.c_str()) == 0) return;  // the temporary goes in ~
-            if (errno == EEXIST) throw_exists(output);
-            if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP) fail(output);
-            // A file system without hard links: fall back to the check made before writing.
-        }
-        if (::rename(path_.c_str(), output.c_str()) != 0) fail(output);
-        path_.clear();
+std::string encoded(const std::vector<PlanetRecord>& records) {
+    std::string bytes;
+    bytes.reserve(records.size() * kRecordSize);
+    for (const auto& r : records) {
+        auto rec = encode_record(r);
+        bytes.append(reinterpret_cast<const char*>(rec.data()), rec.size());
     }
+    return bytes;
+}
 
-    [[noreturn]] static void throw_exists(const fs::path& output) {
-        throw MkPlanetXyError(quoted(output) + " already exists; give --force to replace it");
-    }
-
-private:
-    [[noreturn]] static void fail(const fs::path& output) {
-        throw MkPlanetXyError("cannot write " + quoted(output) + ": " + std::strerror(errno));
-    }
-
-    int fd_ = -1;
-    std::string path_;
+struct GameMap {
+    std::vector<PlanetRecord> records;
+    std::vector<fs::path> files_read;
 };
+
+GameMap read_game_files(const fs::path& game_dir) {
+    GameMap result;
+    try {
+        game::check_game_directory(game_dir);
+        std::optional<game::StarMap> map = game::find_star_map(game_dir, result.files_read);
+        // Neither file there: reading anyway names the first one missing.
+        if (!map) map = game::read_star_map(game_dir);
+        for (const game::MapPlanet& p : *map) result.records.push_back({p.name, p.x, p.y});
+    } catch (const game::GameFileError& e) {
+        throw MkPlanetXyError(e.what());
+    }
+    return result;
+}
 
 }  // namespace
 
 std::vector<PlanetRecord> read_game_map(const fs::path& game_dir) {
-    game::StarMap map;
-    try {
-        map = game::read_star_map(game_dir);
-    } catch (const game::GameFileError& e) {
-        throw MkPlanetXyError(e.what());
-    }
-    std::vector<PlanetRecord> records(map.size());
-    for (std::size_t i = 0; i < map.size(); ++i) {
-        records[i] = PlanetRecord{map[i].name, map[i].x, map[i].y};
-    }
-    return records;
+    return read_game_files(game_dir).records;
 }
 
 void write_planet_file(const fs::path& output, const std::vector<PlanetRecord>& records,
-                       bool force) {
+                       bool force, const std::vector<runtime::FileIdentity>& sources) {
     struct stat st {};
-    if (!force && ::lstat(output.c_str(), &st) == 0) TempFile::throw_exists(output);
+    if (!force && ::lstat(output.c_str(), &st) == 0) throw_exists(output);
 
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(records.size() * kRecordSize);
-    for (const auto& r : records) {
-        auto rec = encode_record(r);
-        bytes.insert(bytes.end(), rec.begin(), rec.end());
+    std::string target;
+    try {
+        target = runtime::follow_links(output.string());
+    } catch (const std::system_error& error) {
+        cannot_write(output, error.code().value());
     }
-    TempFile temp(output);
-    temp.write_all(output, bytes);
-    temp.commit(output, force);
+    const bool replacing = ::stat(target.c_str(), &st) == 0;
+    if (replacing) {
+        // Only a plain file is replaced: a FIFO or a device (as root, /dev/full) stays what it is.
+        if (S_ISDIR(st.st_mode)) cannot_write(output, EISDIR);
+        if (!S_ISREG(st.st_mode)) {
+            throw MkPlanetXyError(quoted(output) +
+                                  " is not a regular file; --force replaces only regular files");
+        }
+        const runtime::FileIdentity existing{st.st_dev, st.st_ino};
+        if (std::find(sources.begin(), sources.end(), existing) != sources.end()) {
+            throw MkPlanetXyError(quoted(output) + " is one of the game files it is made from");
+        }
+    }
+    try {
+        if (replacing) runtime::require_writable(target);
+        runtime::FileReplacement file(target, replacing ? &st : nullptr);
+        file.write(encoded(records));
+        if (replacing) {
+            file.replace();
+        } else {
+            file.create();
+        }
+    } catch (const std::system_error& error) {
+        if (error.code().value() == EEXIST) throw_exists(output);
+        cannot_write(output, error.code().value());
+    }
+}
+
+std::size_t convert_game_directory(const fs::path& game_dir, const fs::path& output, bool force) {
+    GameMap map = read_game_files(game_dir);
+    std::vector<runtime::FileIdentity> sources;
+    for (const fs::path& file : map.files_read) {
+        if (auto identity = runtime::identity_of(file)) sources.push_back(*identity);
+    }
+    write_planet_file(output, map.records, force, sources);
+    return map.records.size();
 }
 
 }  // namespace kelvaro::travel

@@ -1,6 +1,9 @@
 #include "travel/mkplanetxy.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -128,6 +131,118 @@ TEST(MkPlanetXy, SaysWhenItCannotWriteTheOutput) {
     EXPECT_EQ(error_of([&] { write_planet_file(dir / "taken", records, true); }),
               "cannot write '" + (dir / "taken").string() + "': Is a directory");
     EXPECT_TRUE(only_entries(dir.path(), {"planet.nm", "taken", "xyplan.dat"}));
+}
+
+// Game files that are not plain files: a FIFO would block the reading for ever, /dev/zero
+// would never end, and a huge file is not read to find out that it is too long.
+TEST(MkPlanetXy, ReadsOnlyPlainGameFilesAndNoMoreOfThemThanItNeeds) {
+    TempDir dir;
+    const fs::path xy = dir / "xyplan.dat";
+    const std::string quoted_xy = "'" + xy.string() + "'";
+    const struct {
+        std::function<void()> make;
+        std::string error;
+    } cases[] = {
+        {[&] { ::mkfifo(xy.c_str(), 0644); }, quoted_xy + " is not a regular file"},
+        {[&] { fs::create_symlink("/dev/zero", xy); }, quoted_xy + " is not a regular file"},
+        {[&] { fs::create_directory(xy); }, quoted_xy + " is a directory"},
+        {[&] {
+             write_bytes(xy, {});
+             fs::resize_file(xy, std::uintmax_t{1} << 32);  // sparse: takes no room on disk
+         },
+         quoted_xy + " holds 4294967296 bytes, not the 3000 of 500 map records"},
+    };
+    for (const auto& c : cases) {
+        write_game_files(dir.path(), kStandardMap);
+        fs::remove(xy);
+        c.make();
+        EXPECT_EQ(error_of([&] { read_game_map(dir.path()); }), c.error);
+        fs::remove(xy);
+    }
+}
+
+// What stands at the output decides what --force may do with it.
+TEST(MkPlanetXy, ForceReplacesOnlyAPlainFileThatIsNotOneOfItsInputs) {
+    TempDir dir;
+    write_game_files(dir.path(), kStandardMap);
+    const std::string map_before = read_file(dir / "xyplan.dat");
+    const auto fails = [&](const fs::path& out) {
+        return error_of([&] { convert_game_directory(dir.path(), out, true); });
+    };
+
+    // Through a link to a plain file: the file is replaced, the link stays a link.
+    write_bytes(dir / "real.dat", {'o', 'l', 'd'});
+    fs::create_symlink("real.dat", dir / "link.dat");
+    EXPECT_EQ(fails(dir / "link.dat"), "");
+    EXPECT_EQ(fs::file_size(dir / "real.dat"), 12000u);
+    EXPECT_TRUE(fs::is_symlink(dir / "link.dat"));
+
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+    EXPECT_EQ(fails(dir / "fifo"), "'" + (dir / "fifo").string() +
+                                       "' is not a regular file; --force replaces only regular files");
+    EXPECT_TRUE(fs::is_fifo(dir / "fifo"));
+
+    fs::create_symlink("xyplan.dat", dir / "map-link");
+    for (const char* name : {"xyplan.dat", "map-link"}) {
+        EXPECT_EQ(fails(dir / name),
+                  "'" + (dir / name).string() + "' is one of the game files it is made from");
+    }
+    EXPECT_EQ(read_file(dir / "xyplan.dat"), map_before);
+
+    if (::geteuid() == 0) {
+        // Root may make a device node anywhere: here one like /dev/null, which must stay one.
+        ASSERT_EQ(::mknod((dir / "device").c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+        EXPECT_EQ(fails(dir / "device"),
+                  "'" + (dir / "device").string() +
+                      "' is not a regular file; --force replaces only regular files");
+        EXPECT_TRUE(fs::is_character_file(dir / "device"));
+    }
+
+    // A file its owner made read-only is refused like the report writer refuses it.
+    write_bytes(dir / "kept.dat", {'k'});
+    fs::permissions(dir / "kept.dat", fs::perms::owner_read | fs::perms::others_read);
+    fs::permissions(dir.path(), fs::perms::others_exec, fs::perm_options::add);
+    if (::geteuid() == 0 && ::chown((dir / "kept.dat").c_str(), kelvaro::testing::kNobody, 0) != 0) {
+        FAIL() << "cannot hand the file over";
+    }
+    const auto records = read_game_map(dir.path());
+    EXPECT_EQ(as_ordinary_user([&] {
+                  return error_of([&] { write_planet_file(dir / "kept.dat", records, true); });
+              }),
+              "cannot write '" + (dir / "kept.dat").string() + "': Permission denied");
+    EXPECT_EQ(read_file(dir / "kept.dat"), "k");
+
+    std::vector<std::string> left = {"fifo",     "kept.dat",  "link.dat",  "map-link",
+                                     "planet.nm", "real.dat", "xyplan.dat"};
+    if (::geteuid() == 0) left.push_back("device");
+    EXPECT_TRUE(only_entries(dir.path(), left));  // no temporary left by any refusal
+}
+
+// The temporary beside the output has a name of its own that must also fit in 255 bytes.
+TEST(MkPlanetXy, WritesAnOutputWhoseNameIsAsLongAsNamesMayBe) {
+    TempDir dir;
+    write_game_files(dir.path(), kStandardMap);
+    const std::string name(250, 'p');
+    EXPECT_EQ(error_of([&] { convert_game_directory(dir.path(), dir / name, false); }), "");
+    EXPECT_EQ(fs::file_size(dir / name), 12000u);
+    EXPECT_TRUE(only_entries(dir.path(), {name, "planet.nm", "xyplan.dat"}));
+}
+
+// Run as root: a link that another user planted in a shared directory is not written through.
+TEST(MkPlanetXy, RootDoesNotWriteThroughAnotherUsersLinkInASharedDirectory) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the rule only matters to root";
+    TempDir dir;
+    write_game_files(dir.path(), kStandardMap);
+    fs::create_directory(dir / "shared");
+    ASSERT_EQ(::chmod((dir / "shared").c_str(), 01777), 0);
+    write_bytes(dir / "secret", {'s'});
+    fs::create_symlink(dir / "secret", dir / "shared" / "planetxy.dat");
+    ASSERT_EQ(::lchown((dir / "shared" / "planetxy.dat").c_str(), kelvaro::testing::kNobody,
+                       kelvaro::testing::kNobody), 0);
+    const fs::path out = dir / "shared" / "planetxy.dat";
+    EXPECT_EQ(error_of([&] { convert_game_directory(dir.path(), out, true); }),
+              "cannot write '" + out.string() + "': Permission denied");
+    EXPECT_EQ(read_file(dir / "secret"), "s");
 }
 
 }  // namespace
