@@ -73,7 +73,7 @@ void remove_files_on_termination_signals() {
     struct sigaction sa {};
     sigemptyset(&sa.sa_mask);
     sa.sa_handler = on_termination;
-    sa.sa_flags = SA_RESETHAND | SA_NODEFER;
+    sa.sa_flags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(sig, &sa, nullptr);
 }
 

@@ -113,6 +113,13 @@ void write_all(int fd, std::string_view bytes) {
     }
 }
 
+void close_written(int& fd) {
+    int result = ::close(fd);
+    fd = -1;
+    // After EINTR the descriptor is gone on Linux and the data already handed over.
+    if (result != 0 && errno != EINTR) fail(errno);
+}
+
 FileReplacement::FileReplacement(const std::string& target, const struct stat* old)
     : target_(target) {
     std::size_t slash = target.rfind('/');
@@ -157,10 +164,7 @@ FileReplacement::~FileReplacement() {
 void FileReplacement::finish_writing() {
     // A full disk or a failing device may only say so when the data is flushed.
     if (::fsync(fd_) != 0) fail(errno);
-    int result = ::close(fd_);
-    fd_ = -1;
-    // After EINTR the descriptor is gone on Linux and the data already handed over.
-    if (result != 0 && errno != EINTR) fail(errno);
+    close_written(fd_);
 }
 
 void FileReplacement::replace() {

@@ -27,6 +27,9 @@ void require_writable(const std::string& path);
 
 // Writes all of bytes to fd, however many calls it takes.
 void write_all(int fd, std::string_view bytes);
+// Closes a descriptor that was written to (fd is -1 afterwards), failing when the close says
+// the data did not get there.
+void close_written(int& fd);
 
 class FileReplacement {
 public:

@@ -27,13 +27,6 @@ void sync_regular(int fd) {
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::fsync(fd) != 0) fail(errno);
 }
 
-void close_fd(int& fd) {
-    int result = ::close(fd);
-    fd = -1;
-    // After EINTR the descriptor is gone on Linux and the data already handed over.
-    if (result != 0 && errno != EINTR) fail(errno);
-}
-
 }  // namespace
 
 ReportFileChannel::ReportFileChannel(std::string_view name) : name_(file_system_name(name)) {
@@ -124,7 +117,7 @@ void ReportFileChannel::deliver() {
         sync_regular(fd_);
         // Complete on disk: from here a signal may end the program without taking it along.
         removal_.release();
-        close_fd(fd_);
+        close_written(fd_);
         break;
     case Mode::replace:
         replacement_->write(content_);
@@ -160,7 +153,7 @@ void ReportFileChannel::overwrite_in_place() {
     write_all(fd_, content_);
     if (::ftruncate(fd_, static_cast<off_t>(content_.size())) != 0) fail(errno);
     sync_regular(fd_);
-    close_fd(fd_);
+    close_written(fd_);
 }
 
 void ReportFileChannel::discard() {
