@@ -6,6 +6,7 @@
 
 #include "app/version.hpp"
 #include "kit/windows.hpp"
+#include "kit/palette.hpp"
 #include "platform/machine.hpp"
 
 namespace kelvaro::app {
@@ -31,12 +32,12 @@ constexpr std::array<AboutLine, 7> kLines{{
 }  // namespace
 
 void about_screen() {
-    platform::color(3, 1);
+    platform::color(kit::kBackdrop);
     platform::cls();
     kit::show_status_line("Version " + std::string(kVersion));
 
     int row = 8;
-    platform::color(0, 15);
+    platform::color(kit::kForm);
     kit::show_dialogue_window({.top = 8, .left = 19, .bottom = 17, .right = 65});
     for (const AboutLine& line : kLines) {
         row += line.advance;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "kit/palette.hpp"
 #include "kit/list.hpp"
 #include "kit/windows.hpp"
 #include "platform/machine.hpp"
@@ -10,9 +11,9 @@
 namespace kelvaro::app {
 
 void paint_main_screen(std::string_view notice) {
-    platform::color(3, 1);
+    platform::color(kit::kBackdrop);
     platform::cls();
-    platform::color(0, 15);
+    platform::color(kit::kForm);
     kit::show_dialogue_window({.top = 3, .left = 14, .bottom = 4, .right = 70});
     platform::locate(3, 29);
     platform::print("Kelvaro for VGA Planets v3.x");
@@ -20,7 +21,7 @@ void paint_main_screen(std::string_view notice) {
     platform::locate(4, 17);
     platform::print(notice);
     platform::line_end();
-    platform::color(15, 1);
+    platform::color(kit::kMainScreenPrint);
 }
 
 int run_main_menu(int start) {

@@ -4,6 +4,7 @@
 
 #include "planets/defence_calculator.hpp"
 #include "planets/tax_calculator.hpp"
+#include "kit/palette.hpp"
 #include "platform/machine.hpp"
 #include "app/about.hpp"
 #include "app/game_session.hpp"
@@ -38,7 +39,7 @@ void run_program(const GameSession* game) {
                 about_screen();
                 break;
             default:
-                platform::color(15, 0);
+                platform::color(kit::kPlainScreen);
                 platform::cls();
                 return;
         }

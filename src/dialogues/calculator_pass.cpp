@@ -2,6 +2,7 @@
 
 #include "dialogues/closing_question.hpp"
 #include "kit/windows.hpp"
+#include "kit/palette.hpp"
 #include "platform/machine.hpp"
 
 namespace kelvaro::dialogues {
@@ -10,11 +11,11 @@ void run_passes(const PassFrame& frame, const std::function<FilledForm(int last_
     int choice = 0;
     kit::YesNo another = kit::YesNo::no;
     do {
-        platform::color(3, 1);
+        platform::color(kit::kBackdrop);
         platform::cls();
         kit::show_status_line(frame.status_line);
 
-        platform::color(0, 15);
+        platform::color(kit::kForm);
         kit::show_dialogue_window(frame.form, frame.form_title);
 
         const FilledForm form = fill_form(choice);

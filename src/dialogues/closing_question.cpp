@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "kit/palette.hpp"
 #include "platform/machine.hpp"
 
 namespace kelvaro::dialogues {
@@ -13,7 +14,7 @@ kit::YesNo ask_another_pass(std::string_view question, kit::YesNo last_reply) {
     if (reply == kit::YesNo::yes) {
         platform::cls();
     } else {
-        platform::color(15, 0);
+        platform::color(kit::kPlainScreen);
         platform::cls();
     }
     return reply;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "kit/palette.hpp"
 #include "kit/list.hpp"
 #include "kit/windows.hpp"
 #include "platform/machine.hpp"
@@ -43,7 +44,7 @@ void ReportDestination::choose_and_open() {
 }
 
 void ReportDestination::choose() {
-    platform::color(3, 1);
+    platform::color(kit::kBackdrop);
     platform::cls();
     choice_ = kit::choose_until_chosen(
         {.title = "PRINT TO....", .items = kDestinations, .position = "1:23", .start = choice_});
@@ -54,7 +55,7 @@ void ReportDestination::choose() {
         text_ = runtime::kPrinterDevice;
     } else {
         const int row = layout_.file_name_row;
-        platform::color(0, 15);
+        platform::color(kit::kForm);
         kit::show_dialogue_window({.top = row, .left = 4, .bottom = 5, .right = 50}, "File Name...");
         platform::locate(row, 5);
         text_ = runtime::input_text("Please enter File Name=");
@@ -65,7 +66,7 @@ void ReportDestination::choose() {
 // (and after every failure not retried) the destination menu.
 void ReportDestination::reach_destination(bool same_again) {
     if (same_again) {
-        platform::color(3, 1);
+        platform::color(kit::kBackdrop);
         platform::cls();
         if (open_or_alert()) return;
     }
@@ -84,7 +85,7 @@ bool ReportDestination::open_or_alert() {
         } catch (const runtime::ChannelError& error) {
             channel_.reset();
             if (!alert(error.what())) return false;
-            platform::color(3, 1);
+            platform::color(kit::kBackdrop);
             platform::cls();
         }
     }
@@ -105,10 +106,10 @@ bool ReportDestination::alert(const std::string& reason) {
 
 void ReportDestination::make_screen_ready() {
     if (layout_.clear_screen) {
-        platform::color(3, 1);
+        platform::color(kit::kBackdrop);
         platform::cls();
     }
-    platform::color(0, 15);
+    platform::color(kit::kForm);
     if (on_screen()) {
         kit::show_dialogue_window(layout_.window, layout_.title);
     }

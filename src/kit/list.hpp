@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "kit/palette.hpp"
+
 namespace kelvaro::kit {
 
 struct ListRequest {
@@ -16,10 +18,10 @@ struct ListRequest {
     std::string_view position = {};
     // Item rows shown at once, scrolling through the rest; all of them when unset.
     std::optional<int> page_size = {};
-    int fg = 0;
-    int bg = 7;
-    int title_fg = 15;
-    int title_bg = 1;
+    int fg = kWindowColours.fg;
+    int bg = kWindowColours.bg;
+    int title_fg = kMenuTitle.fg;
+    int title_bg = kMenuTitle.bg;
     bool shadow = true;
     // The item highlighted first, from 1; anything outside the items highlights the first.
     int start = 0;

@@ -20,12 +20,6 @@ using runtime::nearest;
 constexpr char kDoubleRule = static_cast<char>(205);
 constexpr std::size_t kMinLabelWidth = 8;
 
-struct Pen {
-    int fg;
-    int bg;
-    constexpr std::uint8_t attr() const { return kit_attribute(fg, bg); }
-};
-
 struct Palette {
     Pen box;
     std::uint8_t title;
@@ -34,9 +28,12 @@ struct Palette {
     Pen other;
 };
 
-constexpr Palette kNormal{{0, 6}, kit_attribute(0, 6), kit_attribute(0, 6), {0, 7}, {0, 6}};
-// The alert title blinks bright white on red, an attribute no fg/bg pair of the kit can form.
-constexpr Palette kAlert{{15, 4}, 207, kit_attribute(7, 4), {0, 7}, {7, 4}};
+constexpr Palette kNormal{kQueryBox, kit_attribute(kQueryBox), kit_attribute(kQueryBox), kLitButton,
+                          kQueryBox};
+// The alert title blinks, which takes the print colour's attribute: the kit's own form has no
+// blink bit.
+constexpr Palette kAlert{kAlertBox, platform::print_attribute(kAlertTitle.fg, kAlertTitle.bg),
+                         kit_attribute(kAlertText), kLitButton, kAlertText};
 
 // Where everything of one box lies; the button rectangles are the frames, which are also the
 // areas a click hits.
@@ -122,9 +119,9 @@ void draw_box(const Layout& box, std::span<const std::string> shown, const std::
     const Rect& in = box.interior;
     show_window({.interior = in, .fg = colours.box.fg, .bg = colours.box.bg, .shadow = true});
     const std::string rule(static_cast<std::size_t>(box.width), kDoubleRule);
-    write_cells(rule, in.top, in.left, colours.box.attr());
+    write_cells(rule, in.top, in.left, kit_attribute(colours.box));
     write_cells(title, in.top + 1, in.left, colours.title);
-    write_cells(rule, in.top + 2, in.left, colours.box.attr());
+    write_cells(rule, in.top + 2, in.left, kit_attribute(colours.box));
     const int message_col = runtime::round32(box.centre - box.width / 2.0L + 1);
     int row = in.top + 4;
     for (const std::string& line : shown) write_cells(line, row++, message_col, colours.message);
@@ -133,7 +130,7 @@ void draw_box(const Layout& box, std::span<const std::string> shown, const std::
 void draw_button(const std::string& label, int first_col, int row, Pen pen) {
     const int last_col = first_col + static_cast<int>(label.size()) - 1;
     show_window({.interior = {row, first_col, row, last_col}, .fg = pen.fg, .bg = pen.bg});
-    write_cells(label, row, first_col, pen.attr());
+    write_cells(label, row, first_col, kit_attribute(pen));
 }
 
 // The first drawing also brings the pointer to the highlighted button, so Enter and a click

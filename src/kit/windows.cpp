@@ -15,6 +15,8 @@ struct FrameStyle {
     std::uint8_t top_left, horizontal, top_right, vertical, bottom_left, bottom_right;
 };
 
+const std::string kSun(1, '\x0f');
+
 constexpr std::array<FrameStyle, 5> kFrameStyles{{
     {' ', ' ', ' ', ' ', ' ', ' '},
     {218, 196, 191, 179, 192, 217},
@@ -23,7 +25,6 @@ constexpr std::array<FrameStyle, 5> kFrameStyles{{
     {213, 205, 184, 179, 212, 190},
 }};
 
-constexpr std::uint8_t kShadowAttribute = 7;
 
 // One frame of a window around interior columns l..r and rows t..b.
 // A frame value outside the table (only a cast can make one) draws blanks.
@@ -62,7 +63,7 @@ void shade(int row, int col, int n) {
     if (col + n - 1 > platform::kCols) n = platform::kCols - col + 1;
     std::string text;
     for (int i = 0; i < n; ++i) text.push_back(static_cast<char>(platform::char_at(row, col + i)));
-    write_cells(text, row, col, kShadowAttribute);
+    write_cells(text, row, col, kit_attribute(kShadow));
 }
 
 }  // namespace
@@ -79,53 +80,49 @@ void write_cells(std::string_view text, int row, int col, std::uint8_t attr) {
 }
 
 void show_status_line(std::string_view message) {
-    write_cells(std::string(platform::kCols, ' '), 25, 1, kit_attribute(9, 1));
+    write_cells(std::string(platform::kCols, ' '), platform::kStatusRow, 1,
+                kit_attribute(kStatusRow));
     if (message.empty()) return;
 
     const long double len = static_cast<long double>(message.size());
-    platform::locate(25, runtime::round32(40 - len / 2 - 3.5L));
-    platform::color(31, 1);
-    platform::print("\x0f  ");
-    platform::color(15, 1);
+    platform::locate(platform::kStatusRow, runtime::round32(platform::kCentreCol - len / 2 - 3.5L));
+    platform::color(kStatusSun);
+    platform::print(kSun + "  ");
+    platform::color(kStatusMessage);
     platform::print(message);
     platform::print("  ");
-    platform::color(31, 1);
-    platform::print("\x0f");
-    platform::color(7, 1);
+    platform::color(kStatusSun);
+    platform::print(kSun);
+    platform::color(kAfterStatus);
 }
 
 CellPoint quadrant_centre(int quadrant, int width, int height) {
+    // The centres of the quadrants, moved in as far as a box of this size needs: its right half
+    // short of the last column, its lower half above the row before the status line.
+    constexpr int kUpperRow = 7, kLowerRow = 18, kLeftCol = 20, kRightCol = 60;
+    constexpr int kRightmost = platform::kCols - 1;
+    constexpr int kLowest = platform::kLastScrollingRow - 1;
     const int half_w = width / 2;
     const int half_h = height / 2;
-    int r = 12;
-    int c = 40;
-    switch (quadrant) {
-        case 1:
-            r = 7;
-            c = 20;
-            if (half_w >= c) c = half_w;
-            if (r - half_h < 1) r = half_h + 1;
-            break;
-        case 2:
-            r = 7;
-            c = 60;
-            if (half_w + c >= 80) c = 79 - half_w;
-            if (r - half_h < 1) r = half_h + 1;
-            break;
-        case 3:
-            r = 18;
-            c = 60;
-            if (half_w + c >= 80) c = 79 - half_w;
-            if (half_h + r > 23) r = 23 - half_h;
-            break;
-        case 4:
-            r = 18;
-            c = 20;
-            if (half_w >= c) c = half_w;
-            if (half_h + r > 23) r = 23 - half_h;
-            break;
-        default:
-            break;
+    int r = platform::kLastScrollingRow / 2;
+    int c = platform::kCentreCol;
+    const bool upper = quadrant == 1 || quadrant == 2;
+    const bool lower = quadrant == 3 || quadrant == 4;
+    const bool left = quadrant == 1 || quadrant == 4;
+    const bool right = quadrant == 2 || quadrant == 3;
+    if (upper) {
+        r = kUpperRow;
+        if (r - half_h < 1) r = half_h + 1;
+    } else if (lower) {
+        r = kLowerRow;
+        if (half_h + r > kLowest) r = kLowest - half_h;
+    }
+    if (left) {
+        c = kLeftCol;
+        if (half_w >= c) c = half_w;
+    } else if (right) {
+        c = kRightCol;
+        if (half_w + c > kRightmost) c = kRightmost - half_w;
     }
     return CellPoint{r, c};
 }
@@ -154,7 +151,7 @@ void show_window(const WindowRequest& window) {
 
     if (window.shadow) {
         const int s = left - 3;
-        if (s >= 1 && s <= 80) {
+        if (s >= 1 && s <= platform::kCols) {
             for (int row = top; row <= bottom + 1; ++row) shade(row, s, 2);
             shade(bottom + 2, s, right - left + 4);
         }
@@ -162,7 +159,12 @@ void show_window(const WindowRequest& window) {
 }
 
 void show_dialogue_window(Rect interior, std::string_view title) {
-    show_window({.interior = interior, .grow = true, .shadow = true, .title = title});
+    show_window({.interior = interior,
+                 .fg = kWindowColours.fg,
+                 .bg = kWindowColours.bg,
+                 .grow = true,
+                 .shadow = true,
+                 .title = title});
 }
 
 }  // namespace kelvaro::kit

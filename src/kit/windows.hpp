@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "kit/cells.hpp"
+#include "kit/palette.hpp"
 
 namespace kelvaro::kit {
 
@@ -12,12 +13,13 @@ namespace kelvaro::kit {
 constexpr std::uint8_t kit_attribute(int fg, int bg) {
     return static_cast<std::uint8_t>(((bg & 7) << 4) + fg);
 }
+constexpr std::uint8_t kit_attribute(Pen pen) { return kit_attribute(pen.fg, pen.bg); }
 
 // Stores text into consecutive cells from (row, col) with one attribute, in reading order (past
 // column 80 the next row follows); the cursor stays.
 void write_cells(std::string_view text, int row, int col, std::uint8_t attr);
 
-// Redraws the status line on row 25 with the message centred between blinking suns.
+// Redraws the status line on the last row with the message centred between blinking suns.
 void show_status_line(std::string_view message);
 
 // Centre point of a box of the given size in a quadrant of the screen: 0 centre, 1 upper left,
@@ -35,8 +37,8 @@ enum class FrameLines : std::uint8_t {
 struct WindowRequest {
     Rect interior = {};
     FrameLines frame = FrameLines::single;
-    int fg = 0;
-    int bg = 7;
+    int fg = kWindowColours.fg;
+    int bg = kWindowColours.bg;
     // Grows from its centre to its full size, each step containing the last.
     bool grow = false;
     // Two columns on the left and a row below in the shadow colour, when there is room on the left.

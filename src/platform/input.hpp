@@ -21,8 +21,19 @@ inline constexpr std::uint8_t kEnter = 13;
 inline constexpr std::uint8_t kEsc = 27;
 inline constexpr std::uint8_t kBackspace = 8;
 
-// Scan codes of the extended keys the program reacts to.
+// Scan codes of the extended keys a terminal can send, as the PC keyboard numbers them.
 namespace scan {
+inline constexpr std::uint8_t kShiftTab = 15;
+inline constexpr std::uint8_t kF1 = 59;
+inline constexpr std::uint8_t kF2 = 60;
+inline constexpr std::uint8_t kF3 = 61;
+inline constexpr std::uint8_t kF4 = 62;
+inline constexpr std::uint8_t kF5 = 63;
+inline constexpr std::uint8_t kF6 = 64;
+inline constexpr std::uint8_t kF7 = 65;
+inline constexpr std::uint8_t kF8 = 66;
+inline constexpr std::uint8_t kF9 = 67;
+inline constexpr std::uint8_t kF10 = 68;
 inline constexpr std::uint8_t kHome = 71;
 inline constexpr std::uint8_t kUp = 72;
 inline constexpr std::uint8_t kPgUp = 73;
@@ -31,7 +42,10 @@ inline constexpr std::uint8_t kRight = 77;
 inline constexpr std::uint8_t kEnd = 79;
 inline constexpr std::uint8_t kDown = 80;
 inline constexpr std::uint8_t kPgDn = 81;
-inline constexpr std::uint8_t kF1 = 59;
+inline constexpr std::uint8_t kInsert = 82;
+inline constexpr std::uint8_t kDelete = 83;
+inline constexpr std::uint8_t kF11 = 133;
+inline constexpr std::uint8_t kF12 = 134;
 }  // namespace scan
 
 enum class Button { left, right };

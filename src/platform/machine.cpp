@@ -59,6 +59,7 @@ void put_cell(int row, int col, std::uint8_t ch, std::uint8_t attr) { screen().p
 std::uint8_t char_at(int row, int col) { return screen().at(row, col).ch; }
 void locate(int row, int col) { screen().locate(row, col); }
 void color(int fg, int bg) { screen().color(fg, bg); }
+void color(Pen pen) { color(pen.fg, pen.bg); }
 void cls() { screen().cls(); }
 void print(std::string_view text) { screen().print(text); }
 void line_end() { screen().line_end(); }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/backend.hpp"
+#include "platform/colours.hpp"
 #include "platform/input.hpp"
 #include "platform/screen.hpp"
 
@@ -24,6 +25,7 @@ void put_cell(int row, int col, std::uint8_t ch, std::uint8_t attr);
 std::uint8_t char_at(int row, int col);
 void locate(int row, int col);
 void color(int fg, int bg);
+void color(Pen pen);
 void cls();
 void print(std::string_view text);
 void line_end();

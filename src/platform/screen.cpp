@@ -5,7 +5,7 @@
 namespace kelvaro::platform {
 
 namespace {
-constexpr int kScrollBottom = 24;  // rows 1-24 scroll; row 25 stays put
+constexpr int kScrollBottom = kLastScrollingRow;  // the status row stays put
 }
 
 Screen::Screen() { cells_.fill(Cell{}); }

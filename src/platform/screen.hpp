@@ -11,6 +11,10 @@ namespace kelvaro::platform {
 
 inline constexpr int kRows = 25;
 inline constexpr int kCols = 80;
+// The last row holds the status line; the rows above it scroll and hold the windows.
+inline constexpr int kStatusRow = kRows;
+inline constexpr int kLastScrollingRow = kRows - 1;
+inline constexpr int kCentreCol = kCols / 2;
 
 // Attribute byte: bits 0-3 foreground, bits 4-6 background, bit 7 blink.
 struct Cell {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kit/list.hpp"
+#include "kit/palette.hpp"
 #include "kit/windows.hpp"
 #include "platform/machine.hpp"
 #include "runtime/line_input.hpp"
@@ -99,7 +100,12 @@ KeyChoice choose_weapon_key(const WeaponMenu& menu, std::span<const std::string>
     const int tech = choose(menu.title, techs, last_choice);
     if (tech != menu.tech_of_two) return {tech, tech};
     const int which = kit::choose_until_chosen(
-        {.title = "Which One", .items = menu.two, .position = "2:23", .bg = 3, .start = tech});
+        {.title = "Which One",
+         .items = menu.two,
+         .position = "2:23",
+         .fg = kit::kWhichOneMenu.fg,
+         .bg = kit::kWhichOneMenu.bg,
+         .start = tech});
     return {menu.keys_of_two[static_cast<std::size_t>(which - 1)], which};
 }
 
@@ -107,7 +113,7 @@ KeyChoice choose_weapon_key(const WeaponMenu& menu, std::span<const std::string>
 // one before, the first on last_choice; gives the last list's choice.
 int price_one_ship(int last_choice) {
     int choice = last_choice;
-    platform::color(3, 1);
+    platform::color(kit::kBackdrop);
     const Catalogue catalogue = load_catalogue();
     platform::cls();
 
@@ -161,7 +167,7 @@ int price_one_ship(int last_choice) {
     const TorpedoSystem torpedo = *torpedo_record(torpedo_key);
     const ShipCost cost = ship_cost(hull, engine, beam, torpedo);
 
-    platform::color(0, 15);
+    platform::color(kit::kForm);
     TorpedoOrder order;
     if (carries_tubes) order = ask_torpedo_order(torpedo);
 

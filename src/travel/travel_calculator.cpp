@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "kit/palette.hpp"
 #include "platform/machine.hpp"
 #include "runtime/line_input.hpp"
 #include "dialogues/calculator_pass.hpp"
@@ -122,7 +123,7 @@ AskedTrip ask_trip(const PlanetFile& planets) {
 void travel_calculator() {
     std::optional<PlanetFile> planets = open_planet_file();
     if (!planets) {
-        platform::color(15, 0);
+        platform::color(kit::kPlainScreen);
         platform::cls();
         return;
     }

@@ -14,7 +14,7 @@ namespace {
 // Besides the plain cursor keys, terminals report the keypad's corners (A1 upper left = Home,
 // A3 = PgUp, C1 = End, C3 = PgDn) and the VT220 editing block (Find where Home sits, Select
 // where End sits) under their own codes.
-constexpr std::array<std::pair<int, std::uint8_t>, 26> kExtended{{
+constexpr std::array<std::pair<int, std::uint8_t>, 29> kExtended{{
     {KEY_UP, scan::kUp},
     {KEY_DOWN, scan::kDown},
     {KEY_LEFT, scan::kLeft},
@@ -29,18 +29,21 @@ constexpr std::array<std::pair<int, std::uint8_t>, 26> kExtended{{
     {KEY_C3, scan::kPgDn},
     {KEY_FIND, scan::kHome},
     {KEY_SELECT, scan::kEnd},
-    {KEY_IC, 82},
-    {KEY_DC, 83},
-    {KEY_BTAB, 15},
-    {KEY_F(1), 59},
-    {KEY_F(2), 60},
-    {KEY_F(3), 61},
-    {KEY_F(4), 62},
-    {KEY_F(5), 63},
-    {KEY_F(6), 64},
-    {KEY_F(7), 65},
-    {KEY_F(8), 66},
-    {KEY_F(9), 67},
+    {KEY_IC, scan::kInsert},
+    {KEY_DC, scan::kDelete},
+    {KEY_BTAB, scan::kShiftTab},
+    {KEY_F(1), scan::kF1},
+    {KEY_F(2), scan::kF2},
+    {KEY_F(3), scan::kF3},
+    {KEY_F(4), scan::kF4},
+    {KEY_F(5), scan::kF5},
+    {KEY_F(6), scan::kF6},
+    {KEY_F(7), scan::kF7},
+    {KEY_F(8), scan::kF8},
+    {KEY_F(9), scan::kF9},
+    {KEY_F(10), scan::kF10},
+    {KEY_F(11), scan::kF11},
+    {KEY_F(12), scan::kF12},
 }};
 
 }  // namespace
@@ -49,9 +52,6 @@ std::optional<Key> key_from_curses(int code) {
     switch (code) {
         case KEY_ENTER: return Key::character(kEnter);
         case KEY_BACKSPACE: return Key::character(kBackspace);
-        case KEY_F(10): return Key::extended(68);
-        case KEY_F(11): return Key::extended(133);
-        case KEY_F(12): return Key::extended(134);
         default: break;
     }
     for (const auto& [curses_code, scan_code] : kExtended) {

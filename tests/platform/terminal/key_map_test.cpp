@@ -16,8 +16,12 @@ TEST(KeyMap, CursesKeysBecomePcScanCodes) {
         {KEY_A1, Key::extended(scan::kHome)},     {KEY_C1, Key::extended(scan::kEnd)},
         {KEY_A3, Key::extended(scan::kPgUp)},     {KEY_C3, Key::extended(scan::kPgDn)},
         {KEY_FIND, Key::extended(scan::kHome)},   {KEY_SELECT, Key::extended(scan::kEnd)},
-        {KEY_F(1), Key::extended(scan::kF1)},     {KEY_F(10), Key::extended(68)},
-        {KEY_ENTER, Key::character(13)},          {KEY_BACKSPACE, Key::character(8)},
+        {KEY_F(1), Key::extended(scan::kF1)},     {KEY_ENTER, Key::character(13)},
+        {KEY_BACKSPACE, Key::character(8)},
+        // The PC's own numbers, where nothing in the program reads the key.
+        {KEY_F(10), Key::extended(68)},           {KEY_F(11), Key::extended(133)},
+        {KEY_F(12), Key::extended(134)},          {KEY_IC, Key::extended(82)},
+        {KEY_DC, Key::extended(83)},              {KEY_BTAB, Key::extended(15)},
     };
     for (const auto& [code, key] : cases) {
         ASSERT_TRUE(key_from_curses(code).has_value()) << "code " << code;
