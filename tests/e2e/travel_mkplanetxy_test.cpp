@@ -102,6 +102,8 @@ TEST_F(Mkplanetxy, ExplainsFailures) {
         {{"EMPTY"}, 1, "kelvaro-mkplanetxy: no xyplan.dat in 'EMPTY'\n"},
         {{"-o", "no/such/dir.dat", "GAME"}, 1,
          "kelvaro-mkplanetxy: cannot write 'no/such/dir.dat': No such file or directory\n"},
+        {{"-f", "-o", "GAME/XYPLAN.DAT", "GAME"}, 1,
+         "kelvaro-mkplanetxy: 'GAME/XYPLAN.DAT' is one of the game files it is made from\n"},
     };
     for (const auto& c : cases) {
         ToolRun run = run_tool(dir, c.args);
@@ -110,6 +112,7 @@ TEST_F(Mkplanetxy, ExplainsFailures) {
         EXPECT_EQ(run.out, "");
     }
     EXPECT_FALSE(fs::exists(dir / "planetxy.dat"));
+    EXPECT_EQ(fs::file_size(dir / "GAME" / "XYPLAN.DAT"), 3000u);
 }
 
 TEST_F(Mkplanetxy, HelpAndVersionGoToStandardOutput) {
