@@ -137,8 +137,7 @@ FileReplacement::FileReplacement(const std::string& target, const struct stat* o
     if (old != nullptr) {
         // Owner first: changing it may clear set-id bits that the mode then restores. Only root
         // may give a file away; an ordinary user's file simply stays theirs.
-        if (::fchown(fd, old->st_uid, old->st_gid) != 0) {
-        }
+        (void)!::fchown(fd, old->st_uid, old->st_gid);
         mode = old->st_mode & 07777;
     } else {
         // mkostemp makes the file private; a new file is as readable as any other file made.

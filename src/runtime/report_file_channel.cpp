@@ -141,11 +141,11 @@ void ReportFileChannel::overwrite_in_place() {
         if (::fstat(fd_, &before) != 0) fail(errno);
         int error = ::posix_fallocate(fd_, 0, static_cast<off_t>(content_.size()));
         if (error != 0) {
-            // Space taken before the failure may have lengthened the file.
+            // Space taken before the failure may have lengthened the file; nothing more can be
+            // done if cutting it back fails too.
             struct stat after {};
             if (::fstat(fd_, &after) == 0 && after.st_size > before.st_size) {
-                if (::ftruncate(fd_, before.st_size) != 0) {
-                }
+                (void)!::ftruncate(fd_, before.st_size);
             }
             fail(error);
         }
