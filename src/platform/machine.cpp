@@ -1,5 +1,8 @@
 #include "platform/machine.hpp"
 
+#include <signal.h>
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace kelvaro::platform {
@@ -14,6 +17,9 @@ struct Machine {
     // looked at the mouse again, so idle() must not sleep.
     bool mouse_news = false;
 };
+
+// Written by the program and read by signal handlers: one slot per group, 0 when free.
+volatile sig_atomic_t g_child_groups[4] = {};
 
 Machine& machine() {
     static Machine m;
@@ -90,6 +96,36 @@ Key wait_key() {
     for (;;) {
         if (std::optional<Key> key = inkey()) return *key;
         idle();
+    }
+}
+
+void idle_or_ready(int fd, std::chrono::milliseconds limit) {
+    backend().present(machine().screen);
+    if (machine().mouse_news) {
+        machine().mouse_news = false;
+        return;
+    }
+    backend().wait_event_or(fd, static_cast<int>(std::max<std::chrono::milliseconds::rep>(limit.count(), 0)));
+}
+
+void add_child_group(pid_t group) {
+    for (auto& slot : g_child_groups) {
+        if (slot == 0) {
+            slot = group;
+            return;
+        }
+    }
+}
+
+void remove_child_group(pid_t group) {
+    for (auto& slot : g_child_groups) {
+        if (slot == group) slot = 0;
+    }
+}
+
+void end_child_groups() {
+    for (auto& slot : g_child_groups) {
+        if (slot > 0) ::kill(-static_cast<pid_t>(slot), SIGKILL);
     }
 }
 

@@ -3,6 +3,9 @@
 // speaker, reached through free functions. One backend is installed at a time (the terminal in
 // main, a script in tests).
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -39,6 +42,16 @@ std::optional<Key> inkey();
 void idle();
 // Waits for a key (clicks meanwhile only update the mouse state).
 Key wait_key();
+// idle(), which also returns once fd is readable or limit has passed: a wait on something
+// outside the program (a child process) that keeps keys, signals and Ctrl-Z working meanwhile.
+void idle_or_ready(int fd, std::chrono::milliseconds limit);
+
+// Process groups of the child programs being waited on (lp handing over a print job). None may
+// outlive the program: end_child_groups() kills them all, and the terminal backend calls it on
+// every way out, its signal handlers included. All three are async-signal-safe.
+void add_child_group(pid_t group);
+void remove_child_group(pid_t group);
+void end_child_groups();
 
 // Mouse driver state. Positions are virtual pixels, kCellPixels per cell.
 inline constexpr int kCellPixels = 8;

@@ -37,10 +37,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ReportChannel> ReportChannel::open(std::string_view destination) {
+std::unique_ptr<ReportChannel> ReportChannel::open(std::string_view destination, PrintWait wait) {
     if (destination == kScreenDevice) return std::make_unique<ScreenChannel>();
     if (destination == kPrinterDevice) {
-        return std::make_unique<LocaleTextChannel>(std::make_unique<ReportPrinterChannel>());
+        return std::make_unique<LocaleTextChannel>(std::make_unique<ReportPrinterChannel>(std::move(wait)));
     }
     return std::make_unique<LocaleTextChannel>(std::make_unique<ReportFileChannel>(destination));
 }

@@ -4,6 +4,8 @@
 // on the printer, and with the console's line end on the screen. Files and the printer get the
 // text in the character set of the user's locale; the screen shows the program's own codes.
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,10 +23,16 @@ public:
 inline constexpr std::string_view kScreenDevice = "scrn:";
 inline constexpr std::string_view kPrinterDevice = "lpt1";
 
+// How the program spends the time while the printing system has not answered: back once fd is
+// readable (lp has ended) or `left` has passed, true to go on waiting, false to give the job up.
+// fd may be -1 (no descriptor to watch); the wait then only sleeps at most `left`.
+using PrintWait = std::function<bool(int fd, std::chrono::milliseconds left)>;
+
 class ReportChannel {
 public:
-    // Opens the channel on a destination text, compared exactly. Throws ChannelError.
-    static std::unique_ptr<ReportChannel> open(std::string_view destination);
+    // Opens the channel on a destination text, compared exactly. Throws ChannelError. The
+    // printer waits for its job to be taken with `wait`, or with a plain sleep without one.
+    static std::unique_ptr<ReportChannel> open(std::string_view destination, PrintWait wait = {});
 
     // A channel destroyed without a successful close() is abandoned: no file is replaced and
     // no print job is sent.

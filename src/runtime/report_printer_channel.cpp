@@ -5,12 +5,18 @@
 #include <spawn.h>
 #include <poll.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <optional>
+#include <utility>
+
+#include "platform/machine.hpp"
 
 namespace kelvaro::runtime {
 
@@ -53,24 +59,93 @@ int document_file(std::string_view document) {
     return kept;
 }
 
-// lp's messages until it closes its end, or nothing more once the time is up (false).
-bool read_messages(int fd, std::chrono::milliseconds limit, std::string& text) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    char buffer[512];
-    for (;;) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            end - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return false;
-        pollfd p{fd, POLLIN, 0};
-        int ready = ::poll(&p, 1, static_cast<int>(left.count()));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready == 0) return false;
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return true;
-        // Enough for a message; the rest is read and dropped so lp never blocks on it.
-        if (text.size() < 4096) text.append(buffer, static_cast<std::size_t>(n));
+// lp's messages go to a file as well: lp, or a child it leaves behind, may keep writing after
+// the answer has been taken, and nothing then waits on it.
+int messages_file() {
+    int fd = ::memfd_create("kelvaro-lp-messages", MFD_CLOEXEC);
+    if (fd < 0) fail(errno);
+    return fd;
+}
+
+// The beginning of what lp said, enough for a message.
+std::string messages_of(int fd) {
+    char buffer[4096];
+    ssize_t n;
+    do {
+        n = ::pread(fd, buffer, sizeof buffer, 0);
+    } while (n < 0 && errno == EINTR);
+    return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
+}
+
+// A descriptor that becomes readable when the process ends, or -1 where the kernel has none.
+int process_fd(pid_t pid) {
+#ifdef SYS_pidfd_open
+    const long fd = ::syscall(SYS_pidfd_open, pid, 0);
+    if (fd >= 0) {
+        ::fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
+        return static_cast<int>(fd);
     }
+#else
+    (void)pid;
+#endif
+    return -1;
+}
+
+// lp, started as the leader of a session and so of a process group of its own, which holds
+// whatever lp starts. The whole group is ended when lp has answered and whenever the wait for
+// it stops early (time limit, the user giving up, an exception); while it runs, the program's
+// exit paths end it too. lp is reaped only after that, so its pid cannot have been given to
+// another process when the group is killed.
+class LpProcess {
+public:
+    explicit LpProcess(pid_t pid) : pid_(pid), fd_(process_fd(pid)) {}
+    ~LpProcess() {
+        end();
+        platform::remove_child_group(pid_);
+    }
+    LpProcess(const LpProcess&) = delete;
+    LpProcess& operator=(const LpProcess&) = delete;
+
+    // Readable once lp has ended; -1 when it has to be looked at now and then instead.
+    int fd() const { return fd_.get(); }
+
+    // How lp ended, once it has; lp itself is left unreaped.
+    std::optional<siginfo_t> ended() const {
+        siginfo_t info{};
+        if (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
+            // Not our child any more (someone reaped it): nothing to wait for.
+            if (errno == ECHILD) {
+                info.si_pid = pid_;
+                info.si_code = CLD_KILLED;
+                info.si_status = SIGKILL;
+                return info;
+            }
+            return std::nullopt;
+        }
+        if (info.si_pid == 0) return std::nullopt;
+        return info;
+    }
+
+    // lp and everything in its group killed, lp reaped.
+    void end() {
+        if (reaped_) return;
+        ::kill(-pid_, SIGKILL);
+        int status = 0;
+        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+        }
+        reaped_ = true;
+    }
+
+private:
+    pid_t pid_;
+    Fd fd_;
+    bool reaped_ = false;
+};
+
+bool sleep_on(int fd, std::chrono::milliseconds left) {
+    pollfd p{fd, POLLIN, 0};
+    ::poll(&p, 1, static_cast<int>(left.count()));
+    return true;
 }
 
 // lp's first line of complaint, without its line end.
@@ -85,6 +160,8 @@ std::string first_line(const std::string& text) {
 
 }  // namespace
 
+ReportPrinterChannel::ReportPrinterChannel(PrintWait wait) : wait_(std::move(wait)) {}
+
 void ReportPrinterChannel::write(std::string_view text) { content_.append(text); }
 
 void ReportPrinterChannel::end_line() { content_.append("\r\n"); }
@@ -92,25 +169,24 @@ void ReportPrinterChannel::end_line() { content_.append("\r\n"); }
 void ReportPrinterChannel::close() {
     if (sent_) return;
     sent_ = true;
-    print_document(content_);
+    print_document(content_, std::chrono::seconds(60), wait_);
 }
 
-void print_document(std::string_view document, std::chrono::milliseconds limit) {
+void print_document(std::string_view document, std::chrono::milliseconds limit,
+                    const PrintWait& wait) {
     Fd input(document_file(document));
-    int pipe_fds[2];
-    if (::pipe2(pipe_fds, O_CLOEXEC) != 0) fail(errno);
-    Fd messages(pipe_fds[0]);
-    Fd messages_out(pipe_fds[1]);
+    Fd messages(messages_file());
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input.get(), 0);
     // lp's "request id is ..." must not reach the terminal the program is drawing on.
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, messages_out.get(), 2);
+    posix_spawn_file_actions_adddup2(&actions, messages.get(), 2);
 
     // A session of its own: lp then has no terminal to ask a password on or to take signals
-    // from, and the program's own signal set-up does not carry over.
+    // from, its process group holds all it starts, and the program's own signal set-up does
+    // not carry over.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t none;
@@ -127,28 +203,40 @@ void print_document(std::string_view document, std::chrono::milliseconds limit) 
     char title[] = "Kelvaro";
     char from_stdin[] = "-";
     char* argv[] = {lp, title_flag, title, from_stdin, nullptr};
+    // A termination signal between the start and the group's registration would leave lp
+    // behind: they are held until the program knows of the group.
+    sigset_t termination;
+    sigset_t before;
+    sigemptyset(&termination);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&termination, sig);
+    ::sigprocmask(SIG_BLOCK, &termination, &before);
     pid_t pid = 0;
     int spawned = ::posix_spawnp(&pid, lp, &actions, &attributes, argv, environ);
+    if (spawned == 0) platform::add_child_group(pid);
+    ::sigprocmask(SIG_SETMASK, &before, nullptr);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     if (spawned != 0) throw ChannelError(std::string("lp: ") + std::strerror(spawned));
 
-    messages_out.reset();
+    LpProcess process(pid);
     input.reset();
-    std::string said;
-    // A scheduler that does not answer must not hang the program.
-    const bool finished = read_messages(messages.get(), limit, said);
-    if (!finished) ::kill(pid, SIGKILL);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) fail(errno);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    std::optional<siginfo_t> end;
+    while (!(end = process.ended())) {
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        // A scheduler that does not answer must not hang the program.
+        if (left.count() <= 0) throw ChannelError("lp: no answer from the printing system in time");
+        if (process.fd() < 0) left = std::min(left, std::chrono::milliseconds(50));
+        if (!(wait ? wait(process.fd(), left) : sleep_on(process.fd(), left))) {
+            throw ChannelError("lp: printing cancelled before the printing system answered");
+        }
     }
-    if (!finished) throw ChannelError("lp: no answer from the printing system in time");
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
-    std::string reason = first_line(said);
+    process.end();
+    if (end->si_code == CLD_EXITED && end->si_status == 0) return;
+    std::string reason = first_line(messages_of(messages.get()));
     if (reason.empty()) {
-        reason = WIFEXITED(status) ? "lp ended with status " + std::to_string(WEXITSTATUS(status))
-                                   : "lp ended by signal " + std::to_string(WTERMSIG(status));
+        reason = end->si_code == CLD_EXITED ? "lp ended with status " + std::to_string(end->si_status)
+                                            : "lp ended by signal " + std::to_string(end->si_status);
     }
     throw ChannelError(reason);
 }

@@ -1,5 +1,9 @@
 #include "platform/scripted/scripted_backend.hpp"
 
+#include <poll.h>
+
+#include <cerrno>
+
 namespace kelvaro::platform {
 
 ScriptedBackend& ScriptedBackend::type(std::string_view text) {
@@ -33,6 +37,14 @@ std::optional<InputEvent> ScriptedBackend::poll_event() {
 
 void ScriptedBackend::wait_event() {
     if (script_.empty()) throw ScriptExhausted{};
+}
+
+// Nobody types while the program waits on fd: the wait is real, and the script goes on after.
+void ScriptedBackend::wait_event_or(int fd, int timeout_ms) {
+    if (fd < 0 && timeout_ms < 0) return wait_event();
+    pollfd p{fd, POLLIN, 0};
+    while (::poll(&p, 1, timeout_ms) < 0 && errno == EINTR) {
+    }
 }
 
 void ScriptedBackend::play(std::span<const Tone> tones) { melodies_.emplace_back(tones.begin(), tones.end()); }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "platform/cp437.hpp"
+#include "platform/machine.hpp"
 #include "platform/terminal/key_map.hpp"
 #include "platform/terminal/size_message.hpp"
 #include "platform/terminal/terminal_signals.hpp"
@@ -149,6 +151,8 @@ TerminalBackend::TerminalBackend() {
 TerminalBackend::~TerminalBackend() { restore(); }
 
 void TerminalBackend::restore() {
+    // Whichever way the program ends, what it started ends with it.
+    end_child_groups();
     if (!active_) return;
     active_ = false;
     if (mouse_) mousemask(0, nullptr);
@@ -346,17 +350,27 @@ std::optional<InputEvent> TerminalBackend::poll_event() {
     return event;
 }
 
-void TerminalBackend::wait_event() {
+void TerminalBackend::wait_event() { wait_event_or(-1, -1); }
+
+void TerminalBackend::wait_event_or(int fd, int timeout_ms) {
     WaitingFlag waiting;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
     for (;;) {
         read_input();
         handle_signals();
         if (!too_small_ && !queue_.empty()) return;
-        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signal_fd(), POLLIN, 0}};
-        const int r = ::poll(fds, 2, -1);
+        int left = -1;
+        if (timeout_ms >= 0) {
+            const auto rest = std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            if (rest.count() <= 0) return;
+            left = static_cast<int>(rest.count());
+        }
+        pollfd fds[3] = {{STDIN_FILENO, POLLIN, 0}, {signal_fd(), POLLIN, 0}, {fd, POLLIN, 0}};
+        const int r = ::poll(fds, 3, left);
         if (r < 0 && errno != EINTR) throw std::system_error(errno, std::generic_category(), "poll");
         // A terminal that has gone away stays readable for ever; treat it as the hang-up it is.
         if (r > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) handle_signal(SIGHUP);
+        if (r > 0 && fds[2].revents != 0) return;
     }
 }
 

@@ -25,6 +25,7 @@ public:
     void present(const Screen& screen) override;
     std::optional<InputEvent> poll_event() override;
     void wait_event() override;
+    void wait_event_or(int fd, int timeout_ms) override;
     bool has_mouse() override { return mouse_; }
     void play(std::span<const Tone> tones) override;
 

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/machine.hpp"
 #include "platform/removed_on_signal.hpp"
 
 namespace kelvaro::platform::terminal {
@@ -124,6 +125,7 @@ int take_signal() {
 void set_waiting(bool waiting) { g_waiting = waiting ? 1 : 0; }
 
 void emergency_restore() {
+    end_child_groups();
     write_all(STDOUT_FILENO, g_restore, g_restore_len);
     if (g_have_shell_modes) ::tcsetattr(STDIN_FILENO, TCSADRAIN, &g_shell_modes);
 }

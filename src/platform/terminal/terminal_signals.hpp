@@ -28,7 +28,8 @@ int take_signal();
 // otherwise the handler restores and ends the process itself.
 void set_waiting(bool waiting);
 
-// Writes the restore sequence and puts the saved modes back; async-signal-safe.
+// Ends the child process groups, writes the restore sequence and puts the saved modes back;
+// async-signal-safe.
 void emergency_restore();
 
 }  // namespace kelvaro::platform::terminal
