@@ -1,6 +1,8 @@
 #include "dialogues/report_destination.hpp"
 
 #include <array>
+#include <chrono>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,25 @@ std::string fitted(std::string text) {
     if (text.size() <= kAlertWidth) return text;
     return "..." + text.substr(text.size() - (kAlertWidth - 3));
 }
+
+// The printing system's messages say what matters first: up to two lines, broken between
+// words, and what does not fit after that cut off.
+std::vector<std::string> message_lines(std::string text) {
+    std::vector<std::string> lines;
+    if (text.size() > kAlertWidth) {
+        std::size_t cut = text.rfind(' ', kAlertWidth);
+        if (cut == std::string::npos || cut == 0) cut = kAlertWidth;
+        lines.push_back(text.substr(0, cut));
+        const std::size_t rest = text.find_first_not_of(' ', cut);
+        text = rest == std::string::npos ? std::string() : text.substr(rest);
+    }
+    if (text.size() > kAlertWidth) text = text.substr(0, kAlertWidth - 3) + "...";
+    if (!text.empty() || lines.empty()) lines.push_back(text);
+    return lines;
+}
+
+// Where the pause would stand on the screen, while lp has not answered.
+constexpr std::string_view kPrinting = "Printing... (Esc cancels)";
 
 }  // namespace
 
@@ -80,7 +101,8 @@ void ReportDestination::reach_destination(bool same_again) {
 bool ReportDestination::open_or_alert() {
     for (;;) {
         try {
-            channel_ = runtime::ReportChannel::open(text_);
+            channel_ = runtime::ReportChannel::open(
+                text_, [this](int fd, std::chrono::milliseconds left) { return wait_for_printer(fd, left); });
             return true;
         } catch (const runtime::ChannelError& error) {
             channel_.reset();
@@ -96,11 +118,12 @@ bool ReportDestination::alert(const std::string& reason) {
     std::vector<std::string> lines;
     if (text_ == runtime::kPrinterDevice) {
         lines.push_back("The report could not be printed:");
+        for (std::string& line : message_lines(runtime::cp437_message(reason))) lines.push_back(std::move(line));
     } else {
         lines.push_back("The report could not be written to the file");
         lines.push_back(fitted("\"" + text_ + "\""));  // code page 437 already, as typed
+        lines.push_back(fitted(runtime::cp437_message(reason)));
     }
-    lines.push_back(fitted(runtime::cp437_message(reason)));
     return retry_after_error(std::move(lines));
 }
 
@@ -141,11 +164,13 @@ void ReportDestination::finish(int pause_row) {
             platform::wait_key();
         }
         if (!failure_ && channel_) {
+            printing_row_ = pause_row;
             try {
                 channel_->close();
             } catch (const runtime::ChannelError& error) {
                 failure_ = error.what();
             }
+            take_printing_line_away();
         }
         channel_.reset();
         if (!failure_) return;
@@ -158,6 +183,34 @@ void ReportDestination::finish(int pause_row) {
         make_screen_ready();
         for (const runtime::ReportLine& line : lines_) send(line);
     }
+}
+
+// Called while lp has not answered. The first time shows that the program is printing; later
+// calls read what was typed meanwhile, and Esc gives the job up. Other keys are dropped: they
+// were typed before anything asked for them.
+bool ReportDestination::wait_for_printer(int fd, std::chrono::milliseconds left) {
+    if (under_printing_line_.empty()) {
+        const std::uint8_t attr = platform::screen().print_attr();
+        for (std::size_t i = 0; i < kPrinting.size(); ++i) {
+            const int col = 5 + static_cast<int>(i);
+            under_printing_line_.push_back(platform::screen().at(printing_row_, col));
+            platform::put_cell(printing_row_, col, static_cast<std::uint8_t>(kPrinting[i]), attr);
+        }
+    } else {
+        while (std::optional<platform::Key> key = platform::inkey()) {
+            if (*key == platform::Key::character(platform::kEsc)) return false;
+        }
+    }
+    platform::idle_or_ready(fd, left);
+    return true;
+}
+
+void ReportDestination::take_printing_line_away() {
+    for (std::size_t i = 0; i < under_printing_line_.size(); ++i) {
+        const platform::Cell& cell = under_printing_line_[i];
+        platform::put_cell(printing_row_, 5 + static_cast<int>(i), cell.ch, cell.attr);
+    }
+    under_printing_line_.clear();
 }
 
 int send_report(ReportLayout layout, int start_choice, const runtime::ReportLines& lines,

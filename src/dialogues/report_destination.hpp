@@ -2,12 +2,15 @@
 // Where a calculator's report goes: the screen ("scrn:"), the printer ("lpt1") or a file the user
 // names. One object per pass: choose and open, write lines at their rows, finish.
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <optional>
+#include <vector>
 
 #include "kit/cells.hpp"
+#include "platform/screen.hpp"
 #include "runtime/report_line.hpp"
 
 namespace kelvaro::runtime {
@@ -53,6 +56,8 @@ public:
     // destination that failed while writing or closing is reported in the same alert box; the
     // whole report then goes to the new choice (or the same one again), window and pause
     // included when that is the screen. Returns only once the report has been delivered.
+    // While the printer has not taken the job, "Printing... (Esc cancels)" stands where the
+    // pause would, and Esc gives the job up with the same alert.
     void finish(int pause_row);
 
 private:
@@ -62,6 +67,8 @@ private:
     bool alert(const std::string& reason);
     void make_screen_ready();
     void send(const runtime::ReportLine& line);
+    bool wait_for_printer(int fd, std::chrono::milliseconds left);
+    void take_printing_line_away();
 
     ReportLayout layout_;
     int choice_;
@@ -71,6 +78,9 @@ private:
     // which is why every line is kept.
     std::optional<std::string> failure_;
     runtime::ReportLines lines_;
+    // The cells the printing line covers while it stands, to be put back.
+    int printing_row_ = 0;
+    std::vector<platform::Cell> under_printing_line_;
 };
 
 // A report made of lines alone, start to end: destination chosen and opened (the menu on

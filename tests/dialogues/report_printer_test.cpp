@@ -1,45 +1,27 @@
-// A report sent to "lpt1" through a real CUPS scheduler, into a queue whose backend copies
-// every job to a file. Needs root and CUPS; skipped without them.
+// A report sent to "lpt1": through a real CUPS scheduler, into a queue whose backend copies
+// every job to a file (needs root and CUPS; skipped without them), and to stand-ins for lp that
+// take their time or refuse at length.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
+#include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "e2e/printer_capture.hpp"
 #include "platform/machine.hpp"
 #include "platform/scripted/scripted_backend.hpp"
 #include "dialogues/report_destination.hpp"
+#include "support/scripted_screen.hpp"
+#include "support/stand_in_lp.hpp"
 
 namespace kelvaro::dialogues {
 namespace {
 
-// An environment variable set (or removed) for one scope and put back afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value != nullptr) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testing::ScopedEnv;
+using testing::StandInLp;
 
 TEST(ReportPrinter, ReportArrivesByteForByte) {
     if (auto why = e2e::CaptureQueue::unavailable()) GTEST_SKIP() << *why;
@@ -73,6 +55,99 @@ TEST(ReportPrinter, ReportArrivesByteForByte) {
         EXPECT_EQ(job->content, "From X=1000 Y=2000 to X=1500 Y=2300\r\n\r\nDistance= 583.0952 \r\n");
         EXPECT_EQ(job->title, "Kelvaro");
     }
+}
+
+// Whether a process still runs (a zombie waiting for its parent has ended).
+bool running(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    const std::size_t end_of_name = line.rfind(')');
+    return end_of_name + 2 < line.size() && line[end_of_name + 2] != 'Z' && line[end_of_name + 2] != 'X';
+}
+
+// A user who watches the screen while the program waits on lp, and presses Esc after a look.
+class WatchingUser : public platform::ScriptedBackend {
+public:
+    void wait_event_or(int fd, int timeout_ms) override {
+        seen.push_back(testing::row_text(7, 1, 40));
+        if (press_esc) {
+            // lp must be under way first, so that there is something to end.
+            for (int i = 0; i < 500 && lp && lp->file("lp.pid").empty(); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            key(platform::Key::character(platform::kEsc));
+        } else {
+            ScriptedBackend::wait_event_or(fd, timeout_ms);
+        }
+    }
+
+    bool press_esc = false;
+    const StandInLp* lp = nullptr;
+    std::vector<std::string> seen;
+};
+
+class PrinterWait : public testing::ScriptedTestOn<WatchingUser> {
+protected:
+    // Printer chosen, the report's lines written; the layout leaves the screen as it is.
+    void print_report(ReportDestination& report) {
+        script.type("\r");
+        report.choose_and_open();
+        ASSERT_EQ(report.text(), "lpt1");
+        report.line(3, 5, "Hull: Outrider");
+    }
+
+    std::int16_t choice = 2;
+    const ReportLayout layout{3, false, 3, 4, 21, 60, "The Ship"};
+};
+
+TEST_F(PrinterWait, ThePrintingLineStandsWhileLpWorksAndGoesWithIt) {
+    StandInLp lp("sleep 0.3; cat >\"${0%/*}/job\"");
+    ReportDestination report(layout, choice);
+    print_report(report);
+    testing::fill_screen('#', 0x1E);
+    script.type("n");  // typed ahead for what comes after the report
+    report.finish(7);
+
+    ASSERT_FALSE(script.seen.empty());
+    EXPECT_EQ(script.seen.front(), "####Printing... (Esc cancels)###########");
+    EXPECT_EQ(testing::row_text(7, 1, 40), std::string(40, '#'));
+    EXPECT_EQ(testing::attr_at(7, 5), 0x1E);
+    EXPECT_EQ(lp.file("job"), "Hull: Outrider\r\n");
+    EXPECT_EQ(script.pending(), 1u);
+}
+
+TEST_F(PrinterWait, EscGivesTheJobUpWithTheAlertAndEndsLp) {
+    StandInLp lp("echo $$ >\"${0%/*}/lp.pid\"\nexec sleep 30");
+    script.press_esc = true;
+    script.lp = &lp;
+    ReportDestination report(layout, choice);
+    print_report(report);
+    EXPECT_THROW(report.finish(7), platform::ScriptExhausted);  // the alert waits for its answer
+
+    const std::string screen = testing::screen_dump();
+    EXPECT_NE(screen.find("The report could not be printed:"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("lp: printing cancelled before the printing system answered"), std::string::npos)
+        << screen;
+    EXPECT_EQ(screen.find("Printing..."), std::string::npos) << screen;
+    const std::string pid = lp.file("lp.pid");
+    ASSERT_FALSE(pid.empty());
+    EXPECT_FALSE(running(static_cast<pid_t>(std::stol(pid))));
+}
+
+TEST_F(PrinterWait, ALongRefusalKeepsItsBeginning) {
+    StandInLp lp(
+        "echo 'lp: Unable to send the job to the printer \"office-laser\": the server "
+        "print.example.org refused the connection (Connection refused)' >&2\nexit 1");
+    ReportDestination report(layout, choice);
+    print_report(report);
+    EXPECT_THROW(report.finish(7), platform::ScriptExhausted);
+
+    const std::string screen = testing::screen_dump();
+    EXPECT_NE(screen.find(" lp: Unable to send the job to the printer \"office-laser\": "), std::string::npos)
+        << screen;
+    EXPECT_NE(screen.find(" the server print.example.org refused the connection (Conn... "), std::string::npos)
+        << screen;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "runtime/report_printer_channel.hpp"
 #include "support/ordinary_user.hpp"
+#include "support/stand_in_lp.hpp"
 #include "support/temp_files.hpp"
 
 #include <gtest/gtest.h>
@@ -241,25 +242,7 @@ TEST_F(ReportFile, FailedWriteLeavesTheOldFileAndNoHalfWrittenOne) {
     EXPECT_EQ(entries(), (std::vector<std::string>{"old.txt"}));
 }
 
-// Environment variables set for one test and put back afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testing::ScopedEnv;
 
 TEST_F(ReportFile, PrinterThatIsNotThereIsReportedWithLpsReason) {
     {
@@ -272,7 +255,7 @@ TEST_F(ReportFile, PrinterThatIsNotThereIsReportedWithLpsReason) {
         EXPECT_EQ(reason.rfind("lp", 0), 0u) << reason;
     }
     {
-        ScopedEnv path("PATH", dir.string());
+        ScopedEnv path("PATH", dir.c_str());
         auto channel = ReportChannel::open("lpt1");
         send(*channel);
         EXPECT_EQ(reason_of([&] { channel->close(); }), "lp: No such file or directory");
@@ -285,7 +268,7 @@ TEST_F(ReportFile, PrinterThatDoesNotAnswerIsGivenUpOn) {
     const fs::path lp = dir / "lp";
     write_bytes(lp, "#!/bin/sh\nexec sleep 30\n");
     fs::permissions(lp, fs::perms::owner_all);
-    ScopedEnv path("PATH", dir.string() + ":/usr/bin:/bin");
+    ScopedEnv path("PATH", (dir.string() + ":/usr/bin:/bin").c_str());
     EXPECT_EQ(reason_of([] { print_document("x\r\n", std::chrono::milliseconds(300)); }),
               "lp: no answer from the printing system in time");
 }

@@ -1,0 +1,144 @@
+#include "runtime/report_printer_channel.hpp"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "support/stand_in_lp.hpp"
+
+namespace kelvaro::runtime {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using kelvaro::testing::StandInLp;
+
+std::string reason_of(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const ChannelError& error) {
+        return error.what();
+    }
+    return "(no failure)";
+}
+
+// Whether a process still runs (a zombie waiting for its parent has ended).
+bool running(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    const std::size_t end_of_name = line.rfind(')');
+    return end_of_name != std::string::npos && end_of_name + 2 < line.size() &&
+           line[end_of_name + 2] != 'Z' && line[end_of_name + 2] != 'X';
+}
+
+// A pid the stand-in wrote to a file in its directory, once it is there.
+pid_t pid_in(const StandInLp& lp, const std::string& name) {
+    const auto end = Clock::now() + 5s;
+    while (Clock::now() < end) {
+        const std::string text = lp.file(name);
+        if (!text.empty() && text.back() == '\n') return static_cast<pid_t>(std::stol(text));
+        std::this_thread::sleep_for(5ms);
+    }
+    return 0;
+}
+
+// lp starts a child that holds lp's standard error for half a minute, and notes both pids.
+constexpr std::string_view kLpWithAChild =
+    "cat >\"${0%/*}/job\"\n"
+    "sleep 30 &\n"
+    "echo $! >\"${0%/*}/new\"; mv \"${0%/*}/new\" \"${0%/*}/child.pid\"\n"
+    "echo $$ >\"${0%/*}/new\"; mv \"${0%/*}/new\" \"${0%/*}/lp.pid\"\n";
+
+TEST(PrintDocument, LpsExitStatusDecidesAsSoonAsLpEnds) {
+    const struct {
+        std::string_view script;
+        std::string reason;
+    } cases[] = {
+        // Its child still holds the message channel open; the job was taken all the same.
+        {"exit 0", "(no failure)"},
+        {"echo 'lp: The printer or class does not exist.' >&2\nexit 1",
+         "lp: The printer or class does not exist."},
+        {"exit 3", "lp ended with status 3"},
+        {"kill -TERM $$", "lp ended by signal 15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        StandInLp lp(std::string(kLpWithAChild) + std::string(c.script));
+        const auto start = Clock::now();
+        EXPECT_EQ(reason_of([] { print_document("Hull\r\n", 20s); }), c.reason);
+        EXPECT_LT(Clock::now() - start, 10s);
+        EXPECT_EQ(lp.file("job"), "Hull\r\n");
+    }
+}
+
+TEST(PrintDocument, NothingLpStartedOutlivesTheJob) {
+    struct GaveUp : std::runtime_error {
+        GaveUp() : std::runtime_error("gave up") {}
+    };
+    const StandInLp* current = nullptr;
+    // A wait that ends things itself once lp and its child are both there.
+    const auto once_running = [&](bool by_exception) -> PrintWait {
+        return [&current, by_exception](int, std::chrono::milliseconds) -> bool {
+            if (pid_in(*current, "lp.pid") == 0) ADD_FAILURE() << "the stand-in never got going";
+            if (by_exception) throw GaveUp();
+            return false;
+        };
+    };
+    const struct {
+        const char* how;
+        std::string_view script_end;
+        std::chrono::milliseconds limit;
+        PrintWait wait;
+        std::string reason;
+    } cases[] = {
+        {"lp answered", "exit 0", 20s, {}, "(no failure)"},
+        {"time limit", "sleep 30", 1s, {}, "lp: no answer from the printing system in time"},
+        {"given up", "sleep 30", 20s, once_running(false),
+         "lp: printing cancelled before the printing system answered"},
+        {"exception", "sleep 30", 20s, once_running(true), "(no failure)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        StandInLp lp(std::string(kLpWithAChild) + std::string(c.script_end));
+        current = &lp;
+        try {
+            EXPECT_EQ(reason_of([&] { print_document("x\r\n", c.limit, c.wait); }), c.reason);
+        } catch (const GaveUp&) {
+        }
+        const pid_t lp_pid = pid_in(lp, "lp.pid");
+        const pid_t child = pid_in(lp, "child.pid");
+        ASSERT_NE(lp_pid, 0);
+        ASSERT_NE(child, 0);
+        // SIGKILL takes effect at once, but a killed process is gone only once it is scheduled.
+        const auto end = Clock::now() + 5s;
+        while ((running(lp_pid) || running(child)) && Clock::now() < end) std::this_thread::sleep_for(5ms);
+        EXPECT_FALSE(running(lp_pid));
+        EXPECT_FALSE(running(child));
+    }
+}
+
+TEST(PrintDocument, TheWaitSleepsUntilLpHasEnded) {
+    StandInLp lp("sleep 0.3");
+    int calls = 0;
+    const PrintWait wait = [&](int fd, std::chrono::milliseconds left) {
+        ++calls;
+        EXPECT_GE(fd, 0);
+        pollfd p{fd, POLLIN, 0};
+        ::poll(&p, 1, static_cast<int>(left.count()));
+        return true;
+    };
+    EXPECT_EQ(reason_of([&] { print_document("x\r\n", 20s, wait); }), "(no failure)");
+    EXPECT_EQ(calls, 1);  // one sleep, woken by lp's end: no looking again and again
+}
+
+}  // namespace
+}  // namespace kelvaro::runtime
