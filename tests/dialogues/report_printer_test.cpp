@@ -97,8 +97,8 @@ protected:
         report.line(3, 5, "Hull: Outrider");
     }
 
-    std::int16_t choice = 2;
-    const ReportLayout layout{3, false, 3, 4, 21, 60, "The Ship"};
+    int choice = 2;
+    const ReportLayout layout{3, false, {3, 4, 21, 60}, "The Ship"};
 };
 
 TEST_F(PrinterWait, ThePrintingLineStandsWhileLpWorksAndGoesWithIt) {
