@@ -24,7 +24,11 @@ void run_program(const GameSession* game) {
         choice = run_main_menu(choice);
         switch (choice) {
             case kShipBuilder:
-                ships::ship_builder();
+                if (game && game->directory.ship_list) {
+                    ships::ship_builder(*game->directory.ship_list);
+                } else {
+                    ships::ship_builder();
+                }
                 break;
             case kTaxCalculator:
                 planets::tax_calculator();

@@ -17,10 +17,10 @@
 #include "runtime/number_form.hpp"
 #include "dialogues/closing_question.hpp"
 #include "dialogues/report_destination.hpp"
-#include "ships/catalogue.hpp"
-#include "ships/components.hpp"
+#include "ships/builtin_ship_list.hpp"
 #include "ships/ship_cost.hpp"
 #include "ships/ship_report.hpp"
+#include "ships/tech_choice.hpp"
 
 namespace kelvaro::ships {
 
@@ -36,6 +36,8 @@ constexpr std::string_view kStatusLine = "Kelvaro SHIP Builder v3.1 BY ZARHOLM";
 constexpr int kTechLevels = 10;
 // Below the report's last row, whether or not it has a torpedo line.
 constexpr int kPauseRow = 18;
+// Below the tech menu: where a tech level that gives nothing is said so.
+constexpr int kNothingRow = 20;
 
 std::vector<std::string> tech_list() {
     std::vector<std::string> items;
@@ -45,7 +47,7 @@ std::vector<std::string> tech_list() {
     return items;
 }
 
-TorpedoOrder ask_torpedo_order(const TorpedoSystem& torpedo) {
+TorpedoOrder ask_torpedo_order(const game::TorpedoSystem& torpedo) {
     TorpedoOrder order;
     kit::show_dialogue_window({.top = 7, .left = 10, .bottom = 10, .right = 78}, "Torpedos");
     platform::locate(8, 11);
@@ -74,47 +76,72 @@ int choose(std::string_view title, std::span<const std::string> items, int last_
                                      .start = last_choice});
 }
 
-// A weapon menu: the tech levels, and the one tech level that offers two weapons, which a
-// second menu in cyan chooses between.
-struct WeaponMenu {
-    std::string_view title;
-    int tech_of_two = 0;
-    std::array<std::string, 2> two;
-    std::array<int, 2> keys_of_two;
-};
-
-const WeaponMenu kBeamMenu{"Select Beam Weapons Tech", 1, {"Laser", "X-Ray Laser"}, {0, 1}};
-const WeaponMenu kTorpedoMenu{"Select Torpedos Tech", 3, {"Gamma Bombs", "Mark 2 Photon"}, {0, 3}};
-
-// A weapon key and the item chosen last on the way to it.
-struct KeyChoice {
-    int key = 0;
-    int last_choice = 0;
-};
-
-// The weapon key of the tech chosen: the tech level itself, or the key of the weapon chosen
-// from the two.
-KeyChoice choose_weapon_key(const WeaponMenu& menu, std::span<const std::string> techs,
-                            int last_choice) {
-    platform::cls();
-    const int tech = choose(menu.title, techs, last_choice);
-    if (tech != menu.tech_of_two) return {tech, tech};
-    const int which = kit::choose_until_chosen(
+// The second menu of a tech level that several components share, in cyan.
+int choose_which_one(std::span<const std::string> names, int last_choice) {
+    return kit::choose_until_chosen(
         {.title = "Which One",
-         .items = menu.two,
+         .items = names,
          .position = "2:23",
          .fg = kit::kWhichOneMenu.fg,
          .bg = kit::kWhichOneMenu.bg,
-         .start = tech});
-    return {menu.keys_of_two[static_cast<std::size_t>(which - 1)], which};
+         .start = last_choice});
+}
+
+// A component and the item chosen last on the way to it.
+struct PartChoice {
+    std::size_t part = 0;  // its place in its table
+    int last_choice = 0;
+};
+
+// The component a tech level gives: the one at that level or the highest below it, or, when
+// several share that level, the one chosen from their names. A tech level with nothing at or
+// below it is said so, and the tech menu comes again.
+template <typename Record>
+PartChoice choose_part(std::string_view title, std::string_view kind,
+                       const std::vector<Record>& table, std::span<const std::string> techs,
+                       int last_choice) {
+    platform::cls();
+    for (;;) {
+        const int tech = choose(title, techs, last_choice);
+        const std::vector<std::size_t> offered = offered_at_tech(table, tech);
+        if (offered.size() == 1) return {offered.front(), tech};
+        if (!offered.empty()) {
+            std::vector<std::string> names;
+            for (std::size_t i : offered) names.push_back(table[i].list_name());
+            const int item = choose_which_one(names, tech);
+            return {offered[static_cast<std::size_t>(item - 1)], item};
+        }
+        platform::cls();
+        platform::locate(kNothingRow, 23);
+        platform::print("This ship list has no " + std::string(kind) + " of " +
+                        techs[static_cast<std::size_t>(tech - 1)] + " or below.");
+        last_choice = tech;
+    }
+}
+
+// The race menu: the races with at least one hull, under the list's names or the builder's own.
+struct RaceMenu {
+    std::vector<std::string> names;
+    std::vector<std::size_t> races;  // the race of each item
+};
+
+RaceMenu race_menu(const game::ShipList& ships) {
+    RaceMenu menu;
+    for (std::size_t p = 0; p < ships.races.size(); ++p) {
+        const game::Race& race = ships.races[p];
+        if (race.hulls.empty()) continue;
+        menu.names.push_back(race.name.empty() ? std::string(kBuiltinRaceNames[p]) : race.name);
+        menu.races.push_back(p);
+    }
+    return menu;
 }
 
 // One ship from race menu to report. Every list of the builder opens on the item chosen in the
 // one before, the first on last_choice; gives the last list's choice.
-int price_one_ship(int last_choice) {
+int price_one_ship(const game::ShipList& ships, int last_choice) {
     int choice = last_choice;
     platform::color(kit::kBackdrop);
-    const Catalogue catalogue = load_catalogue();
+    const RaceMenu races = race_menu(ships);
     platform::cls();
 
     // The status line is drawn again each time the race menu is closed without a choice.
@@ -122,69 +149,67 @@ int price_one_ship(int last_choice) {
     do {
         kit::show_status_line(kStatusLine);
         race_number = kit::choose_from_list({.title = "Select Race ...",
-                                             .items = catalogue.race_names,
+                                             .items = races.names,
                                              .position = "2:12",
                                              .start = choice});
         choice = race_number.value_or(0);
     } while (!race_number);
-    const Race race = catalogue.race(choice - 1);
+    const game::Race& race = ships.races[races.races[static_cast<std::size_t>(choice - 1)]];
 
-    const auto row_of = [&](int item) {
-        return static_cast<std::size_t>(race.first_row + item - 1);
-    };
     std::vector<std::string> hulls;
-    for (int item = 1; item <= race.hull_count; ++item) {
-        hulls.push_back(catalogue.hulls.at(row_of(item))[kFieldName]);
-    }
+    for (const game::RaceHull& slot : race.hulls) hulls.push_back(slot.name);
     platform::cls();
     choice = kit::choose_until_chosen(
         {.title = "Select Ship", .items = hulls, .position = "1:23", .start = choice});
-    const HullRow& hull = catalogue.hulls.at(row_of(choice));
-    const bool carries_beams = hull_value(hull, kFieldBeams) != 0;
-    const bool carries_tubes = hull_value(hull, kFieldTubes) != 0;
+    const game::RaceHull& slot = race.hulls[static_cast<std::size_t>(choice - 1)];
+    const game::HullRecord& hull = ships.hull(slot.hull);
+    const bool carries_beams = hull.beams != 0;
+    const bool carries_tubes = hull.tubes != 0;
 
     const std::vector<std::string> techs = tech_list();
-    platform::cls();
-    const int engine_tech = choose("Select Engine Tech", techs, choice);
-    choice = engine_tech;
+    const PartChoice engine_choice =
+        choose_part("Select Engine Tech", "engine", ships.engines, techs, choice);
+    choice = engine_choice.last_choice;
 
-    // Keys of weapons the hull does not carry are never asked and cost nothing.
-    int beam_key = 0;
+    // Weapons the hull does not carry are never asked for and cost nothing.
+    const game::Component no_beam;
+    const game::TorpedoSystem no_torpedo;
+    const game::Component* beam = &no_beam;
+    const game::TorpedoSystem* torpedo = &no_torpedo;
     if (carries_beams) {
-        const KeyChoice beam_choice = choose_weapon_key(kBeamMenu, techs, choice);
-        beam_key = beam_choice.key;
+        const PartChoice beam_choice =
+            choose_part("Select Beam Weapons Tech", "beam weapon", ships.beams, techs, choice);
+        beam = &ships.beams[beam_choice.part];
         choice = beam_choice.last_choice;
     }
-    int torpedo_key = 0;
     if (carries_tubes) {
-        const KeyChoice torpedo_choice = choose_weapon_key(kTorpedoMenu, techs, choice);
-        torpedo_key = torpedo_choice.key;
+        const PartChoice torpedo_choice =
+            choose_part("Select Torpedos Tech", "torpedo system", ships.torpedoes, techs, choice);
+        torpedo = &ships.torpedoes[torpedo_choice.part];
         choice = torpedo_choice.last_choice;
     }
 
-    const Component engine = *engine_record(engine_tech);
-    const Component beam = *beam_record(beam_key);
-    const TorpedoSystem torpedo = *torpedo_record(torpedo_key);
-    const ShipCost cost = ship_cost(hull, engine, beam, torpedo);
+    const game::Component& engine = ships.engines[engine_choice.part];
+    const ShipTotals cost = ship_totals(hull, engine, *beam, *torpedo);
 
     platform::color(kit::kForm);
     TorpedoOrder order;
-    if (carries_tubes) order = ask_torpedo_order(torpedo);
+    if (carries_tubes) order = ask_torpedo_order(*torpedo);
 
-    // A weapon the hull does not carry is not named.
-    const PartNames names{engine.name, carries_beams ? beam.name : std::string_view{},
-                          carries_tubes ? torpedo.name : std::string_view{}};
-    return dialogues::send_report(kReportLayout, choice,
-                                  ship_report(catalogue, hull, names, cost, order), kPauseRow);
+    return dialogues::send_report(
+        kReportLayout, choice,
+        ship_report(slot, hull, {engine.name, beam->name, torpedo->name}, cost, order), kPauseRow);
 }
 
 }  // namespace
 
-void ship_builder() {
+void ship_builder() { ship_builder(builtin_ship_list()); }
+
+void ship_builder(const game::ShipList& ships) {
     int choice = 0;
     kit::YesNo another = kit::YesNo::no;
     do {
-        choice = price_one_ship(choice);
+        choice = price_one_ship(ships, choice);
         another = dialogues::ask_another_pass("Check Another Ship ?", another);
     } while (another == kit::YesNo::yes);
 }

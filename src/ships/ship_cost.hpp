@@ -4,28 +4,8 @@
 #include <cstdint>
 
 #include "game/ship_list.hpp"
-#include "ships/catalogue.hpp"
-#include "ships/components.hpp"
 
 namespace kelvaro::ships {
-
-// In megacredits and the three minerals.
-struct ShipCost {
-    float parts = 0;  // engines, beams and tubes
-    float ship = 0;   // parts and hull
-    float tritanium = 0;
-    float duranium = 0;
-    float molybdenum = 0;
-};
-
-// Each total formed left to right in extended precision and stored single precision. A hull
-// without beams or tubes makes the beam or torpedo record irrelevant.
-ShipCost ship_cost(const HullRow& hull, const Component& engine, const Component& beam,
-                   const TorpedoSystem& torpedo);
-
-// A stock of torpedoes, priced apart from the ship: count x the system's torpedo MC. Any
-// count is taken as it is, fractions and negatives included.
-float torpedo_order_cost(float count, const TorpedoSystem& torpedo);
 
 // Exact totals in megacredits and the three minerals: a count times a cost of 16 bits each,
 // three of them and the hull's cost, never come near 64 bits.
@@ -41,6 +21,8 @@ struct ShipTotals {
 ShipTotals ship_totals(const game::HullRecord& hull, const game::Component& engine,
                        const game::Component& beam, const game::TorpedoSystem& torpedo);
 
+// A stock of torpedoes, priced apart from the ship: count x the system's torpedo MC. Any
+// count is taken as it is, fractions and negatives included.
 float torpedo_order_cost(float count, const game::TorpedoSystem& torpedo);
 
 }  // namespace kelvaro::ships

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
+#include "game/ship_list.hpp"
 #include "runtime/report_line.hpp"
-#include "ships/catalogue.hpp"
 #include "ships/ship_cost.hpp"
 
 namespace kelvaro::ships {
@@ -21,10 +21,11 @@ struct TorpedoOrder {
     float cost = 0;
 };
 
-// The cost and minerals, the hull's labelled fields with the part names after the engines,
-// beams and tubes, and a torpedo line only when torpedoes were ordered.
-runtime::ReportLines ship_report(const Catalogue& catalogue, const HullRow& hull,
-                                 const PartNames& names, const ShipCost& cost,
+// The cost and minerals, the hull's labelled fields (its name as the race's list gives it) with
+// the part names after the engines, beams and tubes, and a torpedo line only when torpedoes
+// were ordered.
+runtime::ReportLines ship_report(const game::RaceHull& slot, const game::HullRecord& hull,
+                                 const PartNames& names, const ShipTotals& cost,
                                  const TorpedoOrder& order);
 
 }  // namespace kelvaro::ships

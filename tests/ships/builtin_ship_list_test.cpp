@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <map>
+#include <set>
 #include <sstream>
 
 #include "game/game_directory.hpp"
-#include "ships/catalogue.hpp"
-#include "ships/components.hpp"
 #include "ships/ship_cost.hpp"
 #include "ships/tech_choice.hpp"
 #include "support/standard_game.hpp"
@@ -35,10 +33,6 @@ std::string folded(const std::string& name) {
     return out;
 }
 
-std::array<std::int16_t, 13> figures(const HullRecord& h) {
-    return {h.tech, h.engines, h.fuel,  h.crew, h.mass,     h.cargo,    h.beams,
-            h.tubes, h.bays,   h.mc,    h.tritanium, h.duranium, h.molybdenum};
-}
 
 TEST(BuiltinShipList, RacesInMenuOrderWithTheirHullCounts) {
     struct Case {
@@ -62,25 +56,13 @@ TEST(BuiltinShipList, RacesInMenuOrderWithTheirHullCounts) {
         EXPECT_EQ(list.races[p].hulls.back().name, "Merlin Class Alchemy Ship");
     }
     EXPECT_EQ(list.hulls.size(), 105u);
-}
 
-TEST(BuiltinShipList, MatchesTheStoredCatalogueRowForRow) {
-    const Catalogue old = load_catalogue();
-    const ShipList& list = builtin_ship_list();
-    for (int k = 0; k < kRaceCount; ++k) {
-        const Race race = old.race(k);
-        const auto& hulls = list.races[static_cast<std::size_t>(k)].hulls;
-        ASSERT_EQ(hulls.size(), static_cast<std::size_t>(race.hull_count));
-        for (std::size_t i = 0; i < hulls.size(); ++i) {
-            const HullRow& row = old.hulls[static_cast<std::size_t>(race.first_row) + i];
-            EXPECT_EQ(hulls[i].name, row[kFieldName]);
-            const auto f = figures(list.hull(hulls[i].hull));
-            for (int field = 1; field < kHullFields; ++field) {
-                EXPECT_EQ(f[static_cast<std::size_t>(field - 1)], hull_value(row, field))
-                    << row[kFieldName] << " field " << field;
-            }
-        }
-    }
+    // A hull stored once keeps the spelling each race's menu gives it.
+    EXPECT_EQ(list.races[0].hulls[4].name, "ErosClass Research Vessel");
+    EXPECT_EQ(list.races[1].hulls[6].name, "Eros Class Research Vessel");
+    EXPECT_EQ(list.races[0].hulls[4].hull, list.races[1].hulls[6].hull);
+    EXPECT_EQ(list.races[5].hulls[3].name, "IronSlave Class Baseship");
+    EXPECT_EQ(list.races[8].hulls[2].name, "Iron Slave Class Baseship");
 }
 
 // Every choice a tech level gives, paired between the two lists by name; costs compared.

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/game_directory.hpp"
 #include "support/scripted_screen.hpp"
+#include "support/standard_game.hpp"
 #include "support/temp_files.hpp"
 
 namespace kelvaro::ships {
@@ -412,6 +414,138 @@ TEST_F(ShipBuilderTest, ClosingQuestion) {
     run_until_script_ends();  // stops at the question
 
     EXPECT_EQ(row_text(8, 48, 20), "Check Another Ship ?") << testing::screen_dump();
+}
+
+// A game's own list, made from the standard one: a hull with new figures and name, a race of
+// three hulls with a gap between them, a race with none, two beams at tech 3 and no engine at
+// tech 1.
+class GameListTest : public ShipBuilderTest {
+protected:
+    void SetUp() override {
+        ShipBuilderTest::SetUp();
+        namespace fs = std::filesystem;
+        using testing::hull_field;
+        using testing::patch_le16;
+        using testing::race_slot;
+        const fs::path game = dir_ / "game";
+        fs::create_directory(game);
+        testing::copy_standard_game(game);
+        const fs::path hulls = game / "hullspec.dat";
+        testing::patch_text(hulls, hull_field(20, 0), 30, "TEST DREADNOUGHT");
+        patch_le16(hulls, hull_field(20, 58), 1000);  // MC
+        patch_le16(hulls, hull_field(20, 34), 1);     // Tritanium, Duranium, Molybdenum
+        patch_le16(hulls, hull_field(20, 36), 2);
+        patch_le16(hulls, hull_field(20, 38), 3);
+        const fs::path slots = game / "truehull.dat";
+        for (int s = 1; s <= 20; ++s) {
+            patch_le16(slots, race_slot(2, s), 0);
+            patch_le16(slots, race_slot(3, s), 0);
+        }
+        patch_le16(slots, race_slot(2, 1), 20);
+        patch_le16(slots, race_slot(2, 3), 1);
+        patch_le16(slots, race_slot(2, 4), 15);
+        patch_le16(game / "beamspec.dat", 4 * 36 + 30, 3);  // Positron Beam at tech 3
+        patch_le16(game / "engspec.dat", 28, 2);             // StarDrive 1 at tech 2
+        list = *game::load_game_directory(game).ship_list;
+    }
+
+    void run_on_the_list(bool to_the_end) {
+        if (to_the_end) {
+            ASSERT_NO_THROW(ship_builder(list)) << testing::screen_dump();
+            EXPECT_EQ(script.pending(), 0u);
+        } else {
+            EXPECT_THROW(ship_builder(list), platform::ScriptExhausted) << testing::screen_dump();
+        }
+    }
+
+    game::ShipList list;
+};
+
+TEST_F(GameListTest, MenusShowTheListsNames) {
+    run_on_the_list(false);
+    EXPECT_EQ(row_text(5, 12, 27), "The Solar Federation       ");
+    EXPECT_EQ(row_text(6, 12, 27), "The Lizard Alliance        ");
+    // The race without hulls is left out.
+    EXPECT_EQ(row_text(7, 12, 27), "The Fascist Empire         ");
+    EXPECT_EQ(row_text(14, 12, 27), "The Missing Colonies of Man");
+
+    script.type("\x1b");
+    down(1);
+    script.type("\r");
+    run_on_the_list(false);
+    EXPECT_EQ(row_text(4, 23, 26), "TEST DREADNOUGHT          ");
+    EXPECT_EQ(row_text(5, 23, 26), "OUTRIDER CLASS SCOUT      ");
+    EXPECT_EQ(row_text(6, 23, 26), "SMALL DEEP SPACE FREIGHTER");
+    EXPECT_EQ(row_text(7, 23, 26), std::string(26, '\xCD')) << testing::screen_dump();  // the frame
+}
+
+TEST_F(GameListTest, ATechLevelWithNothingAtOrBelowItIsSaidSoAndAskedAgain) {
+    down(1);
+    script.type("\r");   // the Lizards
+    up(1);
+    script.type("\r");   // TEST DREADNOUGHT
+    script.type("\r");   // engine tech 1: there is none
+    run_on_the_list(false);
+    EXPECT_EQ(row_trimmed(20), "                      This ship list has no engine of Tech Level 1 or below.")
+        << testing::screen_dump();
+    EXPECT_NE(row_trimmed(3).find("Select Engine Tech"), std::string::npos)
+        << testing::screen_dump();
+}
+
+TEST_F(GameListTest, TheReportGivesTheListsFigures) {
+    down(1);
+    script.type("\r");   // the Lizards
+    up(1);
+    script.type("\r");   // TEST DREADNOUGHT
+    script.type("\r");   // engine tech 1: there is none, and the menu comes again on 1
+    down(4);
+    script.type("\r");   // tech 5: Nova Drive 5
+    up(2);
+    script.type("\r");   // beam tech 3: two beams
+    down(1);
+    script.type("\r");   // which one: Positron Beam
+    script.type("\r");   // torpedo tech 2: Proton torp
+    script.type("y\r10\r");
+    to_file(2, "game.txt");
+    script.type("\r");
+    run_on_the_list(true);
+
+    EXPECT_EQ(contents(path("game.txt")),
+              "Cost of Ship is             = 1260 MC.\r\n"
+              "Amount of Tritanium Needed  = 33 \r\n"
+              "Amount of Duranium Needed   = 134 \r\n"
+              "Amount of Molybodium Needed = 81 \r\n"
+              "Ship Name : TEST DREADNOUGHT \r\n"
+              "Tech Level : 10 \r\n"
+              "Engines : 4  Nova Drive 5\r\n"
+              "Fuel Capacity : 560 \r\n"
+              "Crew : 1810 \r\n"
+              "Ship mass : 650 \r\n"
+              "Cargo space : 320 \r\n"
+              "Beam Weapons : 10  Positron Beam\r\n"
+              "Torpedo tubes : 10  Proton torp\r\n"
+              "Fighter bays : 0 \r\n"
+              " 10 torpedo(s) were built at a cost of  20  MC.\r\n");
+}
+
+TEST_F(GameListTest, TotalsBeyondSevenDigitsAreRoundedFromTheExactSum) {
+    // 3767 engines at 32767 MC and a hull of 23460 MC: 123456749 MC, which the nearest
+    // single-precision real (123456752) would write as 1.234568E+08.
+    game::HullRecord& hull = list.hulls[19];
+    hull.engines = 3767;
+    hull.mc = 23460;
+    hull.beams = hull.tubes = 0;
+    list.engines[4].mc = 32767;
+    down(1);
+    script.type("\r");
+    up(1);
+    script.type("\r\r");
+    down(4);
+    script.type("\r");
+    to_file(1, "big.txt");  // 5 lies outside the destination menu
+    script.type("\r");
+    run_on_the_list(true);
+    EXPECT_EQ(report_lines(path("big.txt")).at(0), "Cost of Ship is             = 1.234567E+08 MC.");
 }
 
 }  // namespace

@@ -2,12 +2,40 @@
 
 #include <gtest/gtest.h>
 
+#include "ships/builtin_ship_list.hpp"
+#include "ships/tech_choice.hpp"
+
 namespace kelvaro::ships {
 namespace {
 
-const Catalogue& catalogue() {
-    static const Catalogue c = load_catalogue();
-    return c;
+const game::ShipList& ships() { return builtin_ship_list(); }
+
+// Row r of the builder's hull menus, one race's block after another, row 0 first.
+const game::HullRecord& row(std::size_t r) {
+    for (const game::Race& race : ships().races) {
+        if (r < race.hulls.size()) return ships().hull(race.hulls[r].hull);
+        r -= race.hulls.size();
+    }
+    throw std::out_of_range("no such row");
+}
+
+// The component a tech level gives when one alone is at it or below.
+template <typename Record>
+const Record& at_tech(const std::vector<Record>& table, int tech) {
+    const auto offered = offered_at_tech(table, tech);
+    EXPECT_EQ(offered.size(), 1u) << "tech " << tech;
+    return table[offered.front()];
+}
+
+// The weapon keys of the builder's menus: the tech level, except that the two tech 1 beams are
+// keys 0 and 1 and the two tech 3 torpedo systems keys 0 and 3.
+const game::Component& beam_of_key(int key) {
+    return key <= 1 ? ships().beams[static_cast<std::size_t>(key)] : at_tech(ships().beams, key);
+}
+const game::TorpedoSystem& torpedo_of_key(int key) {
+    if (key == 0) return ships().torpedoes[2];
+    if (key == 3) return ships().torpedoes[3];
+    return at_tech(ships().torpedoes, key);
 }
 
 TEST(ShipCost, PricesHullAndParts) {
@@ -15,7 +43,7 @@ TEST(ShipCost, PricesHullAndParts) {
         const char* what;
         std::size_t row;
         int engine, beam, torpedo;
-        ShipCost expected;  // parts, ship, tritanium, duranium, molybdenum
+        ShipTotals expected;  // parts, ship, tritanium, duranium, molybdenum
     };
     const Case cases[] = {
         {"Outrider, Laser", 0, 1, 0, 1, {2, 52, 46, 21, 5}},
@@ -47,28 +75,14 @@ TEST(ShipCost, PricesHullAndParts) {
         {"Colonies Virgo, bays only", 192, 2, 4, 7, {136, 1023, 421, 278, 200}},
     };
     for (const Case& c : cases) {
-        const HullRow& hull = catalogue().hulls.at(c.row);
-        const ShipCost cost =
-            ship_cost(hull, *engine_record(c.engine), *beam_record(c.beam),
-                      *torpedo_record(c.torpedo));
+        const ShipTotals cost = ship_totals(row(c.row), at_tech(ships().engines, c.engine),
+                                            beam_of_key(c.beam), torpedo_of_key(c.torpedo));
         EXPECT_EQ(cost.parts, c.expected.parts) << c.what;
         EXPECT_EQ(cost.ship, c.expected.ship) << c.what;
         EXPECT_EQ(cost.tritanium, c.expected.tritanium) << c.what;
         EXPECT_EQ(cost.duranium, c.expected.duranium) << c.what;
         EXPECT_EQ(cost.molybdenum, c.expected.molybdenum) << c.what;
     }
-}
-
-TEST(ShipCost, CountsComeFromTheFieldsNumericValue) {
-    // "2\"" counts as 2 engines, an empty beam field as none.
-    HullRow hull = {"Odd", "1", "2\"", "", "", "", "", "", "1", "", "10", "1", "2", "3"};
-    const ShipCost cost =
-        ship_cost(hull, *engine_record(1), *beam_record(10), *torpedo_record(1));
-    EXPECT_EQ(cost.parts, 3.0f);
-    EXPECT_EQ(cost.ship, 13.0f);
-    EXPECT_EQ(cost.tritanium, 12.0f);
-    EXPECT_EQ(cost.duranium, 5.0f);
-    EXPECT_EQ(cost.molybdenum, 3.0f);
 }
 
 TEST(TorpedoOrder, CountTimesTheTorpedoPrice) {
@@ -82,7 +96,7 @@ TEST(TorpedoOrder, CountTimesTheTorpedoPrice) {
         {2.5f, 9, 90},  {0.5f, 5, 6.5f}, {-3, 8, -108},  {1e6f, 10, 5.4e7f},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(torpedo_order_cost(c.count, *torpedo_record(c.torpedo)), c.cost)
+        EXPECT_EQ(torpedo_order_cost(c.count, torpedo_of_key(c.torpedo)), c.cost)
             << c.count << " of key " << c.torpedo;
     }
 }
