@@ -5,10 +5,10 @@
 
 #include "kit/beep.hpp"
 #include "kit/mouse.hpp"
+#include "kit/position.hpp"
 #include "kit/windows.hpp"
 #include "platform/machine.hpp"
 #include "runtime/rounding.hpp"
-#include "runtime/text_value.hpp"
 
 namespace kelvaro::kit {
 
@@ -33,12 +33,6 @@ std::string_view visible_text(const std::string& item) {
 }
 
 std::uint8_t folded(std::uint8_t c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
-
-std::string_view trim_blanks(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
 
 struct ListBox {
     std::span<const std::string> items;
@@ -236,34 +230,18 @@ struct ListBox {
 
     Key next_key() {
         forget_mouse_presses();
-        for (;;) {
-            if (mouse) {
-                if (std::optional<Key> key = mouse_key()) return *key;
-            }
-            if (std::optional<Key> key = platform::inkey()) return *key;
-            platform::idle();
-        }
+        if (!mouse) return platform::wait_key();
+        return platform::wait_key([this] { return mouse_key(); });
     }
 
     void place(std::string_view position) {
-        position = trim_blanks(position);
-        const std::size_t colon = position.find(':');
-        if (colon != std::string_view::npos) {
-            const std::string_view row_text = position.substr(0, colon);
-            const std::string_view col_text = position.substr(colon + 1);
-            int r = row_text.empty() ? 2 : rounded(runtime::text_value(row_text));
-            if (r < 1 || r > 24) r = 2;
-            int c = col_text.empty() ? 0 : rounded(runtime::text_value(col_text));
-            if (c < 1) {
-                c = 2;
-            } else if (c > 80) {
-                c = rounded(40 - width / 2.0L);
-            }
-            toprow = r + 1;
-            leftcol = c;
+        const BoxPlace place = read_position(position, width, PositionReader::list);
+        if (const CellPoint* corner = std::get_if<CellPoint>(&place)) {
+            toprow = corner->row;
+            leftcol = corner->col;
         } else {
             const CellPoint centre =
-                quadrant_centre(rounded(runtime::text_value(position)), width, page);
+                quadrant_centre(std::get<Quadrant>(place).number, width, page);
             toprow = rounded(centre.row - (page + 2) / 2.0L + 0.5L);
             leftcol = rounded(centre.col - width / 2.0L + 0.5L);
         }

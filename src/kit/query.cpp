@@ -6,6 +6,7 @@
 
 #include "kit/beep.hpp"
 #include "kit/mouse.hpp"
+#include "kit/position.hpp"
 #include "kit/windows.hpp"
 #include "platform/machine.hpp"
 #include "runtime/rounding.hpp"
@@ -15,7 +16,6 @@ namespace kelvaro::kit {
 
 namespace {
 
-using runtime::nearest;
 
 constexpr char kDoubleRule = static_cast<char>(205);
 constexpr std::size_t kMinLabelWidth = 8;
@@ -48,13 +48,6 @@ struct Layout {
     Rect second_button;
 };
 
-std::string trim_blanks(std::string_view text) {
-    std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    std::size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
 // Half the missing room in front, the rest behind; a text already wide enough is kept.
 std::string widen(std::string text, std::size_t width) {
     if (text.size() >= width) return text;
@@ -64,43 +57,24 @@ std::string widen(std::string text, std::size_t width) {
     return out;
 }
 
-// A rounded value in low..high, or fallback for anything else (NaN and infinities included).
-int whole_in(long double x, int low, int high, int fallback) {
-    long double r = nearest(x);
-    return (r >= low && r <= high) ? static_cast<int>(r) : fallback;
-}
-
-void place_in_quadrant(std::string_view position, int last_line, Layout& box) {
-    const CellPoint centre = quadrant_centre(whole_in(runtime::text_value(position), 0, 4, 0),
-                                             box.width + 8, last_line + 8);
+void place(std::string_view position, int last_line, Layout& box) {
+    const BoxPlace place = read_position(position, box.width, PositionReader::query);
+    if (const CellPoint* corner = std::get_if<CellPoint>(&place)) {
+        box.interior.top = corner->row;
+        box.interior.left = corner->col;
+        box.interior.bottom = box.interior.top + last_line + 7;
+        box.interior.right = box.interior.left + box.width - 1;
+        box.centre = runtime::round32(box.interior.left +
+                                      (box.interior.right - box.interior.left) / 2.0L + 0.5L);
+        return;
+    }
+    const CellPoint centre =
+        quadrant_centre(std::get<Quadrant>(place).number, box.width + 8, last_line + 8);
     box.interior.top = runtime::round32(centre.row - (last_line + 7) / 2.0L);
     box.interior.left = runtime::round32(centre.col - box.width / 2.0L);
     box.interior.bottom = box.interior.top + last_line + 7;
     box.interior.right = box.interior.left + box.width - 1;
     box.centre = centre.col;
-}
-
-// The row names the upper frame line, the column the first interior column.
-void place_at_row_col(std::string_view position, int last_line, Layout& box) {
-    std::string text = trim_blanks(position);
-    if (text.front() == ':') text.insert(0, "01");
-    std::size_t colon = text.find(':');
-    int row = whole_in(runtime::text_value(std::string_view(text).substr(0, colon)), 1, 24, 2);
-    if (colon + 1 == text.size()) text += "00";
-    long double col_value = nearest(runtime::text_value(std::string_view(text).substr(colon + 1)));
-    int col = 2;
-    if (col_value > 80) {
-        col = runtime::round32(40 - box.width / 2.0L);
-    } else if (col_value >= 1) {
-        col = static_cast<int>(col_value);
-    }
-
-    box.interior.top = row + 1;
-    box.interior.left = col;
-    box.interior.bottom = box.interior.top + last_line + 7;
-    box.interior.right = box.interior.left + box.width - 1;
-    box.centre = runtime::round32(box.interior.left +
-                                  (box.interior.right - box.interior.left) / 2.0L + 0.5L);
 }
 
 void place_buttons(Layout& box, int label_len) {
@@ -176,13 +150,9 @@ std::optional<platform::Key> mouse_input(const Layout& box, bool first_lit,
 
 platform::Key read_input(bool has_mouse, const Layout& box, bool first_lit,
                          std::string_view first_hot_keys, std::string_view second_hot_keys) {
-    for (;;) {
-        if (has_mouse) {
-            if (auto key = mouse_input(box, first_lit, first_hot_keys, second_hot_keys)) return *key;
-        }
-        if (auto key = platform::inkey()) return *key;
-        platform::idle();
-    }
+    if (!has_mouse) return platform::wait_key();
+    return platform::wait_key(
+        [&] { return mouse_input(box, first_lit, first_hot_keys, second_hot_keys); });
 }
 
 bool holds(std::string_view hot_keys, const platform::Key& key) {
@@ -203,10 +173,10 @@ Answer ask_query(const QueryRequest& query) {
 
     std::size_t text_width = 0;
     for (const std::string& line : shown) text_width = std::max(text_width, line.size());
-    std::string title = trim_blanks(query.title);
+    std::string title(runtime::trim_blanks(query.title));
     text_width = std::max(text_width, title.size());
-    std::string first_label = widen(trim_blanks(query.first_label), kMinLabelWidth);
-    std::string second_label = widen(trim_blanks(query.second_label), kMinLabelWidth);
+    std::string first_label = widen(std::string(runtime::trim_blanks(query.first_label)), kMinLabelWidth);
+    std::string second_label = widen(std::string(runtime::trim_blanks(query.second_label)), kMinLabelWidth);
     const std::size_t label_len = std::max(first_label.size(), second_label.size());
     first_label = widen(first_label, label_len);
     second_label = widen(second_label, label_len);
@@ -216,11 +186,7 @@ Answer ask_query(const QueryRequest& query) {
 
     Layout box;
     box.width = static_cast<int>(text_width) + 2;
-    if (query.position.find(':') == std::string_view::npos) {
-        place_in_quadrant(query.position, last_line, box);
-    } else {
-        place_at_row_col(query.position, last_line, box);
-    }
+    place(query.position, last_line, box);
     place_buttons(box, static_cast<int>(label_len));
 
     draw_box(box, shown, title, colours);

@@ -92,8 +92,11 @@ void idle() {
     backend().wait_event();
 }
 
-Key wait_key() {
+Key wait_key(const MouseKey& mouse_key) {
     for (;;) {
+        if (mouse_key) {
+            if (std::optional<Key> key = mouse_key()) return *key;
+        }
         if (std::optional<Key> key = inkey()) return *key;
         idle();
     }

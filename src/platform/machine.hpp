@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -38,10 +39,12 @@ void line_end();
 std::optional<Key> inkey();
 // Mirrors the screen, then sleeps until input arrives; returns at once when the last inkey()
 // took a click or pointer move, so the caller looks at the mouse before sleeping.
-// A wait for input is: check the mouse, inkey(), and idle() when neither gave anything.
 void idle();
-// Waits for a key (clicks meanwhile only update the mouse state).
-Key wait_key();
+// What the mouse did as the key it stands for, or nothing.
+using MouseKey = std::function<std::optional<Key>()>;
+// Waits for a key: each time round mouse_key first (when given), then inkey(), and idle() when
+// neither gave anything. Without mouse_key clicks meanwhile only update the mouse state.
+Key wait_key(const MouseKey& mouse_key = {});
 // idle(), which also returns once fd is readable or limit has passed: a wait on something
 // outside the program (a child process) that keeps keys, signals and Ctrl-Z working meanwhile.
 void idle_or_ready(int fd, std::chrono::milliseconds limit);

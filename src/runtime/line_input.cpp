@@ -14,14 +14,6 @@ namespace {
 constexpr std::size_t kMaxLine = 255;
 constexpr std::string_view kRedo = "Redo from start";
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trim_blanks(std::string_view s) {
-    while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 // Steps the cursor back one cell, across a row boundary when the echo had wrapped.
 void cursor_back() {
     platform::Screen& s = platform::screen();

@@ -1,10 +1,13 @@
 #pragma once
-// The numeric value of a text: the number it begins with, after leading blanks.
+// Reading a text: without the blanks around it, and as the number it begins with.
 
 #include <cstddef>
 #include <string_view>
 
 namespace kelvaro::runtime {
+
+// The text without the blanks (spaces and tabs) at either end.
+std::string_view trim_blanks(std::string_view text);
 
 // Length of the number at the start of text (sign, digits, point, exponent), 0 when there is
 // none. Leading blanks are not skipped here.
