@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "e2e/printer_capture.hpp"
@@ -57,15 +55,6 @@ TEST(ReportPrinter, ReportArrivesByteForByte) {
     }
 }
 
-// Whether a process still runs (a zombie waiting for its parent has ended).
-bool running(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) return false;
-    const std::size_t end_of_name = line.rfind(')');
-    return end_of_name + 2 < line.size() && line[end_of_name + 2] != 'Z' && line[end_of_name + 2] != 'X';
-}
-
 // A user who watches the screen while the program waits on lp, and presses Esc after a look.
 class WatchingUser : public platform::ScriptedBackend {
 public:
@@ -73,9 +62,7 @@ public:
         seen.push_back(testing::row_text(7, 1, 40));
         if (press_esc) {
             // lp must be under way first, so that there is something to end.
-            for (int i = 0; i < 500 && lp && lp->file("lp.pid").empty(); ++i) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
+            if (lp != nullptr) lp->pid("lp.pid");
             key(platform::Key::character(platform::kEsc));
         } else {
             ScriptedBackend::wait_event_or(fd, timeout_ms);
@@ -130,9 +117,9 @@ TEST_F(PrinterWait, EscGivesTheJobUpWithTheAlertAndEndsLp) {
     EXPECT_NE(screen.find("lp: printing cancelled before the printing system answered"), std::string::npos)
         << screen;
     EXPECT_EQ(screen.find("Printing..."), std::string::npos) << screen;
-    const std::string pid = lp.file("lp.pid");
-    ASSERT_FALSE(pid.empty());
-    EXPECT_FALSE(running(static_cast<pid_t>(std::stol(pid))));
+    const pid_t pid = lp.pid("lp.pid");
+    ASSERT_NE(pid, 0);
+    EXPECT_TRUE(testing::ends_soon(pid));
 }
 
 TEST_F(PrinterWait, ALongRefusalKeepsItsBeginning) {

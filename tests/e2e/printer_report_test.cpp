@@ -1,8 +1,10 @@
 // Reports from the real program to the printer: through a real CUPS scheduler into a capture
-// queue, and a refused printer or file answered by the alert box, after which the same report
-// goes elsewhere and the program carries on.
+// queue, a refused printer or file answered by the alert box, after which the same report goes
+// elsewhere and the program carries on, and a printer that takes its time, which leaves the
+// program usable meanwhile and never outlives it.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <filesystem>
 #include <optional>
@@ -13,6 +15,7 @@
 #include "e2e/printer_capture.hpp"
 #include "e2e/pty_session.hpp"
 #include "e2e/dialogue_steps.hpp"
+#include "support/stand_in_lp.hpp"
 #include "support/temp_files.hpp"
 
 namespace kelvaro::e2e {
@@ -99,6 +102,68 @@ TEST(PrinterEndToEnd, RefusedDestinationsAreAlertedAndTheReportGoesElsewhere) {
     s.send("x");
     decline_another(s);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(s.cwd()) / "missing"));
+}
+
+// An lp that never answers: it starts a child holding its message channel and notes both pids.
+constexpr std::string_view kSilentLp =
+    "sleep 60 &\n"
+    "echo $! >\"${0%/*}/child.pid\"\n"
+    "echo $$ >\"${0%/*}/lp.pid\"\n"
+    "wait";
+
+const std::string kPrinting = "Printing... (Esc cancels)";
+
+// The defence report sent to the printer, up to the printing line.
+void print_until_waiting(PtySession& s) {
+    open_entry(s, 2);
+    planet_up_to_the_menu(s);
+    s.key(Key::down);
+    s.key(Key::enter);
+    ASSERT_TRUE(s.wait_for_text(20, 5, kPrinting)) << s.screen_text();
+}
+
+TEST(PrinterWait, TheProgramStaysUsableAndEscGivesTheJobUp) {
+    // A job-control shell as the user has, so that Ctrl-Z stops the program and fg brings it back.
+    testing::StandInLp lp(kSilentLp);
+    Options o;
+    o.argv = {"/bin/bash", "-c", "set -m; \"$0\"; read -r _; fg", KELVARO_BINARY};
+    PtySession s(o);
+    print_until_waiting(s);
+
+    s.send("\x1a");  // Ctrl-Z
+    ASSERT_TRUE(s.wait_for([&] { return !s.alt_screen(); })) << s.screen_text();
+    s.send("\n");  // the shell's read; then fg
+    ASSERT_TRUE(s.wait_for([&] { return s.alt_screen() && s.row_text(20, 5, 25) == kPrinting; }))
+        << s.screen_text();
+
+    s.key(Key::esc);
+    ASSERT_TRUE(shows(s, "lp: printing cancelled before the printing system answered")) << s.screen_text();
+    EXPECT_TRUE(on_screen(s, "The report could not be printed:")) << s.screen_text();
+    EXPECT_TRUE(testing::ends_soon(lp.pid("lp.pid")));
+    EXPECT_TRUE(testing::ends_soon(lp.pid("child.pid")));
+    s.key(Key::enter);  // OK: the menu again, and the screen this time
+    ASSERT_TRUE(shows(s, "PRINT TO....")) << s.screen_text();
+    s.key(Key::up);
+    s.key(Key::enter);
+    ASSERT_TRUE(s.wait_for_text(20, 5, "Press any key to continue...")) << s.screen_text();
+}
+
+TEST(PrinterWait, LpEndsWithTheProgramWhateverEndsIt) {
+    for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGSEGV}) {
+        SCOPED_TRACE(sig);
+        testing::StandInLp lp(kSilentLp);
+        PtySession s;
+        print_until_waiting(s);
+        const pid_t lp_pid = lp.pid("lp.pid");
+        const pid_t child = lp.pid("child.pid");
+        ASSERT_NE(lp_pid, 0);
+        ASSERT_NE(child, 0);
+        s.signal(sig);
+        ASSERT_TRUE(s.wait_exit());
+        EXPECT_TRUE(s.terminal_restored());
+        EXPECT_TRUE(testing::ends_soon(lp_pid));
+        EXPECT_TRUE(testing::ends_soon(child));
+    }
 }
 
 }  // namespace

@@ -6,11 +6,9 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #include "support/stand_in_lp.hpp"
 
@@ -19,6 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using kelvaro::testing::ends_soon;
 using kelvaro::testing::StandInLp;
 
 std::string reason_of(const std::function<void()>& step) {
@@ -28,27 +27,6 @@ std::string reason_of(const std::function<void()>& step) {
         return error.what();
     }
     return "(no failure)";
-}
-
-// Whether a process still runs (a zombie waiting for its parent has ended).
-bool running(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) return false;
-    const std::size_t end_of_name = line.rfind(')');
-    return end_of_name != std::string::npos && end_of_name + 2 < line.size() &&
-           line[end_of_name + 2] != 'Z' && line[end_of_name + 2] != 'X';
-}
-
-// A pid the stand-in wrote to a file in its directory, once it is there.
-pid_t pid_in(const StandInLp& lp, const std::string& name) {
-    const auto end = Clock::now() + 5s;
-    while (Clock::now() < end) {
-        const std::string text = lp.file(name);
-        if (!text.empty() && text.back() == '\n') return static_cast<pid_t>(std::stol(text));
-        std::this_thread::sleep_for(5ms);
-    }
-    return 0;
 }
 
 // lp starts a child that holds lp's standard error for half a minute, and notes both pids.
@@ -88,7 +66,7 @@ TEST(PrintDocument, NothingLpStartedOutlivesTheJob) {
     // A wait that ends things itself once lp and its child are both there.
     const auto once_running = [&](bool by_exception) -> PrintWait {
         return [&current, by_exception](int, std::chrono::milliseconds) -> bool {
-            if (pid_in(*current, "lp.pid") == 0) ADD_FAILURE() << "the stand-in never got going";
+            if (current->pid("lp.pid") == 0) ADD_FAILURE() << "the stand-in never got going";
             if (by_exception) throw GaveUp();
             return false;
         };
@@ -114,15 +92,12 @@ TEST(PrintDocument, NothingLpStartedOutlivesTheJob) {
             EXPECT_EQ(reason_of([&] { print_document("x\r\n", c.limit, c.wait); }), c.reason);
         } catch (const GaveUp&) {
         }
-        const pid_t lp_pid = pid_in(lp, "lp.pid");
-        const pid_t child = pid_in(lp, "child.pid");
+        const pid_t lp_pid = lp.pid("lp.pid");
+        const pid_t child = lp.pid("child.pid");
         ASSERT_NE(lp_pid, 0);
         ASSERT_NE(child, 0);
-        // SIGKILL takes effect at once, but a killed process is gone only once it is scheduled.
-        const auto end = Clock::now() + 5s;
-        while ((running(lp_pid) || running(child)) && Clock::now() < end) std::this_thread::sleep_for(5ms);
-        EXPECT_FALSE(running(lp_pid));
-        EXPECT_FALSE(running(child));
+        EXPECT_TRUE(ends_soon(lp_pid));
+        EXPECT_TRUE(ends_soon(child));
     }
 }
 

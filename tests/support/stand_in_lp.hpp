@@ -1,13 +1,18 @@
 #pragma once
 // The environment of a test for one scope: a variable set or removed and put back afterwards,
-// and a stand-in for the print system's lp, a shell script found first on PATH.
+// and a stand-in for the print system's lp, a shell script found first on PATH (by the test
+// and by the programs it starts).
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "support/temp_files.hpp"
 
@@ -53,6 +58,17 @@ public:
     const std::filesystem::path& dir() const { return dir_.path(); }
     // A file the script wrote into its directory, or "".
     std::string file(std::string_view name) const { return read_file(dir_ / name); }
+    // A pid the script wrote into a file of its directory as a whole line ("echo $$ >FILE"),
+    // once it is there (up to five seconds); 0 when it never came.
+    pid_t pid(std::string_view name) const {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        for (;;) {
+            const std::string text = file(name);
+            if (!text.empty() && text.back() == '\n') return static_cast<pid_t>(std::stol(text));
+            if (std::chrono::steady_clock::now() >= end) return 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
 
 private:
     static std::string system_path() {
@@ -63,5 +79,25 @@ private:
     TempDir dir_;
     ScopedEnv path_;
 };
+
+// Whether a process still runs (one that has ended but waits to be reaped does not count).
+inline bool running(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    const std::size_t state = line.rfind(')') + 2;
+    return state < line.size() && line[state] != 'Z' && line[state] != 'X';
+}
+
+// Whether a process has ended within five seconds: a killed process is gone only once it has
+// been scheduled again.
+inline bool ends_soon(pid_t pid) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (running(pid)) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
 
 }  // namespace kelvaro::testing
