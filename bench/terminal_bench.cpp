@@ -1,37 +1,181 @@
-// The program in a real pseudo-terminal: what a menu left waiting costs, and how fast keys are
-// answered (Esc above all, which a terminal cannot tell from the start of a key sequence until
-// a short delay has passed).
+// What the program costs a terminal: the real binary in a pseudo-terminal at 80x25, read back
+// through libvterm, on a 256-colour and an 8-colour TERM. One table:
+//   - bytes written for each kind of screen update against the fewest bytes that would show the
+//     same change (cursor moves in the shortest usual form, the shortest SGR for each change of
+//     colours, the text), and the write(2) calls the first frame took;
+//   - key-to-last-byte latency over a run of keys;
+//   - CPU ticks used while left waiting at each kind of waiting point;
+//   - peak resident memory after every calculator has been through one pass.
+//
+//   kelvaro_bench [--seconds N] [--keys N] [--reference]
+//
+// --seconds sets the idle window per waiting point (10), --keys the number of keys timed (200),
+// --reference also measures dialog(1) and whiptail(1) on the same menu when they are installed.
 
-#include <benchmark/benchmark.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "e2e/pty_session.hpp"
 
 namespace {
 
+using kelvaro::e2e::Cell;
 using kelvaro::e2e::Key;
+using kelvaro::e2e::Options;
 using kelvaro::e2e::PtySession;
+using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-bool bar_on(const PtySession& s, int entry) { return s.attr_at(13 + entry, 23) == 0x07; }
+// ---- what a screen update needs at the least ------------------------------------------------
 
-void wait_menu(benchmark::State& state, PtySession& s) {
-    if (!s.wait_for([&] { return bar_on(s, 1) && s.row_text(14, 23, 8) == "Starship"; })) {
-        state.SkipWithError("the main menu did not show");
+struct Snapshot {
+    std::vector<Cell> cells;  // row by row
+    int rows = 0, cols = 0;
+    int cursor_row = 1, cursor_col = 1;
+    bool cursor_visible = true;
+    Cell pen;
+};
+
+Snapshot snapshot(const PtySession& s) {
+    Snapshot snap;
+    snap.rows = s.rows();
+    snap.cols = s.cols();
+    for (int r = 1; r <= snap.rows; ++r) {
+        for (int c = 1; c <= snap.cols; ++c) snap.cells.push_back(s.cell(r, c));
     }
+    snap.cursor_row = s.cursor_row();
+    snap.cursor_col = s.cursor_col();
+    snap.cursor_visible = s.cursor_visible();
+    snap.pen = s.pen();
+    return snap;
 }
 
-// User plus system CPU time of a process, in clock ticks.
+bool same_look(const Cell& a, const Cell& b) {
+    return a.fg == b.fg && a.bg == b.bg && a.bold == b.bold && a.blink == b.blink && a.reverse == b.reverse;
+}
+
+char32_t shown_char(const Cell& c) { return c.ch == 0 ? U' ' : c.ch; }
+
+std::size_t utf8_length(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
+
+std::size_t digits(int n) { return std::to_string(n).size(); }
+
+// The parameter of an SGR that sets one colour: 3x/4x, 9x/10x, 38;5;n/48;5;n, 39/49.
+std::size_t colour_param(int colour, bool background) {
+    if (colour < 0) return 2;
+    if (colour < 8) return 2;
+    if (colour < 16) return background ? 3 : 2;
+    return 5 + digits(colour);
+}
+
+// The fewest bytes of one SGR taking the pen from a to b: the changes alone, or a reset and
+// everything b has.
+std::size_t sgr_cost(const Cell& a, const Cell& b) {
+    if (same_look(a, b)) return 0;
+    auto join = [](const std::vector<std::size_t>& params) {
+        std::size_t n = 0;
+        for (std::size_t p : params) n += p;
+        return params.empty() ? 0 : n + params.size() - 1;
+    };
+    std::vector<std::size_t> changes;
+    if (a.fg != b.fg) changes.push_back(colour_param(b.fg, false));
+    if (a.bg != b.bg) changes.push_back(colour_param(b.bg, true));
+    if (a.bold != b.bold) changes.push_back(b.bold ? 1 : 2);
+    if (a.blink != b.blink) changes.push_back(b.blink ? 1 : 2);
+    if (a.reverse != b.reverse) changes.push_back(b.reverse ? 1 : 2);
+    std::vector<std::size_t> fresh;
+    if (b.fg >= 0) fresh.push_back(colour_param(b.fg, false));
+    if (b.bg >= 0) fresh.push_back(colour_param(b.bg, true));
+    if (b.bold) fresh.push_back(1);
+    if (b.blink) fresh.push_back(1);
+    if (b.reverse) fresh.push_back(1);
+    const std::size_t by_change = 3 + join(changes);
+    const std::size_t by_reset = fresh.empty() ? 3 : 4 + join(fresh);  // ESC [ ; params m
+    return std::min(by_change, by_reset);
+}
+
+// The shortest usual way to move the cursor: CUP, CHA, VPA, the relative moves, CR, BS.
+std::size_t move_cost(int r0, int c0, int r1, int c1) {
+    if (r0 == r1 && c0 == c1) return 0;
+    std::size_t best = c1 == 1 ? (r1 == 1 ? 3 : 3 + digits(r1)) : 4 + digits(r1) + digits(c1);
+    auto relative = [](int n) { return n == 1 ? std::size_t{3} : 3 + digits(n); };
+    if (r0 == r1) {
+        best = std::min(best, c1 == 1 ? std::size_t{1} : 3 + digits(c1));  // CR, CHA
+        best = std::min(best, relative(std::abs(c1 - c0)));                // CUF, CUB
+        if (c1 < c0) best = std::min(best, static_cast<std::size_t>(c0 - c1));  // BS
+        if (c1 > 1) best = std::min(best, 1 + relative(c1 - 1));                // CR, CUF
+    } else {
+        std::size_t vertical = std::min(3 + digits(r1), relative(std::abs(r1 - r0)));  // VPA, CUD, CUU
+        if (c0 == c1) best = std::min(best, vertical);
+        if (c1 == 1) best = std::min(best, 1 + vertical);
+    }
+    return best;
+}
+
+// The fewest bytes that turn the screen `before` into `after`, cell by cell in reading order.
+std::size_t minimal_bytes(const Snapshot& before, const Snapshot& after) {
+    std::size_t total = 0;
+    int row = before.cursor_row, col = before.cursor_col;
+    Cell pen = before.pen;
+    for (int r = 1; r <= after.rows; ++r) {
+        for (int c = 1; c <= after.cols; ++c) {
+            const std::size_t i = static_cast<std::size_t>((r - 1) * after.cols + (c - 1));
+            const Cell& want = after.cells[i];
+            const Cell& had = before.cells[i];
+            if (shown_char(want) == shown_char(had) && same_look(want, had)) continue;
+            std::size_t move = move_cost(row, col, r, c);
+            // Writing the unchanged cells up to this one again may cost less than moving.
+            if (row == r && col < c && col >= 1) {
+                std::size_t rewrite = 0;
+                bool possible = true;
+                for (int k = col; k < c && possible; ++k) {
+                    const Cell& gap = after.cells[static_cast<std::size_t>((r - 1) * after.cols + (k - 1))];
+                    possible = same_look(gap, pen);
+                    rewrite += utf8_length(shown_char(gap));
+                }
+                if (possible) move = std::min(move, rewrite);
+            }
+            total += move + sgr_cost(pen, want) + utf8_length(shown_char(want));
+            pen = want;
+            row = r;
+            col = c + 1;
+            if (col > after.cols) col = after.cols;  // the wrap is pending: a move must follow
+        }
+    }
+    if (after.cursor_visible) total += move_cost(row, col, after.cursor_row, after.cursor_col);
+    if (after.cursor_visible != before.cursor_visible) total += 6;  // ESC [ ? 2 5 h/l
+    return total;
+}
+
+// ---- the process, from /proc -----------------------------------------------------------------
+
+std::string read_all(const std::string& path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// User plus system CPU time, in clock ticks.
 long cpu_ticks(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // Fields after the command name (which is in parentheses and may hold blanks).
-    std::istringstream rest(all.substr(all.rfind(')') + 2));
+    const std::string all = read_all("/proc/" + std::to_string(pid) + "/stat");
+    const std::size_t paren = all.rfind(')');
+    if (paren == std::string::npos) return -1;
+    std::istringstream rest(all.substr(paren + 2));
     std::string field;
     long utime = 0, stime = 0;
     for (int i = 3; i <= 15 && rest >> field; ++i) {
@@ -41,51 +185,346 @@ long cpu_ticks(pid_t pid) {
     return utime + stime;
 }
 
-// The main menu left alone for two seconds: the CPU it used meanwhile (0 when the wait sleeps).
-void BM_IdleMenuCpu(benchmark::State& state) {
-    for (auto _ : state) {
-        PtySession s;
-        wait_menu(state, s);
-        s.settle(300ms);
-        const long before = cpu_ticks(s.pid());
-        const auto start = std::chrono::steady_clock::now();
-        // Nothing arrives, so this reads for the full two seconds.
-        while (std::chrono::steady_clock::now() - start < 2s) s.settle(100ms);
-        const long used = cpu_ticks(s.pid()) - before;
-        state.counters["cpu_ms_in_2s"] = static_cast<double>(used) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+// A number from /proc/PID/status or /proc/PID/io ("VmHWM:", "syscw:"); -1 when missing.
+long proc_field(pid_t pid, const char* file, const char* name) {
+    std::istringstream in(read_all("/proc/" + std::to_string(pid) + "/" + file));
+    std::string line;
+    const std::size_t len = std::strlen(name);
+    while (std::getline(in, line)) {
+        if (line.compare(0, len, name) == 0) return std::atol(line.c_str() + len);
     }
+    return -1;
 }
-BENCHMARK(BM_IdleMenuCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// From a key written to the terminal to the moved bar on the screen (the moment it is seen, not
-// the pause that the driver waits for after it).
-void answer_time(benchmark::State& state, Key key) {
-    PtySession s;
-    wait_menu(state, s);
-    const int target = key == Key::esc ? 1 : 3;
-    for (auto _ : state) {
-        s.key(Key::down);
-        if (!s.wait_for([&] { return bar_on(s, 2); })) state.SkipWithError("Down was not answered");
-        const auto start = std::chrono::steady_clock::now();
-        std::chrono::steady_clock::time_point seen{};
-        s.key(key);
-        const bool answered = s.wait_for([&] {
-            if (!bar_on(s, target)) return false;
-            if (seen == std::chrono::steady_clock::time_point{}) seen = std::chrono::steady_clock::now();
-            return true;
-        });
-        if (!answered) state.SkipWithError("the key was not answered");
-        state.SetIterationTime(std::chrono::duration<double>(seen - start).count());
-        if (key != Key::esc) {
-            s.key(Key::home);
-            s.wait_for([&] { return bar_on(s, 1); });
+// ---- the table ----------------------------------------------------------------------------------
+
+struct Row {
+    std::string what;
+    std::string value;
+    std::string target;
+    bool met;
+};
+
+std::string fixed(double v, int places) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", places, v);
+    return buf;
+}
+
+class Bench {
+public:
+    Bench(std::string term, int seconds, int keys) : term_(std::move(term)), seconds_(seconds), keys_(keys) {}
+
+    std::vector<Row> run();
+    long peak_rss_kb() const { return hwm_kb_; }
+
+private:
+    bool on_screen(std::string_view text) const { return s_->screen_text().find(text) != std::string::npos; }
+    bool shows(std::string_view text) {
+        return s_->wait_for([&] { return on_screen(text); });
+    }
+    void need(bool ok, const char* what) {
+        if (!ok) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "%s: %s did not show\n%s", term_.c_str(), what, s_->screen_text().c_str());
+            std::exit(1);
         }
     }
+    // Bytes of one update (act, then wait until done() holds and the output has paused) against
+    // its minimal encoding.
+    void update(const std::string& what, const std::function<void()>& act, const std::function<bool()>& done,
+                std::optional<std::size_t> byte_cap = std::nullopt);
+    void idle(const std::string& what);
+    bool bar_on(int row, int col) const { return s_->attr_at(row, col) == 0x07; }
+
+    std::string term_;
+    int seconds_;
+    int keys_;
+    std::unique_ptr<PtySession> s_;
+    std::vector<Row> rows_;
+    long hwm_kb_ = -1;
+};
+
+void Bench::update(const std::string& what, const std::function<void()>& act, const std::function<bool()>& done,
+                   std::optional<std::size_t> byte_cap) {
+    s_->settle(50ms);
+    const Snapshot before = snapshot(*s_);
+    const std::size_t start = s_->output().size();
+    act();
+    need(s_->wait_for(done), what.c_str());
+    const std::size_t written = s_->output().size() - start;
+    const std::size_t least = minimal_bytes(before, snapshot(*s_));
+    const double ratio = least == 0 ? 0.0 : static_cast<double>(written) / static_cast<double>(least);
+    std::string value = std::to_string(written) + " B / " + std::to_string(least) + " B = " + fixed(ratio, 2);
+    if (byte_cap) {
+        rows_.push_back({what, value, "<= " + std::to_string(*byte_cap) + " B", written <= *byte_cap});
+    } else {
+        rows_.push_back({what, value, "ratio <= 1.10", ratio <= 1.10});
+    }
 }
 
-void BM_EscAnswered(benchmark::State& state) { answer_time(state, Key::esc); }
-void BM_DownAnswered(benchmark::State& state) { answer_time(state, Key::down); }
-BENCHMARK(BM_EscAnswered)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DownAnswered)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+void Bench::idle(const std::string& what) {
+    s_->settle(300ms);
+    const long before = cpu_ticks(s_->pid());
+    const auto end = Clock::now() + std::chrono::seconds(seconds_);
+    while (Clock::now() < end) s_->settle(200ms);
+    const long used = cpu_ticks(s_->pid()) - before;
+    rows_.push_back({"CPU, " + std::to_string(seconds_) + " s at " + what, std::to_string(used) + " ticks", "0 ticks",
+                     used == 0});
+}
+
+std::vector<Row> Bench::run() {
+    Options o;
+    o.env = {{"TERM", term_}};
+    // The first frame: everything written from the start until the menu stands whole.
+    s_ = std::make_unique<PtySession>(o);
+    const Snapshot blank = snapshot(*s_);
+    need(s_->wait_for([&] { return bar_on(14, 23) && bar_on(14, 50) && on_screen("Exit"); }), "the main menu");
+    const long first_writes = proc_field(s_->pid(), "io", "syscw:");
+    {
+        const std::size_t written = s_->output().size();
+        const std::size_t least = minimal_bytes(blank, snapshot(*s_));
+        const double ratio = static_cast<double>(written) / static_cast<double>(least);
+        rows_.push_back({"first frame", std::to_string(written) + " B / " + std::to_string(least) + " B = " + fixed(ratio, 2),
+                         "ratio <= 1.10", ratio <= 1.10});
+        rows_.push_back({"first frame, write calls", std::to_string(first_writes), "1", first_writes == 1});
+    }
+
+    update("main menu bar move", [&] { s_->key(Key::down); }, [&] { return bar_on(15, 23) && bar_on(15, 50); });
+    s_->key(Key::up);
+    need(s_->wait_for([&] { return bar_on(14, 23); }), "the bar back on the first entry");
+
+    // Latency: Down and Up in turn, each from the key written to the last byte of its answer.
+    {
+        std::vector<double> ms;
+        for (int i = 0; i < keys_; ++i) {
+            const int row = i % 2 == 0 ? 15 : 14;
+            const auto sent = Clock::now();
+            s_->key(i % 2 == 0 ? Key::down : Key::up);
+            need(s_->wait_for([&] { return bar_on(row, 23) && bar_on(row, 50); }), "a bar move");
+            ms.push_back(std::chrono::duration<double, std::milli>(s_->last_output_time() - sent).count());
+        }
+        std::sort(ms.begin(), ms.end());
+        const double median = ms[ms.size() / 2];
+        const double p95 = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
+        rows_.push_back({"key to last byte, " + std::to_string(keys_) + " keys",
+                         "median " + fixed(median, 3) + " ms, p95 " + fixed(p95, 3) + " ms", "median < 1 ms",
+                         median < 1.0});
+    }
+    if (keys_ % 2 == 1) {
+        s_->key(Key::up);
+        need(s_->wait_for([&] { return bar_on(14, 23); }), "the bar back on the first entry");
+    }
+    idle("the main menu");
+
+    // The ship builder: the race list, the list of twenty hulls, a report on the screen and the
+    // question after it.
+    s_->key(Key::enter);
+    need(shows("Select Race ..."), "the race list");
+    idle("a list");
+    s_->key(Key::enter);
+    need(shows("Merlin Class Alchemy Ship"), "the hull list");
+    const int bar = s_->attr_at(5, 23);  // the bar stands on the first hull
+    update("20-hull list bar move", [&] { s_->key(Key::down); },
+           [&] { return s_->attr_at(6, 23) == bar && s_->attr_at(6, 50) == bar && s_->attr_at(5, 23) != bar; });
+    s_->key(Key::up);
+    need(s_->wait_for([&] { return s_->attr_at(5, 23) == bar; }), "the bar back on the first hull");
+    s_->key(Key::enter);
+    for (const char* title : {"Select Engine Tech", "Select Beam Weapons Tech", "Which One"}) {
+        need(shows(title), title);
+        s_->key(Key::enter);
+    }
+    need(shows("PRINT TO...."), "the destination menu");
+    update("report window opened", [&] { s_->key(Key::enter); },
+           [&] { return on_screen("Press any key to continue...") && on_screen("Fighter bays"); });
+    idle("a report pause");
+    s_->send("x");
+    need(shows("Check Another Ship ?"), "the question");
+    {
+        const Snapshot before = snapshot(*s_);
+        update("yes/no toggle", [&] { s_->key(Key::right); }, [&] { return minimal_bytes(before, snapshot(*s_)) > 0; });
+    }
+    s_->key(Key::left);
+    s_->settle(50ms);
+    idle("a question");
+    s_->key(Key::enter);  // No
+    need(s_->wait_for([&] { return !on_screen("Check Another Ship ?") && on_screen("Make a selection"); }), "the menu");
+
+    // The tax calculator: line input, a digit typed and taken back, then the whole pass.
+    s_->key(Key::down);
+    s_->key(Key::enter);
+    need(shows("Tax Rate Imposed = "), "the tax rate prompt");
+    idle("line input");
+    const int col = 20 + 19;
+    update("typed digit", [&] { s_->send("1"); },
+           [&] { return s_->row_text(5, col, 1) == "1" && s_->cursor_col() == col + 1; }, 4);
+    update("backspace", [&] { s_->send("\b"); },
+           [&] { return s_->row_text(5, col, 1) == " " && s_->cursor_col() == col; }, 4);
+    s_->send("10\r");
+    need(shows("Native Population on Planet = "), "the natives prompt");
+    s_->send("5000000\r");
+    need(shows("Colonists On The Planet = "), "the colonists prompt");
+    s_->send("20000\r");
+    need(shows("Select Goverment ..."), "the government list");
+    s_->key(Key::enter);
+    need(shows("Select Native Race ..."), "the native race list");
+    s_->key(Key::enter);
+    need(shows("PRINT TO...."), "the destination menu");
+    s_->key(Key::enter);
+    need(shows("Press any key to continue..."), "the tax report");
+    s_->send("x");
+    need(shows("Check Another Planet ?"), "the question");
+    s_->send("n");
+    s_->key(Key::enter);
+    need(s_->wait_for([&] { return !on_screen("Check Another Planet ?") && on_screen("Make a selection"); }), "the menu");
+
+    // The defence calculator, the distance calculator (by coordinates) and About.
+    s_->key(Key::down);
+    s_->key(Key::enter);
+    need(shows("Defensive Outposts on Planet = "), "the outposts prompt");
+    s_->send("100\r");
+    need(shows("Starbase Defenses"), "the starbase prompt");
+    s_->send("200\r");
+    need(shows("Beam Tech Level On Star Base = "), "the beam tech prompt");
+    s_->send("7\r");
+    need(shows("Fighters on Star Base = "), "the fighters prompt");
+    s_->send("60\r");
+    need(shows("PRINT TO...."), "the destination menu");
+    s_->key(Key::enter);
+    need(shows("Press any key to continue..."), "the defence report");
+    s_->send("x");
+    need(shows("Check Another Planet ?"), "the question");
+    s_->send("n");
+    s_->key(Key::enter);
+    need(s_->wait_for([&] { return !on_screen("Check Another Planet ?") && on_screen("Make a selection"); }), "the menu");
+
+    s_->key(Key::down);
+    s_->key(Key::enter);
+    const std::pair<const char*, const char*> points[] = {{"Starting Planet Number or X coordinate = ", "1500\r"},
+                                                         {"Enter Starting Y coordinate = ", "1500\r"},
+                                                         {"Ending Planet Number or X coordinate = ", "2000\r"},
+                                                         {"Enter ending Y coordinate = ", "2000\r"}};
+    for (const auto& [prompt, typed] : points) {
+        need(shows(prompt), prompt);
+        s_->send(typed);
+    }
+    need(shows("Warp Speed Desired"), "the warp prompt");
+    s_->send("9\r");
+    need(shows("Do you have Gravitonic"), "the gravitonic question");
+    s_->send("n\r");
+    need(shows("File....."), "the destination menu");
+    s_->key(Key::enter);
+    need(shows("Press any key to continue..."), "the trip report");
+    s_->send("x");
+    need(shows("Check Another Distance ?"), "the question");
+    s_->key(Key::enter);
+    need(s_->wait_for([&] { return !on_screen("Check Another Distance ?") && on_screen("Make a selection"); }), "the menu");
+
+    s_->key(Key::down);
+    s_->key(Key::enter);
+    need(shows("Press any key to continue..."), "About");
+    s_->send("x");
+    need(shows("Make a selection"), "the menu");
+
+    hwm_kb_ = proc_field(s_->pid(), "status", "VmHWM:");
+    s_->signal(SIGTERM);
+    s_->wait_exit();
+    return rows_;
+}
+
+// A peer showing the same six-entry menu (dialog, whiptail): its first frame, a bar move and
+// its peak memory, for comparison.
+struct Peer {
+    std::string name;
+    std::size_t first_bytes = 0, first_least = 0, move_bytes = 0, move_least = 0;
+    long peak_kb = -1;
+};
+
+std::optional<Peer> measure_peer(const std::string& program, const std::string& term) {
+    const std::string path = "/usr/bin/" + program;
+    if (::access(path.c_str(), X_OK) != 0) return std::nullopt;
+    Options o;
+    o.env = {{"TERM", term}};
+    o.argv = {path, "--menu", "Make a selection Please ...", "15", "40", "6",
+              "1", "Starship Builder Utility", "2", "Planetary Tax Utility", "3", "Planetary Defense Utility",
+              "4", "XY Distance Calculator", "5", "About Kelvaro", "6", "Exit"};
+    PtySession s(o);
+    const Snapshot blank = snapshot(s);
+    if (!s.wait_for([&] { return s.screen_text().find("About Kelvaro") != std::string::npos; })) return std::nullopt;
+    s.settle(300ms);
+    Peer p;
+    p.name = program;
+    p.first_bytes = s.output().size();
+    p.first_least = minimal_bytes(blank, snapshot(s));
+    const Snapshot before = snapshot(s);
+    const std::size_t start = s.output().size();
+    s.key(Key::down);
+    s.settle(300ms);
+    p.move_bytes = s.output().size() - start;
+    p.move_least = minimal_bytes(before, snapshot(s));
+    p.peak_kb = proc_field(s.pid(), "status", "VmHWM:");
+    s.signal(SIGTERM);
+    s.wait_exit();
+    return p;
+}
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    int seconds = 10;
+    int keys = 200;
+    bool reference = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--seconds" && i + 1 < argc) {
+            seconds = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--keys" && i + 1 < argc) {
+            keys = std::max(2, std::atoi(argv[++i]));
+        } else if (arg == "--reference") {
+            reference = true;
+        } else {
+            std::fprintf(stderr, "usage: %s [--seconds N] [--keys N] [--reference]\n", argv[0]);
+            return 2;
+        }
+    }
+
+    // The memory target: dialog's peak on the same menu where it is installed, else the figure
+    // it showed when the target was set.
+    long rss_target_kb = 3174;
+    std::string rss_source = "dialog, measured before";
+    std::vector<Peer> peers;
+    if (reference) {
+        for (const char* program : {"dialog", "whiptail"}) {
+            if (std::optional<Peer> p = measure_peer(program, "xterm-256color")) peers.push_back(*p);
+        }
+        for (const Peer& p : peers) {
+            if (p.name == "dialog" && p.peak_kb > 0) {
+                rss_target_kb = p.peak_kb;
+                rss_source = "dialog, measured now";
+            }
+        }
+    }
+
+    bool all_met = true;
+    std::printf("%-16s %-34s %-40s %-22s %s\n", "TERM", "figure", "value", "target", "met");
+    for (const char* term : {"xterm-256color", "xterm"}) {
+        Bench bench(term, seconds, keys);
+        std::vector<Row> rows = bench.run();
+        const long kb = bench.peak_rss_kb();
+        rows.push_back({"peak RSS after every calculator", std::to_string(kb) + " kB",
+                        "<= " + std::to_string(rss_target_kb) + " kB (" + rss_source + ")", kb > 0 && kb <= rss_target_kb});
+        for (const Row& r : rows) {
+            std::printf("%-16s %-34s %-40s %-22s %s\n", term, r.what.c_str(), r.value.c_str(), r.target.c_str(),
+                        r.met ? "yes" : "NO");
+            all_met = all_met && r.met;
+        }
+    }
+    for (const Peer& p : peers) {
+        std::printf("%-16s %-34s %zu B / %zu B = %.2f\n", p.name.c_str(), "first frame", p.first_bytes, p.first_least,
+                    static_cast<double>(p.first_bytes) / static_cast<double>(std::max<std::size_t>(1, p.first_least)));
+        std::printf("%-16s %-34s %zu B / %zu B = %.2f\n", p.name.c_str(), "menu bar move", p.move_bytes, p.move_least,
+                    static_cast<double>(p.move_bytes) / static_cast<double>(std::max<std::size_t>(1, p.move_least)));
+        std::printf("%-16s %-34s %ld kB\n", p.name.c_str(), "peak RSS", p.peak_kb);
+    }
+    return all_met ? 0 : 1;
+}

@@ -172,6 +172,7 @@ PtySession::~PtySession() {
 // mode before libvterm sees them, so its modes follow the program's.
 void PtySession::feed(const char* bytes, std::size_t n) {
     output_.append(bytes, n);
+    last_output_time_ = Clock::now();
     std::string out;
     out.reserve(n + 16);
     for (std::size_t i = 0; i < n; ++i) {
@@ -299,6 +300,23 @@ int PtySession::cursor_row() const {
     VTermPos pos{};
     vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
     return pos.row + 1;
+}
+
+Cell PtySession::pen() const {
+    const VTermState* state = vterm_obtain_state(vt_);
+    VTermValue v{};
+    Cell out;
+    vterm_state_get_penattr(state, VTERM_ATTR_FOREGROUND, &v);
+    out.fg = colour_index(v.color, true);
+    vterm_state_get_penattr(state, VTERM_ATTR_BACKGROUND, &v);
+    out.bg = colour_index(v.color, false);
+    vterm_state_get_penattr(state, VTERM_ATTR_BOLD, &v);
+    out.bold = v.boolean != 0;
+    vterm_state_get_penattr(state, VTERM_ATTR_BLINK, &v);
+    out.blink = v.boolean != 0;
+    vterm_state_get_penattr(state, VTERM_ATTR_REVERSE, &v);
+    out.reverse = v.boolean != 0;
+    return out;
 }
 
 int PtySession::cursor_col() const {

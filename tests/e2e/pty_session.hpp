@@ -118,9 +118,13 @@ public:
     // Where the terminal's cursor stands (from 1), whether shown or not.
     int cursor_row() const;
     int cursor_col() const;
+    // The terminal's current pen: the colours and attributes the next character is drawn in.
+    Cell pen() const;
     bool terminal_restored() const { return !alt_screen_ && cursor_visible_ && mouse_mode_ == 0; }
     // Every byte the program wrote, for checks on the raw stream (bells, sequences).
     const std::string& output() const { return output_; }
+    // When the last byte of output was read.
+    std::chrono::steady_clock::time_point last_output_time() const { return last_output_time_; }
     int bells() const { return bells_; }
 
 private:
@@ -145,6 +149,7 @@ private:
     int mouse_mode_ = 0;
     int bells_ = 0;
     std::string output_;
+    std::chrono::steady_clock::time_point last_output_time_{};
     std::string pending_;  // an escape sequence cut off at the end of a chunk
 };
 

@@ -43,10 +43,89 @@ constexpr std::pair<const char*, int> kExtraKeys[] = {
     {"\x1b[5~", KEY_PPAGE}, {"\x1b[6~", KEY_NPAGE},
 };
 
+// A capability string as terminfo has it; empty when the terminal lacks it.
 std::string cap(const char* name) {
     const char* s = tigetstr(name);
     if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
     return s;
+}
+
+// Padding ($<5>, $<2/>) is for terminals on slow serial lines; the bytes go out without it.
+std::string without_padding(std::string s) {
+    for (std::size_t at = s.find("$<"); at != std::string::npos; at = s.find("$<", at)) {
+        const std::size_t end = s.find('>', at);
+        if (end == std::string::npos) break;
+        s.erase(at, end + 1 - at);
+    }
+    return s;
+}
+
+std::string expanded(const std::string& raw) { return without_padding(raw); }
+
+std::string expanded(const std::string& raw, long a, long b = 0) {
+    if (raw.empty()) return {};
+    const char* s = tparm(raw.c_str(), a, b, 0L, 0L, 0L, 0L, 0L, 0L, 0L);
+    return s == nullptr ? std::string() : without_padding(s);
+}
+
+// The sequences the painter uses, from the terminal's description.
+Sequences terminfo_sequences(ColourDepth depth) {
+    Sequences q;
+    const std::string cup = cap("cup"), hpa = cap("hpa"), vpa = cap("vpa");
+    const std::string cuf = cap("cuf"), cub = cap("cub"), cuu = cap("cuu"), cud = cap("cud");
+    const std::string cuf1 = expanded(cap("cuf1")), cub1 = expanded(cap("cub1")), cuu1 = expanded(cap("cuu1"));
+    const auto shorter = [](std::string a, std::string b) {
+        if (a.empty()) return b;
+        return b.empty() || a.size() <= b.size() ? a : b;
+    };
+    q.cup = [cup](int row, int col) { return expanded(cup, row - 1, col - 1); };
+    if (!hpa.empty()) q.hpa = [hpa](int col) { return expanded(hpa, col - 1); };
+    if (!vpa.empty()) q.vpa = [vpa](int row) { return expanded(vpa, row - 1); };
+    q.cuf = [=](int n) { return n == 1 ? shorter(cuf1, expanded(cuf, 1)) : expanded(cuf, n); };
+    q.cub = [=](int n) { return n == 1 ? shorter(cub1, expanded(cub, 1)) : expanded(cub, n); };
+    q.cuu = [=](int n) { return n == 1 ? shorter(cuu1, expanded(cuu, 1)) : expanded(cuu, n); };
+    // Not cud1: on most terminals that is a line feed, which the terminal driver may turn into
+    // a new line.
+    q.cud = [cud](int n) { return expanded(cud, n); };
+    q.cr = expanded(cap("cr"));
+    q.cub1 = cub1;
+    q.civis = expanded(cap("civis"));
+    q.cnorm = expanded(cap("cnorm"));
+    q.clear = expanded(cap("clear"));
+    q.sgr0 = expanded(cap("sgr0"));
+    q.bold = expanded(cap("bold"));
+    q.blink = expanded(cap("blink"));
+    q.rev = expanded(cap("rev"));
+    if (depth != ColourDepth::none) {
+        const std::string setaf = cap("setaf"), setab = cap("setab");
+        const std::string setf = cap("setf"), setb = cap("setb");
+        // The older setf/setb number the colours as the PC does.
+        if (!setaf.empty()) {
+            q.setaf = [setaf](int c) { return expanded(setaf, c); };
+        } else if (!setf.empty()) {
+            q.setaf = [setf](int c) { return expanded(setf, ansi_colour(c)); };
+        }
+        if (!setab.empty()) {
+            q.setab = [setab](int c) { return expanded(setab, c); };
+        } else if (!setb.empty()) {
+            q.setab = [setb](int c) { return expanded(setb, ansi_colour(c)); };
+        }
+    }
+    const auto is_sgr = [](const std::string& seq) {
+        return seq.size() >= 3 && seq.compare(0, 2, "\x1b[") == 0 && seq.back() == 'm' &&
+               seq.find_first_not_of("0123456789;", 2) == seq.size() - 1;
+    };
+    bool ansi = q.sgr0.find("\x1b[m") != std::string::npos || q.sgr0.find("\x1b[0m") != std::string::npos;
+    ansi = ansi && (q.bold.empty() || q.bold == "\x1b[1m") && (q.blink.empty() || q.blink == "\x1b[5m") &&
+           (q.rev.empty() || q.rev == "\x1b[7m");
+    if (depth != ColourDepth::none) {
+        const int fgs = depth == ColourDepth::sixteen ? 16 : 8;
+        ansi = ansi && q.setaf && q.setab;
+        for (int c = 0; ansi && c < fgs; ++c) ansi = is_sgr(q.setaf(c)) && (c >= 8 || is_sgr(q.setab(c)));
+    }
+    q.ansi_sgr = ansi;
+    q.corner_scrolls = tigetflag("am") == 1 && tigetflag("xenl") != 1;
+    return q;
 }
 
 // SIGTTOU held back for a scope: terminal calls made then go through even when the shell has
@@ -90,7 +169,12 @@ TerminalBackend::TerminalBackend() {
         if (term == nullptr || *term == '\0') return std::runtime_error("cannot drive this terminal (TERM is not set)");
         return std::runtime_error(std::string("cannot drive this terminal (TERM=") + term + ")");
     };
-    if (newterm(nullptr, stdout, stdin) == nullptr) throw refuse();
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO) || tcgetattr(STDIN_FILENO, &shell_modes_) != 0) throw refuse();
+    // Curses reads the keys and the mouse and holds the terminal's description; what it would
+    // write goes nowhere. The screen goes out from here, each update in one write, with the
+    // pen and the cursor left where the last update put them.
+    curses_out_ = std::fopen("/dev/null", "w");
+    if (curses_out_ == nullptr || newterm(nullptr, curses_out_, stdin) == nullptr) throw refuse();
     // A terminal that cannot place the cursor (TERM=dumb) would get the screen as a stream of
     // lines: refused as well, before anything is drawn.
     if (cap("cup").empty()) {
@@ -100,10 +184,6 @@ TerminalBackend::TerminalBackend() {
     active_ = true;
     // Esc alone must answer at once; ESCDELAY in the environment (read by curses) wins.
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
-    cbreak();  // not raw: Ctrl-C and Ctrl-Z keep sending their signals
-    noecho();
-    nonl();
-    intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
     nodelay(stdscr, TRUE);
     for (const auto& [seq, code] : kExtraKeys) {
@@ -111,44 +191,71 @@ TerminalBackend::TerminalBackend() {
     }
 
     const char* no_color = std::getenv("NO_COLOR");
-    if (no_color != nullptr && *no_color != '\0') {
+    const int colours = tigetnum("colors");
+    const int pairs = tigetnum("pairs");
+    const bool can_colour = !cap("setaf").empty() || !cap("setf").empty();
+    if ((no_color != nullptr && *no_color != '\0') || !can_colour) {
         depth_ = ColourDepth::none;
-    } else if (has_colors() && start_color() == OK) {
-        if (COLORS >= 16 && COLOR_PAIRS >= colour_pairs_needed(ColourDepth::sixteen)) {
-            depth_ = ColourDepth::sixteen;
-        } else if (COLORS >= 8 && COLOR_PAIRS >= colour_pairs_needed(ColourDepth::eight)) {
-            depth_ = ColourDepth::eight;
-        } else {
-            depth_ = ColourDepth::none;
-        }
+    } else if (colours >= 16 && pairs >= colour_pairs_needed(ColourDepth::sixteen)) {
+        depth_ = ColourDepth::sixteen;
+    } else if (colours >= 8 && pairs >= colour_pairs_needed(ColourDepth::eight)) {
+        depth_ = ColourDepth::eight;
     } else {
         depth_ = ColourDepth::none;
     }
-    const int fgs = depth_ == ColourDepth::sixteen ? 16 : 8;
-    if (depth_ != ColourDepth::none) {
-        for (int bg = 0; bg < 8; ++bg) {
-            for (int fg = 0; fg < fgs; ++fg) {
-                const int pair = colour_pair(fg, bg, depth_);
-                if (pair > 0) init_pair(static_cast<short>(pair), static_cast<short>(fg), static_cast<short>(bg));
-            }
-        }
-    }
+    painter_ = std::make_unique<Painter>(terminfo_sequences(depth_));
 
     mouseinterval(0);  // a press is reported as it happens, not held back to detect clicks
     mouse_ = mousemask(kPresses, nullptr) != 0;
+    if (mouse_) {
+        // The terminal's own way of switching mouse reports (SGR coordinates on xterm), as
+        // curses would have sent it.
+        const std::string xm = cap("XM");
+        mouse_on_ = xm.empty() ? "\x1b[?1000h" : expanded(xm, 1);
+        mouse_off_ = xm.empty() ? "\x1b[?1000l" : expanded(xm, 0);
+    }
+    enter_ = expanded(cap("smcup")) + expanded(cap("smkx")) + mouse_on_;
+    leave_ = mouse_off_ + expanded(cap("sgr0")) + expanded(cap("cnorm")) + expanded(cap("rmkx"));
+    has_alt_screen_ = !cap("smcup").empty();
+    leave_tail_ = expanded(cap("rmcup"));
 
-    // CAN first: a signal may strike in the middle of an escape sequence curses was writing.
+    // CAN first: a signal may strike in the middle of an escape sequence being written.
     std::string reset = "\x18";
     if (mouse_) reset += "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
-    reset += cap("sgr0") + cap("cnorm") + cap("rmkx") + cap("rmcup");
+    reset += leave_ + leave_tail_;
     set_restore_sequence(reset);
 
-    cursor_state_ = curs_set(0) == ERR ? -1 : 0;
-    too_small_ = LINES < kRows || COLS < kCols;
-    repaint_all();
+    set_program_modes();
+    measure_size();
+    bell_ = expanded(cap("bel"));
+    if (bell_.empty()) bell_ = "\a";
+    // Nothing is drawn until the program hands over its first screen, so that the first
+    // frame goes out in one piece with the modes.
+    out_ = enter_;
 }
 
 TerminalBackend::~TerminalBackend() { restore(); }
+
+void TerminalBackend::set_program_modes() {
+    // Keys one at a time without echo, Enter as it comes; not raw: Ctrl-C and Ctrl-Z keep
+    // sending their signals.
+    termios t = shell_modes_;
+    t.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ECHONL));
+    t.c_lflag |= ISIG;
+    t.c_iflag &= static_cast<tcflag_t>(~ICRNL);
+    t.c_cc[VMIN] = 1;
+    t.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &t);
+}
+
+void TerminalBackend::leave_terminal() {
+    out_ += leave_;
+    // Without an alternate screen the shell's prompt comes back on the bottom line.
+    if (!has_alt_screen_) out_ += expanded(cap("cup"), rows_ - 1, 0);
+    out_ += leave_tail_;
+    flush();
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &shell_modes_);
+}
 
 void TerminalBackend::restore() {
     // Whichever way the program ends, what it started ends with it.
@@ -156,9 +263,36 @@ void TerminalBackend::restore() {
     if (!active_) return;
     active_ = false;
     if (mouse_) mousemask(0, nullptr);
-    curs_set(1);
+    if (entered_) {
+        leave_terminal();
+    } else {
+        // The terminal was never drawn on: nothing of ours to take away but its modes.
+        out_.clear();
+        tcsetattr(STDIN_FILENO, TCSADRAIN, &shell_modes_);
+    }
     endwin();
     remove_signal_handlers();
+}
+
+void TerminalBackend::flush() {
+    const char* p = out_.data();
+    std::size_t n = out_.size();
+    while (n > 0) {
+        const ssize_t w = ::write(STDOUT_FILENO, p, n);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            if (errno == EAGAIN) {
+                pollfd out{STDOUT_FILENO, POLLOUT, 0};
+                ::poll(&out, 1, 1000);
+                continue;
+            }
+            break;  // the terminal has gone; the hang-up follows
+        }
+        p += w;
+        n -= static_cast<std::size_t>(w);
+    }
+    out_.clear();
+    entered_ = true;
 }
 
 void TerminalBackend::present(const Screen& screen) {
@@ -168,80 +302,94 @@ void TerminalBackend::present(const Screen& screen) {
     model_cursor_ = screen.cursor_visible();
     model_row_ = screen.cursor_row();
     model_col_ = screen.cursor_col();
+    have_model_ = true;
     paint();
 }
 
-void TerminalBackend::paint() {
-    if (!active_ || too_small_) return;
-    for (int r = 1; r <= kRows; ++r) {
-        for (int c = 1; c <= kCols; ++c) {
-            const std::size_t i = static_cast<std::size_t>((r - 1) * kCols + (c - 1));
-            if (shown_valid_ && shown_[i] == model_[i]) continue;
-            draw_cell(r, c, model_[i]);
-            shown_[i] = model_[i];
-        }
+PaintCell TerminalBackend::paint_cell(const Cell& cell) const {
+    const TerminalStyle style = terminal_style(cell.attr, depth_);
+    PaintCell out;
+    out.look = Look{static_cast<std::int16_t>(style.fg), static_cast<std::int16_t>(style.bg), style.bold, style.blink,
+                    style.reverse};
+    const std::uint8_t code = style.blank ? ' ' : cell.ch;
+    if (!utf8_) {
+        out.bytes[0] = kCp437Ascii[code];
+        return out;
     }
-    shown_valid_ = true;
-    const int want = model_cursor_ ? 1 : 0;
-    if (want != cursor_state_ && curs_set(want) != ERR) cursor_state_ = want;
-    move(std::clamp(model_row_, 1, kRows) - 1, std::clamp(model_col_, 1, kCols) - 1);
-    refresh();
+    const char32_t u = kCp437Unicode[code];
+    if (u < 0x80) {
+        out.bytes[0] = static_cast<char>(u);
+    } else if (u < 0x800) {
+        out.bytes = {static_cast<char>(0xC0 | (u >> 6)), static_cast<char>(0x80 | (u & 0x3F))};
+        out.size = 2;
+    } else {
+        out.bytes = {static_cast<char>(0xE0 | (u >> 12)), static_cast<char>(0x80 | ((u >> 6) & 0x3F)),
+                     static_cast<char>(0x80 | (u & 0x3F))};
+        out.size = 3;
+    }
+    return out;
 }
 
-void TerminalBackend::draw_cell(int row, int col, const Cell& cell) {
-    const TerminalStyle style = terminal_style(cell.attr, depth_);
-    attr_t attrs = A_NORMAL;
-    if (style.bold) attrs |= A_BOLD;
-    if (style.blink) attrs |= A_BLINK;
-    if (style.reverse) attrs |= A_REVERSE;
-    const short pair = depth_ == ColourDepth::none ? 0 : static_cast<short>(colour_pair(style.fg, style.bg, depth_));
-    const std::uint8_t code = style.blank ? ' ' : cell.ch;
-    if (utf8_) {
-        const wchar_t text[2] = {static_cast<wchar_t>(kCp437Unicode[code]), L'\0'};
-        cchar_t cc;
-        setcchar(&cc, text, attrs, pair, nullptr);
-        mvadd_wch(row - 1, col - 1, &cc);
-    } else {
-        mvaddch(row - 1, col - 1, static_cast<chtype>(static_cast<unsigned char>(kCp437Ascii[code])) | attrs | COLOR_PAIR(pair));
+void TerminalBackend::paint() {
+    if (!active_) return;
+    if (too_small_) {
+        if (!shown_valid_) paint_too_small();
+        return;
     }
+    if (!have_model_) return;
+    if (!shown_valid_) painter_->clear(out_, shown_);
+    for (std::size_t i = 0; i < model_.size(); ++i) wanted_[i] = paint_cell(model_[i]);
+    painter_->update(out_, shown_, wanted_, kCols);
+    shown_valid_ = true;
+    const int row = std::clamp(model_row_, 1, kRows), col = std::clamp(model_col_, 1, kCols);
+    // A shown cursor is where typing goes: the pen is left in the look of that cell.
+    if (model_cursor_) painter_->prepare_pen(out_, wanted_[static_cast<std::size_t>((row - 1) * kCols + (col - 1))].look);
+    painter_->cursor(out_, model_cursor_, row, col);
+    flush();
 }
 
 void TerminalBackend::repaint_all() {
     if (!active_) return;
     shown_valid_ = false;
-    clearok(curscr, TRUE);
-    erase();
-    if (too_small_) {
-        paint_too_small();
-    } else {
-        paint();
-    }
+    painter_->forget();
+    paint();
 }
 
 void TerminalBackend::paint_too_small() {
-    const std::vector<std::string> lines = size_message(COLS, LINES, kCols, kRows);
+    painter_->forget();
+    painter_->clear(out_, shown_);
+    painter_->cursor(out_, false, 1, 1);
+    const std::vector<std::string> lines = size_message(cols_, rows_, kCols, kRows);
     const int count = static_cast<int>(lines.size());
-    const int top = count < LINES ? (LINES - count) / 2 : 0;
-    curs_set(0);
-    cursor_state_ = 0;
-    for (int i = 0; i < count && top + i < LINES; ++i) {
-        const int len = static_cast<int>(lines[static_cast<std::size_t>(i)].size());
-        mvaddnstr(top + i, len < COLS ? (COLS - len) / 2 : 0, lines[static_cast<std::size_t>(i)].c_str(), COLS);
+    const int top = count < rows_ ? (rows_ - count) / 2 : 0;
+    for (int i = 0; i < count && top + i < rows_; ++i) {
+        const std::string& line = lines[static_cast<std::size_t>(i)];
+        const int len = static_cast<int>(line.size());
+        painter_->text_at(out_, top + i + 1, (len < cols_ ? (cols_ - len) / 2 : 0) + 1, line);
     }
-    refresh();
+    // The cells are blank now, and the whole screen is drawn again once it fits.
+    shown_valid_ = false;
+    flush();
 }
 
-void TerminalBackend::check_size() {
-    too_small_ = LINES < kRows || COLS < kCols;
-    repaint_all();
+void TerminalBackend::measure_size() {
+    winsize ws{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+        rows_ = ws.ws_row;
+        cols_ = ws.ws_col;
+    } else {
+        rows_ = LINES;
+        cols_ = COLS;
+    }
+    // Curses is told too, for the mouse positions it reports.
+    if (rows_ != LINES || cols_ != COLS) resizeterm(rows_, cols_);
+    painter_->set_size(rows_, cols_);
+    too_small_ = rows_ < kRows || cols_ < kCols;
 }
 
 void TerminalBackend::take_window_size() {
-    winsize ws{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
-        resizeterm(ws.ws_row, ws.ws_col);
-    }
-    check_size();
+    measure_size();
+    repaint_all();
 }
 
 void TerminalBackend::take_mouse_event() {
@@ -270,7 +418,7 @@ void TerminalBackend::read_input() {
             if (wc == KEY_MOUSE) {
                 take_mouse_event();
             } else if (wc == KEY_RESIZE) {
-                check_size();
+                // Curses' echo of the size it was told; the size itself is measured here.
             } else {
                 key = key_from_curses(static_cast<int>(wc));
             }
@@ -311,10 +459,7 @@ void TerminalBackend::suspend() {
         // with the wrapper and takes the terminal back while this is still being written; a
         // stop for SIGTTOU here would be followed by a second one for SIGTSTP after fg.
         TtouBlocked blocked;
-        if (mouse_) mousemask(0, nullptr);
-        curs_set(1);
-        endwin();
-        std::fflush(stdout);
+        leave_terminal();
     }
     // Stop as the key asked, with the default action; this returns once the shell continues us.
     signal(SIGTSTP, SIG_DFL);
@@ -333,12 +478,10 @@ void TerminalBackend::resume() {
     const pid_t owner = tcgetpgrp(STDIN_FILENO);
     if (owner > 0 && owner != getpgrp()) raise(SIGTTOU);
     TtouBlocked blocked;
-    reset_prog_mode();
-    if (mouse_) mousemask(kPresses, nullptr);
-    cursor_state_ = -1;
-    curs_set(0);
-    cursor_state_ = 0;
-    take_window_size();
+    set_program_modes();
+    out_ += enter_;
+    measure_size();
+    repaint_all();
 }
 
 std::optional<InputEvent> TerminalBackend::poll_event() {
@@ -376,7 +519,8 @@ void TerminalBackend::wait_event_or(int fd, int timeout_ms) {
 
 void TerminalBackend::play(std::span<const Tone> tones) {
     if (!active_ || tones.empty()) return;
-    beep();
+    out_ += bell_;
+    flush();
 }
 
 }  // namespace kelvaro::platform::terminal

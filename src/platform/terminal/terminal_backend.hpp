@@ -1,15 +1,21 @@
 #pragma once
-// The real terminal, through ncursesw: mirrors the 80x25 cell screen (only the cells that
-// changed), turns keys and mouse presses into input events, and sleeps in poll() until the
-// terminal or a signal has something.
+// The real terminal: mirrors the 80x25 cell screen (only the cells that changed, written from
+// the terminal's terminfo description), turns keys and mouse presses into input events
+// (through ncursesw), and sleeps in poll() until the terminal or a signal has something.
+
+#include <termios.h>
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
+#include <memory>
 #include <span>
+#include <string>
 
 #include "platform/backend.hpp"
 #include "platform/terminal/colour_map.hpp"
+#include "platform/terminal/painter.hpp"
 
 namespace kelvaro::platform::terminal {
 
@@ -39,29 +45,51 @@ private:
     void suspend();
     // Takes the terminal again after a stop (our own or from outside).
     void resume();
-    void check_size();
-    // Asks the terminal for its size, which curses is then told of; then check_size().
+    void set_program_modes();
+    // Takes the program's modes off the terminal (the screen is left as it is).
+    void leave_terminal();
+    // Asks the terminal for its size.
+    void measure_size();
+    // measure_size(), then everything drawn again.
     void take_window_size();
     void repaint_all();
     void paint();
     void paint_too_small();
-    void draw_cell(int row, int col, const Cell& cell);
+    PaintCell paint_cell(const Cell& cell) const;
     void take_mouse_event();
+    // Writes what has gathered for the terminal, in one write.
+    void flush();
 
     bool active_ = false;
+    bool entered_ = false;  // the terminal has been put into the program's modes
     bool utf8_ = true;
     bool mouse_ = false;
     bool too_small_ = false;
+    bool has_alt_screen_ = false;
     ColourDepth depth_ = ColourDepth::sixteen;
-    int cursor_state_ = -1;  // what curs_set was last given
+    int rows_ = kRows;
+    int cols_ = kCols;
+    termios shell_modes_{};
+    std::FILE* curses_out_ = nullptr;
+
+    std::string out_;
+    std::string enter_;
+    std::string leave_;
+    std::string leave_tail_;  // after the cursor is put on the bottom line
+    std::string mouse_on_;
+    std::string mouse_off_;
+    std::string bell_;
+    std::unique_ptr<Painter> painter_;
 
     // The screen as last handed over, and what the terminal shows now (valid only when
     // shown_valid_; a resize or a return from suspension makes it invalid).
     std::array<Cell, kRows * kCols> model_{};
+    bool have_model_ = false;
     bool model_cursor_ = false;
     int model_row_ = 1;
     int model_col_ = 1;
-    std::array<Cell, kRows * kCols> shown_{};
+    std::array<PaintCell, kRows * kCols> wanted_{};
+    std::array<PaintCell, kRows * kCols> shown_{};
     bool shown_valid_ = false;
 
     std::deque<InputEvent> queue_;

@@ -1,0 +1,174 @@
+#include "platform/terminal/painter.hpp"
+
+#include <cstddef>
+#include <optional>
+
+namespace kelvaro::platform::terminal {
+
+namespace {
+
+std::string call(const std::function<std::string(int)>& f, int n) { return f ? f(n) : std::string(); }
+
+// The parameters of an ECMA-48 SGR sequence (ESC [ params m); empty when it is not one.
+std::string sgr_params(const std::string& seq) {
+    if (seq.size() < 3 || seq.compare(0, 2, "\x1b[") != 0 || seq.back() != 'm') return {};
+    return seq.substr(2, seq.size() - 3);
+}
+
+void add_param(std::string& params, const std::string& p) {
+    if (!params.empty()) params += ';';
+    params += p;
+}
+
+}  // namespace
+
+void Painter::set_size(int rows, int cols) {
+    term_rows_ = rows;
+    term_cols_ = cols;
+}
+
+void Painter::forget() {
+    row_ = 0;
+    col_ = 0;
+    pen_known_ = false;
+    visible_ = -1;
+}
+
+void Painter::clear(std::string& out, std::span<PaintCell> shown) {
+    out += seq_.sgr0;
+    pen_ = Look{};
+    pen_known_ = true;
+    out += seq_.clear;
+    row_ = 1;
+    col_ = 1;
+    for (PaintCell& cell : shown) cell = PaintCell{};
+}
+
+void Painter::move(std::string& out, int row, int col, std::string_view rewrite) {
+    if (row == row_ && col == col_) return;
+    std::optional<std::string> best;
+    const auto offer = [&](std::string s) {
+        if (!s.empty() && (!best || s.size() < best->size())) best = std::move(s);
+    };
+    offer(seq_.cup(row, col));
+    if (row_ == row) {
+        offer(call(seq_.hpa, col));
+        if (!seq_.cr.empty()) {
+            if (col == 1) {
+                offer(seq_.cr);
+            } else if (std::string right = call(seq_.cuf, col - 1); !right.empty()) {
+                offer(seq_.cr + right);
+            }
+        }
+        if (col_ > 0 && col > col_) offer(call(seq_.cuf, col - col_));
+        if (col_ > 0 && col < col_) {
+            offer(call(seq_.cub, col_ - col));
+            if (!seq_.cub1.empty() && col_ - col <= 4) {
+                std::string back;
+                for (int i = col; i < col_; ++i) back += seq_.cub1;
+                offer(back);
+            }
+        }
+        if (!rewrite.empty()) offer(std::string(rewrite));
+    } else if (row_ > 0) {
+        std::string vertical[3] = {call(seq_.vpa, row),
+                                   row > row_ ? call(seq_.cud, row - row_) : call(seq_.cuu, row_ - row), {}};
+        for (const std::string& v : vertical) {
+            if (v.empty()) continue;
+            if (col_ == col) offer(v);
+            if (col == 1 && !seq_.cr.empty()) offer(seq_.cr + v);
+        }
+    }
+    out += *best;
+    row_ = row;
+    col_ = col;
+}
+
+std::string Painter::ansi_params(const Look& look) const {
+    std::string params;
+    if (look.fg >= 0) add_param(params, sgr_params(call(seq_.setaf, look.fg)));
+    if (look.bg >= 0) add_param(params, sgr_params(call(seq_.setab, look.bg)));
+    if (look.bold) add_param(params, "1");
+    if (look.blink) add_param(params, "5");
+    if (look.reverse) add_param(params, "7");
+    return params;
+}
+
+void Painter::pen(std::string& out, const Look& look) {
+    if (pen_known_ && look == pen_) return;
+    if (seq_.ansi_sgr) {
+        // From nothing: a reset (the empty first parameter) and everything the look has.
+        const std::string full = ansi_params(look);
+        std::string best = full.empty() ? "\x1b[m" : "\x1b[;" + full + "m";
+        if (pen_known_) {
+            std::string change;
+            if (look.fg != pen_.fg) add_param(change, look.fg < 0 ? "39" : sgr_params(call(seq_.setaf, look.fg)));
+            if (look.bg != pen_.bg) add_param(change, look.bg < 0 ? "49" : sgr_params(call(seq_.setab, look.bg)));
+            if (look.bold != pen_.bold) add_param(change, look.bold ? "1" : "22");
+            if (look.blink != pen_.blink) add_param(change, look.blink ? "5" : "25");
+            if (look.reverse != pen_.reverse) add_param(change, look.reverse ? "7" : "27");
+            if (change.size() + 3 < best.size()) best = "\x1b[" + change + "m";
+        }
+        out += best;
+    } else {
+        out += seq_.sgr0;
+        if (look.bold) out += seq_.bold;
+        if (look.blink) out += seq_.blink;
+        if (look.reverse) out += seq_.rev;
+        if (look.fg >= 0) out += call(seq_.setaf, look.fg);
+        if (look.bg >= 0) out += call(seq_.setab, look.bg);
+    }
+    pen_ = look;
+    pen_known_ = true;
+}
+
+void Painter::update(std::string& out, std::span<PaintCell> shown, std::span<const PaintCell> wanted, int cols) {
+    const std::size_t width = static_cast<std::size_t>(cols);
+    for (std::size_t i = 0; i < wanted.size() && i < shown.size(); ++i) {
+        if (shown[i] == wanted[i]) continue;
+        const int row = static_cast<int>(i / width) + 1;
+        const int col = static_cast<int>(i % width) + 1;
+        shown[i] = wanted[i];
+        if (seq_.corner_scrolls && row == term_rows_ && col == term_cols_) continue;
+        // The unchanged cells between the cursor and this one, written again, when they are in
+        // the pen's look already.
+        std::string rewrite;
+        if (row == row_ && col_ > 0 && col_ < col && pen_known_) {
+            for (int c = col_; c < col; ++c) {
+                const PaintCell& gap = wanted[i - static_cast<std::size_t>(col - c)];
+                if (gap.look != pen_) {
+                    rewrite.clear();
+                    break;
+                }
+                rewrite += gap.text();
+            }
+        }
+        move(out, row, col, rewrite);
+        pen(out, wanted[i].look);
+        out += wanted[i].text();
+        // Past the last column the terminal's cursor waits to wrap: only an absolute move or a
+        // carriage return is sure to land where meant.
+        col_ = col < term_cols_ ? col + 1 : 0;
+    }
+}
+
+void Painter::cursor(std::string& out, bool visible, int row, int col) {
+    if (visible) {
+        move(out, row, col, {});
+        if (visible_ != 1) out += seq_.cnorm;
+        visible_ = 1;
+    } else {
+        if (visible_ != 0) out += seq_.civis;
+        visible_ = 0;
+    }
+}
+
+void Painter::text_at(std::string& out, int row, int col, std::string_view text) {
+    pen(out, Look{});
+    move(out, row, col, {});
+    out += text;
+    const int end = col + static_cast<int>(text.size());
+    col_ = end <= term_cols_ ? end : 0;
+}
+
+}  // namespace kelvaro::platform::terminal
