@@ -37,7 +37,11 @@ void run_program(const GameSession* game) {
                 planets::defence_calculator();
                 break;
             case kTravelCalculator:
-                travel::travel_calculator();
+                if (game && game->directory.star_map) {
+                    travel::travel_calculator(*game->directory.star_map);
+                } else {
+                    travel::travel_calculator();
+                }
                 break;
             case kAbout:
                 about_screen();

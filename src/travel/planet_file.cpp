@@ -61,36 +61,27 @@ std::int32_t record_number(float planet_number) {
 }
 
 std::optional<PlanetFile> PlanetFile::open(const std::filesystem::path& path,
-                                           std::string& reason) {
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    bool writable = true;
+                                           std::string& reason, bool& missing) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    missing = fd < 0 && errno == ENOENT;
     if (fd < 0) {
-        int create_error = errno;
-        writable = false;
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            // When the file is not there at all, what stopped it being created is the reason.
-            reason = std::strerror(errno == ENOENT ? create_error : errno);
-            return std::nullopt;
-        }
+        reason = std::strerror(errno);
+        return std::nullopt;
     }
     if (refuse_non_file(fd, reason)) {
         ::close(fd);
         return std::nullopt;
     }
-    return PlanetFile(fd, writable);
+    return PlanetFile(fd);
 }
 
 PlanetFile::PlanetFile(PlanetFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)),
-      writable_(other.writable_),
-      in_use_(std::move(other.in_use_)) {}
+    : fd_(std::exchange(other.fd_, -1)), in_use_(std::move(other.in_use_)) {}
 
 PlanetFile& PlanetFile::operator=(PlanetFile&& other) noexcept {
     if (this != &other) {
         if (fd_ >= 0) ::close(fd_);
         fd_ = std::exchange(other.fd_, -1);
-        writable_ = other.writable_;
         in_use_ = std::move(other.in_use_);
     }
     return *this;
@@ -100,18 +91,18 @@ PlanetFile::~PlanetFile() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-PlanetRecord PlanetFile::record(std::int32_t n) const {
+std::optional<PlanetRecord> PlanetFile::record(std::int32_t n) const {
+    if (n < 1 || fd_ < 0) return std::nullopt;
     RecordBytes bytes{};
-    if (n >= 1 && fd_ >= 0) {
-        off_t offset = static_cast<off_t>(n - 1) * static_cast<off_t>(kRecordSize);
-        std::size_t got = 0;
-        while (got < kRecordSize) {
-            ssize_t r = ::pread(fd_, bytes.data() + got, kRecordSize - got,
-                                offset + static_cast<off_t>(got));
-            if (r < 0 && errno == EINTR) continue;
-            if (r <= 0) break;  // the end of the file: the rest stays zero
-            got += static_cast<std::size_t>(r);
-        }
+    const off_t offset = static_cast<off_t>(n - 1) * static_cast<off_t>(kRecordSize);
+    std::size_t got = 0;
+    while (got < kRecordSize) {
+        const ssize_t r = ::pread(fd_, bytes.data() + got, kRecordSize - got,
+                                  offset + static_cast<off_t>(got));
+        if (r < 0 && errno == EINTR) continue;
+        // The end of the file, or a read that fails: no planet n here.
+        if (r <= 0) return std::nullopt;
+        got += static_cast<std::size_t>(r);
     }
     return decode_record(bytes);
 }

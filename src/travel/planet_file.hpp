@@ -39,9 +39,10 @@ std::int32_t record_number(float planet_number);
 
 class PlanetFile {
 public:
-    // Opened for reading and writing, or for reading only when it may not be written; a missing
-    // file is created empty. Nothing when it can be neither opened nor created, with the reason.
-    static std::optional<PlanetFile> open(const std::filesystem::path& path, std::string& reason);
+    // Opened for reading only: the file is never made here (kelvaro-mkplanetxy makes it).
+    // Nothing when it cannot be opened, with the reason; missing tells that there is no file.
+    static std::optional<PlanetFile> open(const std::filesystem::path& path, std::string& reason,
+                                          bool& missing);
 
     PlanetFile(PlanetFile&& other) noexcept;
     PlanetFile& operator=(PlanetFile&& other) noexcept;
@@ -49,18 +50,13 @@ public:
     PlanetFile& operator=(const PlanetFile&) = delete;
     ~PlanetFile();
 
-    bool writable() const { return writable_; }
-
-    // Record n from 1. Whatever lies past the end of the file reads as zero bytes, and so does
-    // a record number below 1.
-    PlanetRecord record(std::int32_t n) const;
+    // Record n from 1; nothing when the file holds no whole record n.
+    std::optional<PlanetRecord> record(std::int32_t n) const;
 
 private:
-    PlanetFile(int fd, bool writable)
-        : fd_(fd), writable_(writable), in_use_(runtime::note_file_in_use(fd)) {}
+    explicit PlanetFile(int fd) : fd_(fd), in_use_(runtime::note_file_in_use(fd)) {}
 
     int fd_ = -1;
-    bool writable_ = false;
     runtime::FileInUse in_use_;  // no report may be written over the map while it is read
 };
 

@@ -40,7 +40,8 @@ TEST(MkPlanetXy, BuildsThePlanetFileFromAGameDirectory) {
     auto bytes = read_bytes(dir / "planetxy.dat");
     ASSERT_EQ(bytes.size(), 500u * 24u);
     std::string reason;
-    auto file = PlanetFile::open(dir / "planetxy.dat", reason);
+    bool missing = false;
+    auto file = PlanetFile::open(dir / "planetxy.dat", reason, missing);
     ASSERT_TRUE(file) << reason;
     EXPECT_EQ(file->record(1), (PlanetRecord{padded_name("Ceti Alpha one"), 1337, 2352}));
     EXPECT_EQ(file->record(2), (PlanetRecord{padded_name("Orionis I"), 2117, 1269}));

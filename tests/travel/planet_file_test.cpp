@@ -23,7 +23,7 @@ TEST(PlanetRecord, LaysOutNameThenLittleEndianXAndY) {
     EXPECT_EQ(back.label(), "Ceti Alpha one   ");
 }
 
-TEST(PlanetFile, ReadsRecordsAndZeroBytesPastTheEnd) {
+TEST(PlanetFile, ReadsWholeRecordsAndNothingPastThem) {
     TempDir dir;
     write_planet_file(dir / "planetxy.dat", kStandardMap);
     // A fourth record cut short after its X field.
@@ -33,38 +33,31 @@ TEST(PlanetFile, ReadsRecordsAndZeroBytesPastTheEnd) {
     write_bytes(dir / "planetxy.dat", bytes);
 
     std::string reason;
-    auto file = PlanetFile::open(dir / "planetxy.dat", reason);
+    bool missing = true;
+    auto file = PlanetFile::open(dir / "planetxy.dat", reason, missing);
     ASSERT_TRUE(file) << reason;
-    EXPECT_TRUE(file->writable());
+    EXPECT_FALSE(missing);
 
     for (int n = 1; n <= 3; ++n) {
-        PlanetRecord r = file->record(n);
-        EXPECT_EQ(r.label(), std::string(padded_name(kStandardMap[n - 1].name).data(), 17));
-        EXPECT_EQ(r.x, kStandardMap[n - 1].x);
-        EXPECT_EQ(r.y, kStandardMap[n - 1].y);
+        const std::optional<PlanetRecord> r = file->record(n);
+        ASSERT_TRUE(r) << n;
+        EXPECT_EQ(r->label(), std::string(padded_name(kStandardMap[n - 1].name).data(), 17));
+        EXPECT_EQ(r->x, kStandardMap[n - 1].x);
+        EXPECT_EQ(r->y, kStandardMap[n - 1].y);
     }
-    PlanetRecord partial = file->record(4);
-    EXPECT_EQ(partial.label(), "Cut Short        ");
-    EXPECT_EQ(partial.x, 1500);
-    EXPECT_EQ(partial.y, 0);
-    for (int n : {5, 500, 0}) {
-        PlanetRecord none = file->record(n);
-        EXPECT_EQ(none.label(), kNulLabel) << n;
-        EXPECT_EQ(none.x, 0);
-        EXPECT_EQ(none.y, 0);
-    }
+    // The cut record and everything past it name no planet, and neither does a number below 1.
+    for (int n : {4, 5, 500, 0, -1}) EXPECT_FALSE(file->record(n)) << n;
     // Reading never changes the file.
     EXPECT_EQ(fs::file_size(dir / "planetxy.dat"), 3 * 24 + 22);
 }
 
-TEST(PlanetFile, CreatesAMissingFileEmpty) {
+TEST(PlanetFile, NeverMakesAMissingFile) {
     TempDir dir;
     std::string reason;
-    auto file = PlanetFile::open(dir / "planetxy.dat", reason);
-    ASSERT_TRUE(file) << reason;
-    ASSERT_TRUE(fs::exists(dir / "planetxy.dat"));
-    EXPECT_EQ(fs::file_size(dir / "planetxy.dat"), 0u);
-    EXPECT_EQ(file->record(1).label(), kNulLabel);
+    bool missing = false;
+    EXPECT_FALSE(PlanetFile::open(dir / "planetxy.dat", reason, missing));
+    EXPECT_TRUE(missing);
+    EXPECT_FALSE(fs::exists(dir / "planetxy.dat"));
 }
 
 TEST(PlanetFile, ReadsAFileItMayNotWrite) {
@@ -77,26 +70,31 @@ TEST(PlanetFile, ReadsAFileItMayNotWrite) {
                                     fs::perms::others_exec);
     std::string failure = as_ordinary_user([&]() -> std::string {
         std::string reason;
-        auto file = PlanetFile::open(dir / "planetxy.dat", reason);
+        bool missing = false;
+        auto file = PlanetFile::open(dir / "planetxy.dat", reason, missing);
         if (!file) return "not opened: " + reason;
-        if (file->writable()) return "opened for writing";
-        PlanetRecord r = file->record(2);
-        if (r.label() != "Orionis I        " || r.x != 2117 || r.y != 1269) return "wrong record";
+        const std::optional<PlanetRecord> r = file->record(2);
+        if (!r || r->label() != "Orionis I        " || r->x != 2117 || r->y != 1269) {
+            return "wrong record";
+        }
         return "";
     });
     EXPECT_EQ(failure, "");
 }
 
-TEST(PlanetFile, SaysWhyItCanNeitherOpenNorCreate) {
+TEST(PlanetFile, SaysWhyItCannotOpen) {
     TempDir dir;
     fs::create_directory(dir / "planetxy.dat");
     std::string reason;
-    EXPECT_FALSE(PlanetFile::open(dir / "planetxy.dat", reason));
+    bool missing = true;
+    EXPECT_FALSE(PlanetFile::open(dir / "planetxy.dat", reason, missing));
     EXPECT_EQ(reason, "Is a directory");
+    EXPECT_FALSE(missing);
 
     reason.clear();
-    EXPECT_FALSE(PlanetFile::open(dir / "missing" / "planetxy.dat", reason));
+    EXPECT_FALSE(PlanetFile::open(dir / "missing" / "planetxy.dat", reason, missing));
     EXPECT_EQ(reason, "No such file or directory");
+    EXPECT_TRUE(missing);
 }
 
 TEST(PlanetFile, PlanetNumbersRoundHalvesToEven) {

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "platform/machine.hpp"
+#include "game/star_map.hpp"
 #include "support/scripted_screen.hpp"
+#include "support/standard_game.hpp"
 #include "support/stand_in_lp.hpp"
 #include "travel/travel_fixtures.hpp"
 
@@ -86,16 +88,39 @@ TEST_F(TravelCalculator, AnEndingXHasItsYAskedOnTheNextRow) {
 
 TEST_F(TravelCalculator, TheRangesIncludeTheirEnds) {
     // 3000 is still an X coordinate, 1000 and 3000 are Y coordinates, and 500 is a planet
-    // number (past the end of the empty planet file, so at 0, 0); 0.5 rounds to record 0, which
-    // does not exist, and is asked for again.
+    // number; 0.5 rounds to record 0, which does not exist, and is asked for again.
+    std::vector<Planet> planets(500, Planet{"Far Out", 1100, 1200});
+    write_planet_file(dir / "planetxy.dat", planets);
     std::string report = report_of("3000\r3000\r0.5\r500\r9\rn\r");
     EXPECT_EQ(report.substr(0, report.find("Time Needed")),
               "Time to travel between                  ( 3000 , 3000 ) and \r\n"
-              "                 ( 0 , 0 ).\r\n");
+              "Far Out          ( 1100 , 1200 ).\r\n");
     report = report_of("1000\r1000\r2999.5\r3000\r9\rn\r");
     EXPECT_EQ(report.substr(0, report.find("Time Needed")),
               "Time to travel between                  ( 1000 , 1000 ) and \r\n"
               "                 ( 2999.5 , 3000 ).\r\n");
+}
+
+TEST_F(TravelCalculator, APlanetNumberTheMapDoesNotHoldIsAskedAgain) {
+    write_planet_file(dir / "planetxy.dat", kStandardMap);
+    const std::string report = report_of("4\r500\r3\r1\r5\rn\r");
+    EXPECT_EQ(report.substr(0, report.find("Time Needed")),
+              "Time to travel between Wolf 359         ( 1847 , 1882 ) and \r\n"
+              "Ceti Alpha one   ( 1337 , 2352 ).\r\n");
+}
+
+TEST_F(TravelCalculator, PlanetsFromAGamesMapWithoutAnyPlanetFile) {
+    const game::StarMap map = game::read_star_map(kelvaro::testing::standard_game_dir());
+    script.type("1\r2\r9\rn\r");
+    to_file("trip.txt");
+    script.type("\r");
+    travel_calculator(map);
+    const std::string report = read_file(dir / "trip.txt");
+    EXPECT_EQ(report.substr(0, report.find("Time Needed")),
+              "Time to travel between Ceti Alpha one   ( 1337 , 2352 ) and \r\n"
+              "Orionis I        ( 2117 , 1269 ).\r\n");
+    EXPECT_NE(report.find("Distance Travelled = 1335 Light Years."), std::string::npos) << report;
+    EXPECT_FALSE(fs::exists(dir / "planetxy.dat"));
 }
 
 TEST_F(TravelCalculator, WritesTheReportToAFile) {
@@ -153,15 +178,40 @@ TEST_F(TravelCalculator, OnlyYOrCapitalYMeansAccelerators) {
     }
 }
 
-TEST_F(TravelCalculator, CreatesAMissingPlanetFileAndReadsItsPlanetsAsZero) {
-    std::string report = report_of("7\r1030\r1040\r1\rn\r");
-    EXPECT_TRUE(fs::exists(dir / "planetxy.dat"));
-    EXPECT_EQ(fs::file_size(dir / "planetxy.dat"), 0u);
-    EXPECT_EQ(report.substr(0, report.find('\r')),
-              "Time to travel between                  ( 0 , 0 ) and ");
+// Without a planet file the calculator says once what planet numbers need, makes no file,
+// and takes typed coordinates; a planet number is asked for again.
+TEST_F(TravelCalculator, WithoutAPlanetFileSaysSoOnceAndTakesCoordinates) {
+    EXPECT_THROW(travel_calculator(), ScriptExhausted);
+    const std::string screen = screen_dump();
+    EXPECT_NE(screen.find("N  O  T  E"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("Planet numbers need the planet file planetxy.dat"), std::string::npos)
+        << screen;
+    EXPECT_NE(screen.find("kelvaro-mkplanetxy GAME_DIR"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("kelvaro --game DIR"), std::string::npos) << screen;
+
+    script.type("\r");  // OK
+    script.type("7\r1030\r1040\r1000\r1000\r1\rn\r");
+    to_file("a.txt");
+    script.type("y\r");  // another pass, with no second note
+    script.type("2\r");  // asked again
+    EXPECT_THROW(travel_calculator(), ScriptExhausted);
+    EXPECT_EQ(answer_row(5), "Starting Planet Number or X coordinate =");
+    EXPECT_EQ(screen_dump().find("N  O  T  E"), std::string::npos) << screen_dump();
+    EXPECT_EQ(read_file(dir / "a.txt").substr(0, read_file(dir / "a.txt").find("Time Needed")),
+              "Time to travel between                  ( 1030 , 1040 ) and \r\n"
+              "                 ( 1000 , 1000 ).\r\n");
+    EXPECT_FALSE(fs::exists(dir / "planetxy.dat"));
+
+    // Menu goes back to the main menu.
+    script.type("m\r");
+    travel_calculator();
+    EXPECT_EQ(script.pending(), 0u);
+    EXPECT_EQ(attr_at(12, 40), 0x0F);
+    EXPECT_FALSE(fs::exists(dir / "planetxy.dat"));
 }
 
 TEST_F(TravelCalculator, ShowsTheReportOnTheScreenAndPauses) {
+    write_planet_file(dir / "planetxy.dat", kStandardMap);
     script.type("1000\r1000\r1030\r1040\r5\rn\r");
     script.type("\r");  // Screen...
     EXPECT_THROW(travel_calculator(), ScriptExhausted);
@@ -195,7 +245,7 @@ TEST_F(TravelCalculator, ReportsAPlanetFileItCannotOpenAndReturns) {
     fs::create_directory(dir / "planetxy.dat");
     EXPECT_THROW(travel_calculator(), ScriptExhausted);
     std::string screen = screen_dump();
-    EXPECT_NE(screen.find("Cannot open or create planetxy.dat"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("Cannot open planetxy.dat"), std::string::npos) << screen;
     EXPECT_NE(screen.find("Is a directory"), std::string::npos) << screen;
 
     script.type("r\r");  // Retry: still a directory, so the box again; then Menu
