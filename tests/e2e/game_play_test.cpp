@@ -1,0 +1,112 @@
+// A player's own game: kelvaro --game on a copy of the standard ship list and map, with no
+// planet file anywhere. The main screen names the game, the builder prices from the game's
+// files and the distance calculator finds the game's planets.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "e2e/dialogue_steps.hpp"
+#include "e2e/pty_session.hpp"
+#include "support/standard_game.hpp"
+#include "support/temp_files.hpp"
+
+namespace kelvaro::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::map<std::string, std::string> contents_of(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        files[entry.path().filename().string()] = testing::read_file(entry.path());
+    }
+    return files;
+}
+
+TEST(GamePlay, TheStandardGameFromItsOwnDirectory) {
+    const testing::TempDir temp;
+    const fs::path game = temp / "game";
+    fs::create_directory(game);
+    testing::copy_standard_game(game);
+    const auto before = contents_of(game);
+
+    Options o;
+    o.cwd = temp.path().string();
+    o.argv = {KELVARO_BINARY, "--game", "game"};
+    PtySession s(o);
+
+    // The notice line names the game's directory.
+    ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
+    const std::string notice = s.row_text(4, 17, 52);
+    EXPECT_EQ(notice.rfind("Game: ", 0), 0u) << notice;
+    EXPECT_NE(notice.find("/game "), std::string::npos) << notice;
+
+    // The Nova Class Super-Dreadnought of the Solar Federation, slot 19, with engine tech 9,
+    // beam and torpedo tech 10 and 20 torpedoes.
+    s.key(Key::enter);
+    ASSERT_TRUE(shows(s, "Select Race ...")) << s.screen_text();
+    EXPECT_TRUE(on_screen(s, "The Solar Federation")) << s.screen_text();
+    EXPECT_TRUE(on_screen(s, "The Missing Colonies of Man")) << s.screen_text();
+    s.key(Key::enter);
+    ASSERT_TRUE(shows(s, "NOVA CLASS SUPER-DREADNOUGHT")) << s.screen_text();
+    s.key(Key::up);
+    s.key(Key::up);
+    s.key(Key::enter);
+    ASSERT_TRUE(shows(s, "Select Engine Tech")) << s.screen_text();
+    s.key(Key::up);  // the menu opens on 1: 19 is no tech level
+    s.key(Key::up);
+    s.key(Key::enter);
+    ASSERT_TRUE(shows(s, "Select Beam Weapons Tech")) << s.screen_text();
+    s.key(Key::down);
+    s.key(Key::enter);
+    ASSERT_TRUE(shows(s, "Select Torpedos Tech")) << s.screen_text();
+    s.key(Key::enter);
+    ASSERT_TRUE(shows(s, "Would like to build Torps.")) << s.screen_text();
+    s.send("y\r");
+    ASSERT_TRUE(shows(s, "number of Torps. to build=?")) << s.screen_text();
+    s.send("20\r");
+    report_to_file(s, 3, "nova.txt");
+    ASSERT_TRUE(shows(s, "Check Another Ship ?")) << s.screen_text();
+    s.key(Key::enter);
+    EXPECT_EQ(testing::read_file(temp / "nova.txt"),
+              "Cost of Ship is             = 4050 MC.\r\n"
+              "Amount of Tritanium Needed  = 375 \r\n"
+              "Amount of Duranium Needed   = 422 \r\n"
+              "Amount of Molybodium Needed = 1090 \r\n"
+              "Ship Name : NOVA CLASS SUPER-DREADNOUGHT \r\n"
+              "Tech Level : 10 \r\n"
+              "Engines : 4  Hyper Drive 8\r\n"
+              "Fuel Capacity : 560 \r\n"
+              "Crew : 1810 \r\n"
+              "Ship mass : 650 \r\n"
+              "Cargo space : 320 \r\n"
+              "Beam Weapons : 10  Heavy Phaser\r\n"
+              "Torpedo tubes : 10  Mark 8 Photon\r\n"
+              "Fighter bays : 0 \r\n"
+              " 20 torpedo(s) were built at a cost of  1080  MC.\r\n");
+
+    // Planets 1 and 2 of the game's map; the menu opens on the builder's entry.
+    open_entry(s, 3);
+    answer(s, 5, "Starting Planet Number or X coordinate = ", "1");
+    answer(s, 6, "Ending Planet Number or X coordinate = ", "2");
+    answer(s, 7, "Warp Speed Desired", "9");
+    answer(s, 9, "Do you have Gravitonic", "n");
+    report_to_file(s, 4, "trip.txt");
+    ASSERT_TRUE(shows(s, "Check Another Distance ?")) << s.screen_text();
+    s.key(Key::enter);
+    ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
+    const std::string trip = testing::read_file(temp / "trip.txt");
+    EXPECT_EQ(trip.substr(0, trip.find("Time Needed")),
+              "Time to travel between Ceti Alpha one   ( 1337 , 2352 ) and \r\n"
+              "Orionis I        ( 2117 , 1269 ).\r\n");
+    EXPECT_NE(trip.find("Distance Travelled = 1335 Light Years."), std::string::npos) << trip;
+
+    EXPECT_FALSE(fs::exists(temp / "planetxy.dat"));
+    EXPECT_EQ(contents_of(game), before);  // nothing in the game's directory written
+}
+
+}  // namespace
+}  // namespace kelvaro::e2e
