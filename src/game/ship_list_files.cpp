@@ -23,6 +23,7 @@ constexpr std::size_t kWeaponCount = 10;
 constexpr std::size_t kTrueHullSize = kPlayerCount * kRaceSlots * 2;
 constexpr std::size_t kLongNameSize = 30;
 constexpr std::size_t kRaceNameFileSize = 682;
+constexpr int kHighestTech = 10;
 
 // One file of the list: its path and bytes, and the faults found in it, each naming it.
 struct ListFile {
@@ -135,6 +136,25 @@ void decode_race_hulls(const ListFile& file, std::size_t hull_count, ShipList& l
     }
 }
 
+// A race menu with no race in it, or tech menus where no level gives anything, could never
+// be left.
+void check_usable(const ListFile& slots, const std::vector<ListFile>& parts, const ShipList& list) {
+    bool any_hull = false;
+    for (const Race& race : list.races) any_hull = any_hull || !race.hulls.empty();
+    if (!any_hull) slots.fault("no race builds any hull");
+    const auto within_tech_menu = [](const auto& table) {
+        for (const auto& part : table) {
+            if (part.tech <= kHighestTech) return true;
+        }
+        return false;
+    };
+    if (!within_tech_menu(list.engines)) parts[0].fault("no engine has a tech level of 10 or below");
+    if (!within_tech_menu(list.beams)) parts[1].fault("no beam has a tech level of 10 or below");
+    if (!within_tech_menu(list.torpedoes)) {
+        parts[2].fault("no torpedo system has a tech level of 10 or below");
+    }
+}
+
 void decode_race_names(const ListFile& file, ShipList& list) {
     file.need_bytes(kRaceNameFileSize, "11 races' names");
     for (std::size_t p = 0; p < kPlayerCount; ++p) {
@@ -162,26 +182,27 @@ std::optional<ShipList> read_ship_list(const fs::path& dir, std::vector<fs::path
 
     ShipList list;
     list.hulls = decode_hulls(read_list_file(*paths[0], kMostHulls * kHullRecordSize, files_read));
-    list.engines = decode_components<Component>(
-        read_list_file(*paths[1], kEngineCount * kEngineRecordSize, files_read), kEngineRecordSize,
-        kEngineCount, 28, 20, "engine");
-    list.beams = decode_components<Component>(
-        read_list_file(*paths[2], kWeaponCount * kBeamRecordSize, files_read), kBeamRecordSize,
-        kWeaponCount, 30, 20, "beam");
-
+    const std::vector<ListFile> parts = {
+        read_list_file(*paths[1], kEngineCount * kEngineRecordSize, files_read),
+        read_list_file(*paths[2], kWeaponCount * kBeamRecordSize, files_read),
+        read_list_file(*paths[3], kWeaponCount * kTorpedoRecordSize, files_read),
+    };
+    list.engines = decode_components<Component>(parts[0], kEngineRecordSize, kEngineCount, 28, 20,
+                                                "engine");
+    list.beams =
+        decode_components<Component>(parts[1], kBeamRecordSize, kWeaponCount, 30, 20, "beam");
     // A torpedo system's record gives the torpedo's price before the launcher's four costs.
-    const ListFile torpedoes =
-        read_list_file(*paths[3], kWeaponCount * kTorpedoRecordSize, files_read);
-    list.torpedoes = decode_components<TorpedoSystem>(torpedoes, kTorpedoRecordSize, kWeaponCount,
+    list.torpedoes = decode_components<TorpedoSystem>(parts[2], kTorpedoRecordSize, kWeaponCount,
                                                       32, 22, "torpedo system");
     for (std::size_t i = 0; i < kWeaponCount; ++i) {
-        list.torpedoes[i].torpedo_mc = torpedoes.not_negative(
+        list.torpedoes[i].torpedo_mc = parts[2].not_negative(
             i * kTorpedoRecordSize + 20,
             "torpedo system " + std::to_string(i + 1) + "'s torpedo MC cost");
     }
 
-    decode_race_hulls(read_list_file(*paths[4], kTrueHullSize, files_read), list.hulls.size(),
-                      list);
+    const ListFile slots = read_list_file(*paths[4], kTrueHullSize, files_read);
+    decode_race_hulls(slots, list.hulls.size(), list);
+    check_usable(slots, parts, list);
     if (auto names = find_ignoring_case(dir, kRaceNameFile)) {
         decode_race_names(read_list_file(*names, kRaceNameFileSize, files_read), list);
     }

@@ -81,7 +81,19 @@ TEST(GameDirectory, DamagedSetsAreRefusedNamingFileAndFault) {
              fs::create_directory(file("BEAMSPEC.DAT"));
          },
          in_game("BEAMSPEC.DAT") + " is a directory"},
-            {"missing directory", [&] { fs::remove_all(game); },
+            {"no race with a hull",
+         [&] {
+             for (int p = 1; p <= 11; ++p) {
+                 for (int s = 1; s <= 20; ++s) patch_le16(file("truehull.dat"), race_slot(p, s), 0);
+             }
+         },
+         in_game("truehull.dat") + ": no race builds any hull"},
+        {"no engine within the tech menu",
+         [&] {
+             for (int e = 0; e < 9; ++e) patch_le16(file("engspec.dat"), e * 66 + 28, 11);
+         },
+         in_game("engspec.dat") + ": no engine has a tech level of 10 or below"},
+        {"missing directory", [&] { fs::remove_all(game); },
          "game directory '" + game.string() + "' does not exist"},
         {"not a directory",
          [&] {
