@@ -4,6 +4,10 @@
 
 #include <filesystem>
 
+#include "runtime/files_in_use.hpp"
+#include "support/standard_game.hpp"
+#include "support/temp_files.hpp"
+
 namespace kelvaro::app {
 namespace {
 
@@ -33,6 +37,22 @@ TEST(GameNotice, TheDirectoryShortenedFromTheLeftToFit) {
     }
     EXPECT_EQ(game_notice("relative", 52),
               game_notice(fs::current_path() / "relative", 52));
+}
+
+TEST(GameSession, TheGamesFilesAreInUseForTheRun) {
+    testing::TempDir temp;
+    testing::copy_standard_game(temp.path());
+    const auto in_use = [&](const char* name) {
+        return runtime::is_file_in_use(*runtime::identity_of(temp / name));
+    };
+    {
+        const GameSession session = open_game(temp.path());
+        for (const char* name : {"hullspec.dat", "engspec.dat", "beamspec.dat", "torpspec.dat",
+                                 "truehull.dat", "race.nm", "xyplan.dat", "planet.nm"}) {
+            EXPECT_TRUE(in_use(name)) << name;
+        }
+    }
+    EXPECT_FALSE(in_use("hullspec.dat"));
 }
 
 }  // namespace
