@@ -1,7 +1,7 @@
 #include "platform/terminal/size_message.hpp"
 
+#include <algorithm>
 #include <cstddef>
-#include <sstream>
 
 namespace kelvaro::platform::terminal {
 
@@ -9,10 +9,11 @@ namespace {
 
 // Appends text to lines, filled to at most width characters a line.
 void fill(std::vector<std::string>& lines, const std::string& text, std::size_t width) {
-    std::istringstream words(text);
-    std::string word;
     std::string line;
-    while (words >> word) {
+    for (std::size_t at = text.find_first_not_of(' '); at != std::string::npos; at = text.find_first_not_of(' ', at)) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        std::string word = text.substr(at, end - at);
+        at = end;
         if (!line.empty() && line.size() + 1 + word.size() <= width) {
             line += ' ';
             line += word;

@@ -12,6 +12,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -146,6 +147,28 @@ private:
     sigset_t old_{};
 };
 
+// An environment variable set for a scope, and put back as it was.
+class EnvironmentValue {
+public:
+    EnvironmentValue(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value, 1);
+    }
+    ~EnvironmentValue() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    EnvironmentValue(const EnvironmentValue&) = delete;
+    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
 class WaitingFlag {
 public:
     WaitingFlag() { set_waiting(true); }
@@ -174,6 +197,8 @@ TerminalBackend::TerminalBackend() {
     // write goes nowhere. The screen goes out from here, each update in one write, with the
     // pen and the cursor left where the last update put them.
     curses_out_ = std::fopen("/dev/null", "w");
+    // Nor does it need windows of the terminal's size, which it would keep three of.
+    const EnvironmentValue lines("LINES", "1"), columns("COLUMNS", "1");
     if (curses_out_ == nullptr || newterm(nullptr, curses_out_, stdin) == nullptr) throw refuse();
     // A terminal that cannot place the cursor (TERM=dumb) would get the screen as a stream of
     // lines: refused as well, before anything is drawn.
@@ -381,8 +406,6 @@ void TerminalBackend::measure_size() {
         rows_ = LINES;
         cols_ = COLS;
     }
-    // Curses is told too, for the mouse positions it reports.
-    if (rows_ != LINES || cols_ != COLS) resizeterm(rows_, cols_);
     painter_->set_size(rows_, cols_);
     too_small_ = rows_ < kRows || cols_ < kCols;
 }
