@@ -1,6 +1,7 @@
 #include "runtime/report_channel.hpp"
 
 #include "runtime/report_printer_channel.hpp"
+#include "support/channel_failure.hpp"
 #include "support/ordinary_user.hpp"
 #include "support/stand_in_lp.hpp"
 #include "support/temp_files.hpp"
@@ -29,14 +30,7 @@ void write_bytes(const fs::path& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::string reason_of(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const ChannelError& error) {
-        return error.what();
-    }
-    return "(no failure)";
-}
+using kelvaro::testing::reason_of;
 
 void send(ReportChannel& channel) {
     channel.write("Hull: ");

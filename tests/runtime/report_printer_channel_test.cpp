@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/channel_failure.hpp"
 #include "support/stand_in_lp.hpp"
 
 namespace kelvaro::runtime {
@@ -20,14 +21,7 @@ using Clock = std::chrono::steady_clock;
 using kelvaro::testing::ends_soon;
 using kelvaro::testing::StandInLp;
 
-std::string reason_of(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const ChannelError& error) {
-        return error.what();
-    }
-    return "(no failure)";
-}
+using kelvaro::testing::reason_of;
 
 // lp starts a child that holds lp's standard error for half a minute, and notes both pids.
 constexpr std::string_view kLpWithAChild =
