@@ -23,6 +23,7 @@ std::string grouped(const std::string& digits) {
 std::string picture(std::string_view pattern, double value) {
     long double whole = nearest(value);  // an exact half goes to the even neighbour
     bool negative = whole < 0;
+    if (whole == 0) whole = 0;  // -0, and anything rounding to it, is shown as 0
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.0Lf", negative ? -whole : whole);
     std::string digits = buf;

@@ -23,6 +23,8 @@ TEST(Picture, RightAlignedWithCommasAndPercentOnOverflow) {
         {"#,###,###", 3.5, "        4"},
         {"#,###,###", -1234, "   -1,234"},
         {"#####", 123456, "%123456"},
+        {"###,###,###", -0.0, "          0"},  // a typed "-0" is no negative number
+        {"#,###,###", -0.4, "        0"},
     };
     for (const auto& c : cases) EXPECT_EQ(picture(c.pattern, c.value), c.want) << c.pattern << ' ' << c.value;
 }
