@@ -1,0 +1,83 @@
+// Code page 437 text crossing to and from the system: typed names to UTF-8 file names, system
+// messages back to the screen's codes, and typed characters to keys.
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "platform/cp437.hpp"
+#include "platform/terminal/key_map.hpp"
+#include "runtime/report_channel_text.hpp"
+#include "support.hpp"
+
+namespace {
+
+using namespace kelvaro;
+using fuzz::check;
+
+// The characters of well-formed UTF-8 (no overlong forms, no surrogates); nothing when it is
+// not well formed.
+std::optional<std::u32string> utf8_characters(std::string_view text) {
+    std::u32string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+        if (length == 0 || i + length > text.size()) return std::nullopt;
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return std::nullopt;
+            c = (c << 6) | (next & 0x3F);
+        }
+        constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+        out.push_back(c);
+        i += length;
+    }
+    return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view typed(reinterpret_cast<const char*>(data), size);
+
+    // A typed name becomes UTF-8 naming each code's glyph, ASCII as it is; read back as a
+    // message it is the typed text again, control codes shown as blanks.
+    const std::string name = runtime::file_system_name(typed);
+    const auto characters = utf8_characters(name);
+    check(characters && characters->size() == typed.size(), "a file name that is not UTF-8");
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const auto code = static_cast<std::uint8_t>(typed[i]);
+        check((*characters)[i] == (code < 0x80 ? code : platform::kCp437Unicode[code]),
+              "a typed code named by another character");
+    }
+    std::string shown(typed);
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
+    }
+    check(runtime::cp437_message(name) == shown, "a file name does not read back as typed");
+
+    // Any bytes as a message: never longer than they are; well-formed text one code a character.
+    const std::string message = runtime::cp437_message(typed);
+    check(message.size() <= typed.size(), "a message grew on the way to the screen");
+    if (const auto chars = utf8_characters(typed)) {
+        check(message.size() == chars->size(), "a well-formed message lost or gained characters");
+    }
+
+    // Characters as four bytes each: the code a character has shows that character, and a
+    // typed character becomes the key of that code.
+    for (std::size_t i = 0; i + 4 <= size; i += 4) {
+        char32_t c;
+        std::memcpy(&c, data + i, sizeof c);
+        const auto code = platform::cp437_from_unicode(c);
+        if (code) check(platform::kCp437Unicode[*code] == c, "a code shows another character");
+        const auto key = platform::terminal::key_from_char(c);
+        if (key) check(!key->is_extended(), "a typed character read as an extended key");
+        if (code && c >= 128) check(key && key->ch == *code, "a typed character's key is not its code");
+        if (c >= 32 && c < 127) check(key && key->ch == c, "an ASCII character's key");
+    }
+    return 0;
+}

@@ -1,0 +1,148 @@
+// Whole dialogues: the program from its main menu, every calculator and every report
+// destination, played on the scripted terminal from bytes. The run ends at Exit or where the
+// bytes run out; any other way out of the program is a finding.
+//
+// The first byte sets the scene: bit 0 makes planetxy.dat a directory, so that it cannot be
+// opened; bit 1 makes the stand-in lp refuse the job; bit 2 leaves the terminal without a mouse.
+// The rest is the user's input (see play_bytes). The program runs in a directory of its own,
+// emptied for each run, and prints through a stand-in lp found first on PATH.
+// With KELVARO_FUZZ_SCREEN set, the screen is written to standard error at the end of each run.
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/program.hpp"
+#include "platform/machine.hpp"
+#include "platform/scripted/scripted_backend.hpp"
+#include "support.hpp"
+#include "travel/planet_file.hpp"
+
+namespace {
+
+using namespace kelvaro;
+using fuzz::check;
+namespace fs = std::filesystem;
+
+fs::path& work_dir() {
+    static fs::path dir;
+    return dir;
+}
+
+// Three planets, one named with a character outside ASCII; higher numbers read as zeros.
+std::string planet_file_bytes() {
+    std::string bytes;
+    const struct {
+        const char* name;
+        std::int16_t x, y;
+    } planets[] = {{"Ceti Alpha", 1500, 1600}, {"Z\x94rn", 2000, 2100}, {"Organia", 1010, 2990}};
+    for (const auto& p : planets) {
+        travel::PlanetRecord record;
+        std::string name(p.name);
+        name.resize(travel::kNameSize, ' ');
+        std::copy(name.begin(), name.end(), record.name.begin());
+        record.x = p.x;
+        record.y = p.y;
+        const auto encoded = travel::encode_record(record);
+        bytes.append(encoded.begin(), encoded.end());
+    }
+    return bytes;
+}
+
+void dump_screen() {
+    for (int r = 1; r <= platform::kRows; ++r) {
+        std::string row = platform::screen().text(r, 1, platform::kCols);
+        for (char& c : row) {
+            if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) >= 127) c = '?';
+        }
+        std::fprintf(stderr, "%s\n", row.c_str());
+    }
+}
+
+// Reports written under the C locale the runs have: plain ASCII, every line ended by CR LF.
+void check_reports() {
+    for (const auto& entry : fs::directory_iterator(".")) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file() || name == travel::kPlanetFileName || name == "lp-refuses") {
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            check(static_cast<unsigned char>(text[i]) < 128, "a report byte outside ASCII");
+            if (text[i] == '\n') check(i > 0 && text[i - 1] == '\r', "a report line without CR LF");
+        }
+    }
+}
+
+bool screen_is_clear() {
+    for (int r = 1; r <= platform::kRows; ++r) {
+        for (int c = 1; c <= platform::kCols; ++c) {
+            if (platform::screen().at(r, c).ch != ' ') return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // lp: takes the job, or says what a missing printer makes the print system say.
+    const fs::path tools = fuzz::private_dir();
+    std::ofstream(tools / "lp") << "#!/bin/sh\n"
+                                   "cat >/dev/null\n"
+                                   "if [ -e lp-refuses ]; then\n"
+                                   "  echo 'lp: The printer or class does not exist.' >&2\n"
+                                   "  exit 1\n"
+                                   "fi\n"
+                                   "echo 'request id is fuzz-1 (1 file(s))'\n";
+    fs::permissions(tools / "lp", fs::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    const std::string search = tools.string() + ":" + (path != nullptr ? path : "/usr/bin:/bin");
+    ::setenv("PATH", search.c_str(), 1);
+
+    work_dir() = fuzz::private_dir();
+    if (::chdir(work_dir().c_str()) != 0) fuzz::fail("cannot enter the working directory");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1) return 0;
+    const std::uint8_t scene = data[0];
+    static const std::string planets = planet_file_bytes();
+
+    fuzz::clear_dir(work_dir());
+    if (scene & 1) {
+        fs::create_directory(travel::kPlanetFileName);
+    } else {
+        std::ofstream(travel::kPlanetFileName, std::ios::binary) << planets;
+    }
+    if (scene & 2) std::ofstream("lp-refuses") << "";
+
+    platform::ScriptedBackend script;
+    script.set_mouse(!(scene & 4));
+    fuzz::play_bytes(script, {data + 1, size - 1});
+    platform::install(&script);
+    bool exited = false;
+    try {
+        app::run_program();
+        exited = true;
+    } catch (const platform::ScriptExhausted&) {
+        // The user stopped typing mid-dialogue.
+    } catch (const std::exception& e) {
+        fuzz::fail(std::string("the program ended on an exception: ") + e.what());
+    }
+    if (std::getenv("KELVARO_FUZZ_SCREEN") != nullptr) dump_screen();
+    fuzz::check_screen();
+    check(!exited || screen_is_clear(), "Exit left something on the screen");
+    check_reports();
+    platform::install(nullptr);
+    return 0;
+}

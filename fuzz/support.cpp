@@ -1,0 +1,109 @@
+#include "support.hpp"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/machine.hpp"
+
+namespace kelvaro::fuzz {
+
+namespace fs = std::filesystem;
+
+void fail(std::string_view what) {
+    std::fprintf(stderr, "fuzz check failed: %.*s\n", static_cast<int>(what.size()), what.data());
+    std::abort();
+}
+
+std::vector<platform::InputEvent> decode_input(std::span<const std::uint8_t> bytes) {
+    auto row = [](std::uint8_t b) { return 1 + b % platform::kRows; };
+    auto col = [](std::uint8_t b) { return 1 + b % platform::kCols; };
+    std::vector<platform::InputEvent> events;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const std::uint8_t b = bytes[i++];
+        const std::size_t left = bytes.size() - i;
+        if (b == 0 && left >= 1) {
+            events.emplace_back(platform::Key::extended(bytes[i++]));
+        } else if ((b == 1 || b == 2) && left >= 2) {
+            events.emplace_back(platform::Click{row(bytes[i]), col(bytes[i + 1]),
+                                                b == 1 ? platform::Button::left
+                                                       : platform::Button::right});
+            i += 2;
+        } else if (b == 3 && left >= 2) {
+            events.emplace_back(platform::PointerMove{row(bytes[i]), col(bytes[i + 1])});
+            i += 2;
+        } else {
+            events.emplace_back(platform::Key::character(b == '/' ? std::uint8_t{'\\'} : b));
+        }
+    }
+    return events;
+}
+
+void play_bytes(platform::ScriptedBackend& script, std::span<const std::uint8_t> bytes) {
+    for (const platform::InputEvent& event : decode_input(bytes)) {
+        if (const auto* key = std::get_if<platform::Key>(&event)) {
+            script.key(*key);
+        } else if (const auto* click = std::get_if<platform::Click>(&event)) {
+            script.click(click->row, click->col, click->button);
+        } else if (const auto* move = std::get_if<platform::PointerMove>(&event)) {
+            script.move(move->row, move->col);
+        }
+    }
+}
+
+void check_screen() {
+    const platform::Screen& s = platform::screen();
+    check(s.cursor_row() >= 1 && s.cursor_row() <= platform::kRows, "cursor row off the screen");
+    check(s.cursor_col() >= 1 && s.cursor_col() <= platform::kCols, "cursor column off the screen");
+}
+
+namespace {
+
+// Every directory made, removed at exit.
+struct PrivateDirs {
+    std::vector<fs::path> made;
+    ~PrivateDirs() {
+        for (const fs::path& dir : made) {
+            clear_dir(dir);
+            std::error_code ec;
+            fs::remove(dir, ec);
+        }
+    }
+};
+
+PrivateDirs& private_dirs() {
+    static PrivateDirs dirs;
+    return dirs;
+}
+
+}  // namespace
+
+fs::path private_dir() {
+    std::string pattern = (fs::temp_directory_path() / "kelvaro-fuzz.XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) fail("cannot make a directory of the run's own");
+    private_dirs().made.emplace_back(pattern);
+    return pattern;
+}
+
+const fs::path& scratch_dir() {
+    static const fs::path dir = private_dir();
+    return dir;
+}
+
+void clear_dir(const fs::path& dir) {
+    std::error_code ec;
+    std::vector<fs::path> entries;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) entries.push_back(entry.path());
+    for (const auto& entry : entries) {
+        // A run may have left a directory it may not search; the tree is all ours.
+        fs::permissions(entry, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(entry, ec);
+    }
+}
+
+}  // namespace kelvaro::fuzz

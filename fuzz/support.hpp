@@ -1,0 +1,40 @@
+#pragma once
+// What the fuzz targets share: checks that end the run as a crash libFuzzer keeps, keys and
+// clicks decoded from bytes onto the scripted terminal, and a private working directory.
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/scripted/scripted_backend.hpp"
+
+namespace kelvaro::fuzz {
+
+// Says what went wrong on standard error and aborts, which libFuzzer reports as a crash.
+[[noreturn]] void fail(std::string_view what);
+inline void check(bool ok, std::string_view what) {
+    if (!ok) fail(what);
+}
+
+// Bytes as the user's input: 0 and a scan code is an extended key; 1 or 2 and two bytes is a
+// left or right click at (1 + row % 25, 1 + column % 80); 3 and two bytes a pointer move
+// there; any other byte is typed as it is, except '/', typed as '\', so that no file name
+// typed by a run reaches outside the working directory.
+std::vector<platform::InputEvent> decode_input(std::span<const std::uint8_t> bytes);
+void play_bytes(platform::ScriptedBackend& script, std::span<const std::uint8_t> bytes);
+
+// What holds whatever the program did to its screen: the cursor stands on a cell of it.
+void check_screen();
+
+// A new directory of the run's own, removed when the run ends.
+std::filesystem::path private_dir();
+// One such directory for the targets' files, made on first use; the current directory is left
+// alone.
+const std::filesystem::path& scratch_dir();
+// Empties a directory (the scratch directory unless told).
+void clear_dir(const std::filesystem::path& dir);
+inline void clear_scratch_dir() { clear_dir(scratch_dir()); }
+
+}  // namespace kelvaro::fuzz
