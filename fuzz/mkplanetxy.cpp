@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/game_files.hpp"
+#include "game/star_map.hpp"
 #include "support.hpp"
 #include "travel/mkplanetxy.hpp"
 #include "travel/planet_file.hpp"
@@ -19,8 +21,10 @@ using namespace kelvaro;
 using fuzz::check;
 namespace fs = std::filesystem;
 
-constexpr std::size_t kXySize = travel::kGamePlanets * travel::kXyRecordSize;
-constexpr std::size_t kNamesSize = travel::kGamePlanets * travel::kGameNameSize;
+constexpr std::size_t kPlanets = game::kMapPlanets;
+constexpr std::size_t kXyRecordSize = 6;
+constexpr std::size_t kXySize = kPlanets * kXyRecordSize;
+constexpr std::size_t kNamesSize = kPlanets * game::kPlanetNameSize;
 
 // The file's bytes: its exact size filled from the input over and over, or the input as it is.
 std::vector<std::uint8_t> file_bytes(const std::uint8_t* data, std::size_t size, bool exact,
@@ -68,12 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     check(complete, "a game directory missing a file or holding the wrong sizes was taken");
-    check(records.size() == static_cast<std::size_t>(travel::kGamePlanets), "not 500 planets");
+    check(records.size() == kPlanets, "not 500 planets");
     for (std::size_t i = 0; i < records.size(); ++i) {
-        check(std::memcmp(records[i].name.data(), names.data() + i * travel::kGameNameSize,
+        check(std::memcmp(records[i].name.data(), names.data() + i * game::kPlanetNameSize,
                           travel::kNameSize) == 0, "a planet's name is not its bytes");
-        check(records[i].x == travel::read_le16(xy.data() + i * travel::kXyRecordSize) &&
-                  records[i].y == travel::read_le16(xy.data() + i * travel::kXyRecordSize + 2),
+        check(records[i].x == game::read_le16(xy.data() + i * kXyRecordSize) &&
+                  records[i].y == game::read_le16(xy.data() + i * kXyRecordSize + 2),
               "a planet's position is not its bytes");
     }
 
