@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 #include "kit/beep.hpp"
 #include "kit/mouse.hpp"
@@ -304,6 +305,10 @@ std::optional<int> choose_from_list(const ListRequest& list) {
 }
 
 int choose_until_chosen(ListRequest list) {
+    // An empty list closes at once without a choice: showing it again would never end.
+    if (list.items.empty()) {
+        throw std::invalid_argument("a menu without items: " + std::string(list.title));
+    }
     for (;;) {
         if (std::optional<int> chosen = choose_from_list(list)) return *chosen;
         list.start = 0;

@@ -32,7 +32,8 @@ struct ListRequest {
 std::optional<int> choose_from_list(const ListRequest& list);
 
 // The program's own menus: the list shown again, now from its first item, for as long as it is
-// closed without a choice.
+// closed without a choice. Throws std::invalid_argument for a list without items, which could
+// never give one.
 int choose_until_chosen(ListRequest list);
 
 }  // namespace kelvaro::kit

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -197,6 +198,12 @@ TEST_F(List, LetterSearchSkipsLeadingBlanksAndFoldsTheItemsToo) {
 TEST_F(List, EscClosesWithoutAChoice) {
     keys({kDown, kEsc});
     EXPECT_EQ(menu(3), std::nullopt);
+}
+
+TEST_F(List, AMenuWithoutItemsIsRefusedInsteadOfShownForEver) {
+    // An empty list closes at once without a choice, so no number of showings would give one.
+    script.type("\r");
+    EXPECT_THROW(choose_until_chosen({.title = "Select Ship"}), std::invalid_argument);
 }
 
 TEST_F(List, MovingInsideTheWindowRepaintsTwoRows) {
