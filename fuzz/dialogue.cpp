@@ -67,6 +67,7 @@ void dump_screen() {
 }
 
 // Reports written under the C locale the runs have: plain ASCII, every line ended by CR LF.
+// (The planet file is no report: no report may be written over it.)
 void check_reports() {
     for (const auto& entry : fs::directory_iterator(".")) {
         const std::string name = entry.path().filename().string();
@@ -143,6 +144,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check_screen();
     check(!exited || screen_is_clear(), "Exit left something on the screen");
     check_reports();
+    if (!(scene & 1)) {
+        std::ifstream in(travel::kPlanetFileName, std::ios::binary);
+        const std::string now{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        check(now == planets, "the planet file the calculator reads was changed");
+    }
     platform::install(nullptr);
     return 0;
 }

@@ -96,7 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto written = read_file(output);
     check(written.size() == records.size() * travel::kRecordSize, "a planet file's size");
     std::string reason;
-    auto file = travel::PlanetFile::open(output, reason);
+    bool missing = false;
+    auto file = travel::PlanetFile::open(output, reason, missing);
     check(file.has_value(), "the planet file written cannot be opened");
     for (std::size_t i = 0; i < records.size(); ++i) {
         check(file->record(static_cast<std::int32_t>(i + 1)) == records[i],

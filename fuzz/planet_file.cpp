@@ -1,12 +1,14 @@
-// The planet file: any bytes on disk read as the records they hold, zeros past the end, each
+// The planet file: any bytes on disk read as the whole records they hold and no more, each
 // record writing back to the same bytes; any typed planet number names a record or none.
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "support.hpp"
@@ -18,14 +20,14 @@ using namespace kelvaro;
 using fuzz::check;
 namespace fs = std::filesystem;
 
-// The record n as its bytes stand in the file, zero past the end.
-travel::RecordBytes stored_bytes(const std::uint8_t* file, std::size_t size, std::int32_t n) {
-    travel::RecordBytes bytes{};
-    if (n < 1) return bytes;
+// The record n as its bytes stand in the file; nothing unless the file holds all of it.
+std::optional<travel::RecordBytes> stored_bytes(const std::uint8_t* file, std::size_t size,
+                                                std::int32_t n) {
+    if (n < 1) return std::nullopt;
     const std::size_t start = static_cast<std::size_t>(n - 1) * travel::kRecordSize;
-    for (std::size_t i = 0; i < travel::kRecordSize && start + i < size; ++i) {
-        bytes[i] = file[start + i];
-    }
+    if (start + travel::kRecordSize > size) return std::nullopt;
+    travel::RecordBytes bytes{};
+    std::copy(file + start, file + start + travel::kRecordSize, bytes.begin());
     return bytes;
 }
 
@@ -56,24 +58,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     std::string reason;
-    std::optional<travel::PlanetFile> file = travel::PlanetFile::open(path, reason);
+    bool missing = false;
+    std::optional<travel::PlanetFile> file = travel::PlanetFile::open(path, reason, missing);
     if (how & 1) {
-        check(!file && !reason.empty(), "a directory opened as the planet file");
+        check(!file && !reason.empty() && !missing, "a directory opened as the planet file");
         return 0;
     }
     check(file.has_value(), "a planet file that could not be opened");
 
     const auto records = static_cast<std::int32_t>(length / travel::kRecordSize) + 2;
     for (std::int32_t k : {n, std::int32_t{0}, std::int32_t{-1}}) {
-        const travel::RecordBytes want = stored_bytes(content, length, k);
-        check(travel::encode_record(file->record(k)) == want, "a record read is not its bytes");
+        const auto want = stored_bytes(content, length, k);
+        const auto record = file->record(k);
+        check(want.has_value() == record.has_value() &&
+                  (!want || travel::encode_record(*record) == *want),
+              "a record read is not its bytes");
     }
     for (std::int32_t k = 1; k <= records; ++k) {
-        const travel::RecordBytes want = stored_bytes(content, length, k);
-        const travel::PlanetRecord record = file->record(k);
-        check(travel::encode_record(record) == want, "a record read is not its bytes");
-        check(travel::decode_record(want) == record, "a record decodes two ways");
-        check(record.label().size() == travel::kLabelSize, "a label of the wrong length");
+        const auto want = stored_bytes(content, length, k);
+        const auto record = file->record(k);
+        check(want.has_value() == record.has_value(), "a record read past the end or missed");
+        if (!want) continue;
+        check(travel::encode_record(*record) == *want, "a record read is not its bytes");
+        check(travel::decode_record(*want) == *record, "a record decodes two ways");
+        check(record->label().size() == travel::kLabelSize, "a label of the wrong length");
     }
     return 0;
 }
