@@ -1,5 +1,6 @@
 // A player's round: the planet file made from a game directory by kelvaro-mkplanetxy, then a
-// trip between two of its planets worked out by kelvaro and reported to a file.
+// trip between two of its planets worked out by kelvaro and reported to a file, planet names
+// written in the user's character set.
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void write_game(const fs::path& dir) {
+// The game's planet names are code page 437, as the game's own files hold them.
+void write_game(const fs::path& dir, const char* third_name = "Wolf 359") {
     struct Planet {
         const char* name;
         std::int16_t x, y;
     };
     const Planet first[] = {{"Ceti Alpha one", 1337, 2352}, {"Orionis I", 2117, 1269},
-                            {"Wolf 359", 1847, 1882}};
+                            {third_name, 1847, 1882}};
     std::string xy, nm;
     for (int n = 1; n <= 500; ++n) {
         Planet p = n <= 3 ? first[n - 1] : Planet{"Elsewhere", 1500, 1500};
@@ -39,11 +41,8 @@ void write_game(const fs::path& dir) {
     std::ofstream(dir / "planet.nm", std::ios::binary) << nm;
 }
 
-TEST(TravelTrip, BetweenTwoPlanetsOfAGameReportedToAFile) {
-    const testing::TempDir temp;
-    const fs::path& dir = temp.path();
-    write_game(dir / "game");
-
+// kelvaro-mkplanetxy on dir/game, then planet 1 to planet 3 at warp 5 reported to dir/trip.txt.
+void report_trip(const fs::path& dir, const Options& options = {}) {
     {
         Options tool;
         tool.cwd = dir.string();
@@ -54,7 +53,7 @@ TEST(TravelTrip, BetweenTwoPlanetsOfAGameReportedToAFile) {
     }
     ASSERT_EQ(fs::file_size(dir / "planetxy.dat"), 12000u);
 
-    Options o;
+    Options o = options;
     o.cwd = dir.string();
     PtySession s(o);
     ASSERT_TRUE(shows(s, "XY Distance Calculator")) << s.screen_text();
@@ -83,7 +82,13 @@ TEST(TravelTrip, BetweenTwoPlanetsOfAGameReportedToAFile) {
     s.key(Key::enter);  // Exit
     auto st = s.wait_exit();
     ASSERT_TRUE(st && st->exited && st->code == 0);
+}
 
+TEST(TravelTrip, BetweenTwoPlanetsOfAGameReportedToAFile) {
+    const testing::TempDir temp;
+    const fs::path& dir = temp.path();
+    write_game(dir / "game");
+    report_trip(dir);
     EXPECT_EQ(testing::read_file(dir / "trip.txt"),
               "Time to travel between Ceti Alpha one   ( 1337 , 2352 ) and \r\n"
               "Wolf 359         ( 1847 , 1882 ).\r\n"
@@ -100,6 +105,28 @@ TEST(TravelTrip, BetweenTwoPlanetsOfAGameReportedToAFile) {
               "At Warp 7 , The Time Needed is = 8 \r\n"
               "At Warp 8 , The Time Needed is = 6 \r\n"
               "At Warp 9 , The Time Needed is = 5 \r\n");
+}
+
+TEST(TravelTrip, APlanetNameReachesTheReportInTheUsersCharacterSet) {
+    const struct {
+        const char* locale;
+        std::string second_line;
+    } cases[] = {
+        {"C.UTF-8", "W\u00f6lf 359         ( 1847 , 1882 ).\r\n"},
+        {"C", "Wolf 359         ( 1847 , 1882 ).\r\n"},  // no such letter in ASCII
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const testing::TempDir temp;
+        const fs::path& dir = temp.path();
+        write_game(dir / "game", "W\x94lf 359");
+        Options o;
+        o.env = {{"LANG", c.locale}, {"LC_ALL", c.locale}};
+        report_trip(dir, o);
+        const std::string report = testing::read_file(dir / "trip.txt");
+        const std::size_t second = report.find('\n') + 1;
+        EXPECT_EQ(report.substr(second, report.find('\n', second) + 1 - second), c.second_line);
+    }
 }
 
 }  // namespace
