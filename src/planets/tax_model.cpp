@@ -123,7 +123,10 @@ bool tax_answers_fit(float rate, float natives, float colonists) {
     int worst_government = 1, worst_race = 1;
     for (int k = 1; k <= 9; ++k) {
         if (government_factor(k) > government_factor(worst_government)) worst_government = k;
-        if (races[k - 1].tax_multiplier > races[worst_race - 1].tax_multiplier) worst_race = k;
+        if (races[static_cast<std::size_t>(k - 1)].tax_multiplier >
+            races[static_cast<std::size_t>(worst_race - 1)].tax_multiplier) {
+            worst_race = k;
+        }
     }
     return tax_figures({rate, natives, colonists, worst_government, worst_race}).has_value();
 }

@@ -54,7 +54,8 @@ std::optional<std::uint8_t> cp437_from_unicode(char32_t c) {
     static const std::array<std::pair<char32_t, std::uint8_t>, 255> index = [] {
         std::array<std::pair<char32_t, std::uint8_t>, 255> t{};
         for (int code = 1; code < 256; ++code) {
-            t[code - 1] = {kCp437Unicode[code], static_cast<std::uint8_t>(code)};
+            t[static_cast<std::size_t>(code - 1)] = {kCp437Unicode[static_cast<std::size_t>(code)],
+                                                    static_cast<std::uint8_t>(code)};
         }
         std::sort(t.begin(), t.end());
         return t;

@@ -60,7 +60,9 @@ public:
     std::string text(int row, int col, int n) const;
 
 private:
-    static int index(int row, int col) { return (row - 1) * kCols + (col - 1); }
+    static std::size_t index(int row, int col) {
+        return static_cast<std::size_t>((row - 1) * kCols + (col - 1));
+    }
     void scroll_up();
     void advance_row();
 

@@ -23,14 +23,14 @@ struct Decimal {
 Decimal rounded(const std::string& mantissa, int exp10) {
     std::string kept = mantissa.substr(0, kSignificant);
     if (mantissa[kSignificant] >= '5') {
-        int i = kSignificant - 1;
-        while (i >= 0 && kept[i] == '9') kept[i--] = '0';
-        if (i < 0) {
+        std::size_t i = kSignificant;  // one past the digit that takes the carry
+        while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
+        if (i == 0) {
             kept.insert(kept.begin(), '1');
             kept.pop_back();
             ++exp10;
         } else {
-            ++kept[i];
+            ++kept[i - 1];
         }
     }
     while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
@@ -60,10 +60,13 @@ Decimal to_decimal(std::uint64_t magnitude) {
 std::string fixed_form(const Decimal& d) {
     int n = static_cast<int>(d.digits.size());
     int e = d.exponent;
-    if (e >= 0) return d.digits + std::string(e, '0');
+    if (e >= 0) return d.digits + std::string(static_cast<std::size_t>(e), '0');
     int whole = n + e;  // digits before the point
-    if (whole > 0) return d.digits.substr(0, whole) + "." + d.digits.substr(whole);
-    return "." + std::string(-whole, '0') + d.digits;
+    if (whole > 0) {
+        const auto point = static_cast<std::size_t>(whole);
+        return d.digits.substr(0, point) + "." + d.digits.substr(point);
+    }
+    return "." + std::string(static_cast<std::size_t>(-whole), '0') + d.digits;
 }
 
 std::string e_form(const Decimal& d) {

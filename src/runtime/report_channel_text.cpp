@@ -74,7 +74,8 @@ LocaleText LocaleText::of_current_locale() { return LocaleText(nl_langinfo(CODES
 std::string LocaleText::operator()(std::string_view cp437) const {
     std::string out;
     out.reserve(cp437.size());
-    for (unsigned char c : cp437) {
+    for (const char byte : cp437) {
+        const auto c = static_cast<unsigned char>(byte);
         if (c < 128) {
             out += static_cast<char>(c);
         } else {
@@ -86,7 +87,8 @@ std::string LocaleText::operator()(std::string_view cp437) const {
 
 std::string file_system_name(std::string_view typed) {
     std::string name;
-    for (unsigned char c : typed) {
+    for (const char byte : typed) {
+        const auto c = static_cast<unsigned char>(byte);
         if (c < 0x80) {
             name += static_cast<char>(c);
         } else {

@@ -42,7 +42,7 @@ Trip plan_trip(const TripRequest& r) {
     trip.time_in_theory = turns(trip.distance, r.warp, factor);
     trip.actual_time = whole_turns(trip.time_in_theory);
     for (int w = 1; w <= 9; ++w) {
-        trip.turns_at_warp[w - 1] = whole_turns(turns(trip.distance, w, factor));
+        trip.turns_at_warp[static_cast<std::size_t>(w - 1)] = whole_turns(turns(trip.distance, w, factor));
     }
     return trip;
 }

@@ -35,7 +35,7 @@ runtime::ReportLines trip_report(const Endpoint& from, const Endpoint& to, const
     for (int w = 1; w <= 9; ++w) {
         lines.push_back({9 + w, 5,
                          "At Warp" + number_form(static_cast<std::int32_t>(w)) +
-                             ", The Time Needed is =" + number_form(trip.turns_at_warp[w - 1])});
+                             ", The Time Needed is =" + number_form(trip.turns_at_warp[static_cast<std::size_t>(w - 1)])});
     }
     return lines;
 }

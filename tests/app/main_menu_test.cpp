@@ -18,7 +18,6 @@ using testing::row_text;
 
 const Key kUp = Key::extended(platform::scan::kUp);
 const Key kDown = Key::extended(platform::scan::kDown);
-const Key kEnd = Key::extended(platform::scan::kEnd);
 
 // The colours of the main screen with the menu waiting on the given entry.
 std::uint8_t main_screen_attr(int r, int c, int highlighted) {

@@ -52,7 +52,7 @@ const char* const kScreen[25] = {
 std::string padded(const char* line) {
     std::string s = line;
     int cells = 0;
-    for (unsigned char ch : s) cells += (ch & 0xC0) != 0x80;
+    for (const char ch : s) cells += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
     return s + std::string(static_cast<std::size_t>(80 - cells), ' ');
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 TEST(Cp437, GlyphsOfControlCodesBoxesAndUpperHalf) {
     struct Case {
-        int code;
+        std::size_t code;
         char32_t glyph;
         char plain;
     };
@@ -30,7 +30,7 @@ TEST(Cp437, GlyphsOfControlCodesBoxesAndUpperHalf) {
 TEST(Cp437, EveryCodeHasItsOwnGlyphAndAPrintableFallback) {
     std::set<char32_t> seen(kCp437Unicode.begin() + 1, kCp437Unicode.end());
     EXPECT_EQ(seen.size(), 255u);
-    for (int code = 0; code < 256; ++code) {
+    for (std::size_t code = 0; code < 256; ++code) {
         EXPECT_GE(kCp437Ascii[code], ' ') << "code " << code;
         EXPECT_LE(kCp437Ascii[code], '~') << "code " << code;
     }

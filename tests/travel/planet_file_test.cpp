@@ -41,9 +41,10 @@ TEST(PlanetFile, ReadsWholeRecordsAndNothingPastThem) {
     for (int n = 1; n <= 3; ++n) {
         const std::optional<PlanetRecord> r = file->record(n);
         ASSERT_TRUE(r) << n;
-        EXPECT_EQ(r->label(), std::string(padded_name(kStandardMap[n - 1].name).data(), 17));
-        EXPECT_EQ(r->x, kStandardMap[n - 1].x);
-        EXPECT_EQ(r->y, kStandardMap[n - 1].y);
+        const auto& expected = kStandardMap[static_cast<std::size_t>(n - 1)];
+        EXPECT_EQ(r->label(), std::string(padded_name(expected.name).data(), 17));
+        EXPECT_EQ(r->x, expected.x);
+        EXPECT_EQ(r->y, expected.y);
     }
     // The cut record and everything past it name no planet, and neither does a number below 1.
     for (int n : {4, 5, 500, 0, -1}) EXPECT_FALSE(file->record(n)) << n;

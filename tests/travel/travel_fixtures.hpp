@@ -95,7 +95,7 @@ inline void write_game_files(const fs::path& dir, const std::vector<Planet>& fir
     std::vector<std::uint8_t> xy, nm;
     for (int n = 1; n <= 500; ++n) {
         Planet p = n <= static_cast<int>(first.size())
-                       ? first[n - 1]
+                       ? first[static_cast<std::size_t>(n - 1)]
                        : Planet{"Planet " + std::to_string(n),
                                 static_cast<std::int16_t>(1000 + (n * 37) % 2000),
                                 static_cast<std::int16_t>(1000 + (n * 91) % 2000)};

@@ -39,7 +39,7 @@ TerminalStyle terminal_style(std::uint8_t attr, ColourDepth depth) {
             // Without colours, a background lighter than its text (the light-grey windows and
             // menu boxes) is drawn in reverse video, so windows and the highlight bar still stand
             // out from the dark screen around them; bright text is bold.
-            s.reverse = kLuminance[bg] > kLuminance[fg];
+            s.reverse = kLuminance[static_cast<std::size_t>(bg)] > kLuminance[static_cast<std::size_t>(fg)];
             s.bold = (fg & 8) != 0;
             break;
     }

@@ -322,7 +322,7 @@ void TerminalBackend::flush() {
 
 void TerminalBackend::present(const Screen& screen) {
     for (int r = 1; r <= kRows; ++r) {
-        for (int c = 1; c <= kCols; ++c) model_[(r - 1) * kCols + (c - 1)] = screen.at(r, c);
+        for (int c = 1; c <= kCols; ++c) model_[static_cast<std::size_t>((r - 1) * kCols + (c - 1))] = screen.at(r, c);
     }
     model_cursor_ = screen.cursor_visible();
     model_row_ = screen.cursor_row();

@@ -89,7 +89,7 @@ void install_signal_handlers() {
     struct sigaction fatal {};
     sigemptyset(&fatal.sa_mask);
     fatal.sa_handler = on_fatal_signal;
-    fatal.sa_flags = SA_RESETHAND | SA_NODEFER;
+    fatal.sa_flags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
     for (int sig : kFatalSignals) ::sigaction(sig, &fatal, nullptr);
 
     for (int sig : kWriteSignals) ::signal(sig, SIG_IGN);
