@@ -43,7 +43,7 @@ namespace {
 
 // One option of a program: its long and short names and, when it takes a value, what the
 // value is (for the message when it is missing).
-struct OptionSpec {
+struct OptionForm {
     const char* long_name;
     char short_name;
     const char* value = nullptr;
@@ -52,34 +52,34 @@ struct OptionSpec {
 // Runs getopt_long over argv, handing each option and its value to `take`, until the options
 // end, `take` leaves `action` other than run, or an option is wrong (action usage_error with
 // its message in `error`). Returns the index of the first operand.
-int read_options(int argc, char* argv[], const std::vector<OptionSpec>& specs,
+int read_options(int argc, char* argv[], const std::vector<OptionForm>& forms,
                  CommandAction& action, std::string& error,
                  const std::function<void(char, const char*)>& take) {
     // ':' first: a missing value comes back as ':' rather than '?', and nothing is printed.
     std::string short_options = ":";
     std::vector<option> long_options;
-    for (const OptionSpec& spec : specs) {
-        short_options += spec.short_name;
-        if (spec.value != nullptr) short_options += ':';
+    for (const OptionForm& form : forms) {
+        short_options += form.short_name;
+        if (form.value != nullptr) short_options += ':';
         long_options.push_back(
-            {spec.long_name, spec.value != nullptr ? required_argument : no_argument, nullptr,
-             spec.short_name});
+            {form.long_name, form.value != nullptr ? required_argument : no_argument, nullptr,
+             form.short_name});
     }
     long_options.push_back({nullptr, 0, nullptr, 0});
 
-    const auto spec_of = [&](int c) -> const OptionSpec* {
-        for (const OptionSpec& spec : specs) {
-            if (spec.short_name == c) return &spec;
+    const auto form_of = [&](int c) -> const OptionForm* {
+        for (const OptionForm& form : forms) {
+            if (form.short_name == c) return &form;
         }
         return nullptr;
     };
     // The option as the user spelled it, by its long or its short name. getopt_long names the
     // long option it took; one refused for its missing value is the last word.
     int long_index = -1;
-    const auto spelled = [&](const OptionSpec& spec) {
+    const auto spelled = [&](const OptionForm& form) {
         const char* word = argv[optind - 1];
         const bool long_form = long_index >= 0 || (word[0] == '-' && word[1] == '-');
-        return long_form ? std::string("--") + spec.long_name : std::string("-") + spec.short_name;
+        return long_form ? std::string("--") + form.long_name : std::string("-") + form.short_name;
     };
     const auto fail = [&](std::string message) {
         action = CommandAction::usage_error;
@@ -93,19 +93,19 @@ int read_options(int argc, char* argv[], const std::vector<OptionSpec>& specs,
         const int c =
             getopt_long(argc, argv, short_options.c_str(), long_options.data(), &long_index);
         if (c == -1) break;
-        const OptionSpec* spec = spec_of(c == '?' || c == ':' ? optopt : c);
+        const OptionForm* form = form_of(c == '?' || c == ':' ? optopt : c);
         if (c == '?') {
             // A known option can only be refused here for a value given to a long option
             // that takes none ("--help=x"); optopt is 0 for an unknown long option.
-            if (spec != nullptr) {
-                fail(std::string("option '--") + spec->long_name + "' takes no value");
+            if (form != nullptr) {
+                fail(std::string("option '--") + form->long_name + "' takes no value");
             } else if (optopt != 0) {
                 fail(std::string("unknown option '-") + static_cast<char>(optopt) + "'");
             } else {
                 fail(std::string("unknown option '") + argv[optind - 1] + "'");
             }
-        } else if (c == ':' || (spec->value != nullptr && *optarg == '\0')) {
-            fail("option '" + spelled(*spec) + "' needs " + spec->value);
+        } else if (c == ':' || (form->value != nullptr && *optarg == '\0')) {
+            fail("option '" + spelled(*form) + "' needs " + form->value);
         } else {
             take(static_cast<char>(c), optarg);
         }
