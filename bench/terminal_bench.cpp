@@ -196,6 +196,35 @@ long proc_field(pid_t pid, const char* file, const char* name) {
     return -1;
 }
 
+// The write(2) calls that reached the terminal up to the first complete main menu, counted by
+// strace(1); -1 without it.
+long first_frame_writes(const std::string& term) {
+    const char* strace = "/usr/bin/strace";
+    if (::access(strace, X_OK) != 0) return -1;
+    char dir[] = "/tmp/kelvaro-bench-XXXXXX";
+    if (::mkdtemp(dir) == nullptr) return -1;
+    const std::string trace = std::string(dir) + "/trace";
+    Options o;
+    o.env = {{"TERM", term}};
+    o.argv = {strace, "-qq", "-e", "trace=write,writev,pwrite64", "-e", "signal=none", "-o", trace, KELVARO_BINARY};
+    long writes = -1;
+    {
+        PtySession s(o);
+        if (s.wait_for([&] { return s.attr_at(14, 23) == 0x07 && s.screen_text().find("Exit") != std::string::npos; })) {
+            s.settle(200ms);
+            std::istringstream lines(read_all(trace));
+            std::string line;
+            writes = 0;
+            while (std::getline(lines, line)) {
+                if (line.rfind("write(1,", 0) == 0 || line.rfind("writev(1,", 0) == 0) ++writes;
+            }
+        }
+    }
+    std::remove(trace.c_str());
+    ::rmdir(dir);
+    return writes;
+}
+
 // ---- the table ----------------------------------------------------------------------------------
 
 struct Row {
@@ -280,14 +309,16 @@ std::vector<Row> Bench::run() {
     s_ = std::make_unique<PtySession>(o);
     const Snapshot blank = snapshot(*s_);
     need(s_->wait_for([&] { return bar_on(14, 23) && bar_on(14, 50) && on_screen("Exit"); }), "the main menu");
-    const long first_writes = proc_field(s_->pid(), "io", "syscw:");
+    const long first_writes = first_frame_writes(term_);
     {
         const std::size_t written = s_->output().size();
         const std::size_t least = minimal_bytes(blank, snapshot(*s_));
         const double ratio = static_cast<double>(written) / static_cast<double>(least);
         rows_.push_back({"first frame", std::to_string(written) + " B / " + std::to_string(least) + " B = " + fixed(ratio, 2),
                          "ratio <= 1.10", ratio <= 1.10});
-        rows_.push_back({"first frame, write calls", std::to_string(first_writes), "1", first_writes == 1});
+        rows_.push_back({"first frame, writes to the terminal",
+                         first_writes < 0 ? std::string("n/a (needs strace)") : std::to_string(first_writes), "1",
+                         first_writes == 1});
     }
 
     update("main menu bar move", [&] { s_->key(Key::down); }, [&] { return bar_on(15, 23) && bar_on(15, 50); });
@@ -404,6 +435,9 @@ std::vector<Row> Bench::run() {
                                                          {"Enter Starting Y coordinate = ", "1500\r"},
                                                          {"Ending Planet Number or X coordinate = ", "2000\r"},
                                                          {"Enter ending Y coordinate = ", "2000\r"}};
+    // Without a planet file a note comes first; OK carries on with coordinates.
+    need(s_->wait_for([&] { return on_screen("N  O  T  E") || on_screen(points[0].first); }), "the distance calculator");
+    if (on_screen("N  O  T  E")) s_->key(Key::enter);
     for (const auto& [prompt, typed] : points) {
         need(shows(prompt), prompt);
         s_->send(typed);
@@ -506,7 +540,7 @@ int main(int argc, char** argv) {
     }
 
     bool all_met = true;
-    std::printf("%-16s %-34s %-40s %-22s %s\n", "TERM", "figure", "value", "target", "met");
+    std::printf("%-16s %-36s %-40s %-22s %s\n", "TERM", "figure", "value", "target", "met");
     for (const char* term : {"xterm-256color", "xterm"}) {
         Bench bench(term, seconds, keys);
         std::vector<Row> rows = bench.run();
@@ -514,17 +548,17 @@ int main(int argc, char** argv) {
         rows.push_back({"peak RSS after every calculator", std::to_string(kb) + " kB",
                         "<= " + std::to_string(rss_target_kb) + " kB (" + rss_source + ")", kb > 0 && kb <= rss_target_kb});
         for (const Row& r : rows) {
-            std::printf("%-16s %-34s %-40s %-22s %s\n", term, r.what.c_str(), r.value.c_str(), r.target.c_str(),
+            std::printf("%-16s %-36s %-40s %-22s %s\n", term, r.what.c_str(), r.value.c_str(), r.target.c_str(),
                         r.met ? "yes" : "NO");
             all_met = all_met && r.met;
         }
     }
     for (const Peer& p : peers) {
-        std::printf("%-16s %-34s %zu B / %zu B = %.2f\n", p.name.c_str(), "first frame", p.first_bytes, p.first_least,
+        std::printf("%-16s %-36s %zu B / %zu B = %.2f\n", p.name.c_str(), "first frame", p.first_bytes, p.first_least,
                     static_cast<double>(p.first_bytes) / static_cast<double>(std::max<std::size_t>(1, p.first_least)));
-        std::printf("%-16s %-34s %zu B / %zu B = %.2f\n", p.name.c_str(), "menu bar move", p.move_bytes, p.move_least,
+        std::printf("%-16s %-36s %zu B / %zu B = %.2f\n", p.name.c_str(), "menu bar move", p.move_bytes, p.move_least,
                     static_cast<double>(p.move_bytes) / static_cast<double>(std::max<std::size_t>(1, p.move_least)));
-        std::printf("%-16s %-34s %ld kB\n", p.name.c_str(), "peak RSS", p.peak_kb);
+        std::printf("%-16s %-36s %ld kB\n", p.name.c_str(), "peak RSS", p.peak_kb);
     }
     return all_met ? 0 : 1;
 }
