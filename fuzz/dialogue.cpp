@@ -11,12 +11,10 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "app/program.hpp"
@@ -36,7 +34,7 @@ fs::path& work_dir() {
     return dir;
 }
 
-// Three planets, one named with a character outside ASCII; higher numbers read as zeros.
+// Three planets, one named with a character outside ASCII.
 std::string planet_file_bytes() {
     std::string bytes;
     const struct {
@@ -56,59 +54,10 @@ std::string planet_file_bytes() {
     return bytes;
 }
 
-void dump_screen() {
-    for (int r = 1; r <= platform::kRows; ++r) {
-        std::string row = platform::screen().text(r, 1, platform::kCols);
-        for (char& c : row) {
-            if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) >= 127) c = '?';
-        }
-        std::fprintf(stderr, "%s\n", row.c_str());
-    }
-}
-
-// Reports written under the C locale the runs have: plain ASCII, every line ended by CR LF.
-// (The planet file is no report: no report may be written over it.)
-void check_reports() {
-    for (const auto& entry : fs::directory_iterator(".")) {
-        const std::string name = entry.path().filename().string();
-        if (!entry.is_regular_file() || name == travel::kPlanetFileName || name == "lp-refuses") {
-            continue;
-        }
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            check(static_cast<unsigned char>(text[i]) < 128, "a report byte outside ASCII");
-            if (text[i] == '\n') check(i > 0 && text[i - 1] == '\r', "a report line without CR LF");
-        }
-    }
-}
-
-bool screen_is_clear() {
-    for (int r = 1; r <= platform::kRows; ++r) {
-        for (int c = 1; c <= platform::kCols; ++c) {
-            if (platform::screen().at(r, c).ch != ' ') return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // lp: takes the job, or says what a missing printer makes the print system say.
-    const fs::path tools = fuzz::private_dir();
-    std::ofstream(tools / "lp") << "#!/bin/sh\n"
-                                   "cat >/dev/null\n"
-                                   "if [ -e lp-refuses ]; then\n"
-                                   "  echo 'lp: The printer or class does not exist.' >&2\n"
-                                   "  exit 1\n"
-                                   "fi\n"
-                                   "echo 'request id is fuzz-1 (1 file(s))'\n";
-    fs::permissions(tools / "lp", fs::perms::owner_all);
-    const char* path = std::getenv("PATH");
-    const std::string search = tools.string() + ":" + (path != nullptr ? path : "/usr/bin:/bin");
-    ::setenv("PATH", search.c_str(), 1);
-
+    fuzz::install_stand_in_lp();
     work_dir() = fuzz::private_dir();
     if (::chdir(work_dir().c_str()) != 0) fuzz::fail("cannot enter the working directory");
     return 0;
@@ -140,14 +89,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception& e) {
         fuzz::fail(std::string("the program ended on an exception: ") + e.what());
     }
-    if (std::getenv("KELVARO_FUZZ_SCREEN") != nullptr) dump_screen();
+    fuzz::show_screen_if_asked();
     fuzz::check_screen();
-    check(!exited || screen_is_clear(), "Exit left something on the screen");
-    check_reports();
+    check(!exited || fuzz::screen_is_clear(), "Exit left something on the screen");
+    constexpr std::string_view kNoReports[] = {travel::kPlanetFileName, "lp-refuses"};
+    fuzz::check_reports(".", kNoReports);
     if (!(scene & 1)) {
-        std::ifstream in(travel::kPlanetFileName, std::ios::binary);
-        const std::string now{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        check(now == planets, "the planet file the calculator reads was changed");
+        check(fuzz::file_bytes(travel::kPlanetFileName) == planets,
+              "the planet file the calculator reads was changed");
     }
     platform::install(nullptr);
     return 0;

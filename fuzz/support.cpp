@@ -2,8 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -62,6 +65,26 @@ void check_screen() {
     check(s.cursor_col() >= 1 && s.cursor_col() <= platform::kCols, "cursor column off the screen");
 }
 
+bool screen_is_clear() {
+    for (int r = 1; r <= platform::kRows; ++r) {
+        for (int c = 1; c <= platform::kCols; ++c) {
+            if (platform::screen().at(r, c).ch != ' ') return false;
+        }
+    }
+    return true;
+}
+
+void show_screen_if_asked() {
+    if (std::getenv("KELVARO_FUZZ_SCREEN") == nullptr) return;
+    for (int r = 1; r <= platform::kRows; ++r) {
+        std::string row = platform::screen().text(r, 1, platform::kCols);
+        for (char& c : row) {
+            if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) >= 127) c = '?';
+        }
+        std::fprintf(stderr, "%s\n", row.c_str());
+    }
+}
+
 namespace {
 
 // Every directory made, removed at exit.
@@ -104,6 +127,41 @@ void clear_dir(const fs::path& dir) {
         fs::permissions(entry, fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(entry, ec);
     }
+}
+
+void install_stand_in_lp() {
+    const fs::path tools = private_dir();
+    std::ofstream(tools / "lp") << "#!/bin/sh\n"
+                                   "cat >/dev/null\n"
+                                   "if [ -e lp-refuses ]; then\n"
+                                   "  echo 'lp: The printer or class does not exist.' >&2\n"
+                                   "  exit 1\n"
+                                   "fi\n"
+                                   "echo 'request id is fuzz-1 (1 file(s))'\n";
+    fs::permissions(tools / "lp", fs::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    const std::string search = tools.string() + ":" + (path != nullptr ? path : "/usr/bin:/bin");
+    ::setenv("PATH", search.c_str(), 1);
+}
+
+void check_reports(const fs::path& dir, std::span<const std::string_view> others) {
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file() ||
+            std::find(others.begin(), others.end(), name) != others.end()) {
+            continue;
+        }
+        const std::string text = file_bytes(entry.path());
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            check(static_cast<unsigned char>(text[i]) < 128, "a report byte outside ASCII");
+            if (text[i] == '\n') check(i > 0 && text[i - 1] == '\r', "a report line without CR LF");
+        }
+    }
+}
+
+std::string file_bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace kelvaro::fuzz

@@ -27,6 +27,11 @@ void play_bytes(platform::ScriptedBackend& script, std::span<const std::uint8_t>
 
 // What holds whatever the program did to its screen: the cursor stands on a cell of it.
 void check_screen();
+// Whether every cell is blank, as Exit leaves the screen.
+bool screen_is_clear();
+// With KELVARO_FUZZ_SCREEN set, the screen to standard error (codes outside ASCII as '?'), for
+// seeing where an input leads.
+void show_screen_if_asked();
 
 // A new directory of the run's own, removed when the run ends.
 std::filesystem::path private_dir();
@@ -36,5 +41,16 @@ const std::filesystem::path& scratch_dir();
 // Empties a directory (the scratch directory unless told).
 void clear_dir(const std::filesystem::path& dir);
 inline void clear_scratch_dir() { clear_dir(scratch_dir()); }
+
+// Puts a stand-in lp first on PATH: it takes every job, or refuses it with the print system's
+// message while a file named lp-refuses stands in the current directory.
+void install_stand_in_lp();
+
+// Reports written under the C locale the targets run in: plain ASCII, every line ended by CR
+// LF. Checks every regular file of dir but those named in others.
+void check_reports(const std::filesystem::path& dir, std::span<const std::string_view> others);
+
+// A file's bytes, empty when there is none.
+std::string file_bytes(const std::filesystem::path& path);
 
 }  // namespace kelvaro::fuzz
