@@ -5,6 +5,8 @@
 #include <regex>
 #include <string>
 
+#include "support/attributes.hpp"
+#include "support/screen_picture.hpp"
 #include "support/scripted_screen.hpp"
 
 namespace kelvaro::app {
@@ -13,6 +15,7 @@ namespace {
 using platform::Key;
 using testing::attr_at;
 using testing::char_at;
+using testing::picture;
 using testing::row_text;
 using testing::row_trimmed;
 
@@ -23,14 +26,16 @@ TEST_F(About, WindowStatusLineAndLines) {
     about_screen();
     EXPECT_EQ(script.pending(), 0u);
 
-    EXPECT_EQ(row_text(7, 18, 49), "\xda" + std::string(47, '\xc4') + "\xbf");
-    EXPECT_EQ(char_at(18, 18), 0xC0);
-    EXPECT_EQ(char_at(18, 66), 0xD9);
+    // The frame, and a blank inside each side, so no line runs into the frame.
+    std::string rule;
+    for (int i = 0; i < 47; ++i) rule += "─";
+    EXPECT_EQ(picture(7, 18, 49, 1), "┌" + rule + "┐\n");
+    EXPECT_EQ(picture(18, 18, 49, 1), "└" + rule + "┘\n");
     for (int r = 8; r <= 17; ++r) {
-        EXPECT_EQ(char_at(r, 18), 0xB3) << r;
-        EXPECT_EQ(char_at(r, 66), 0xB3) << r;  // no line runs into the frame
-        EXPECT_EQ(char_at(r, 19), ' ') << r;
-        for (int c = 18; c <= 66; ++c) ASSERT_EQ(attr_at(r, c), 0x70) << r << "," << c;
+        EXPECT_EQ(picture(r, 18, 2, 1) + picture(r, 65, 2, 1), "│ \n │\n") << r;
+    }
+    for (int r = 8; r <= 17; ++r) {
+        for (int c = 18; c <= 66; ++c) ASSERT_EQ(attr_at(r, c), testing::attr::kWindow) << r << "," << c;
     }
     EXPECT_EQ(row_text(17, 20, 28), "Press any key to continue...");
     for (int r : {8, 9, 10, 13, 16}) EXPECT_EQ(row_text(r, 19, 47), std::string(47, ' ')) << r;
@@ -43,15 +48,15 @@ TEST_F(About, WindowStatusLineAndLines) {
     EXPECT_TRUE(std::regex_match(row_trimmed(14), year)) << row_trimmed(14);
 
     // Shadow: columns 16-17 on rows 8-18, row 19 from column 16 to 65.
-    EXPECT_EQ(attr_at(8, 16), 0x07);
-    EXPECT_EQ(attr_at(19, 65), 0x07);
-    EXPECT_EQ(attr_at(19, 66), 0x13);
-    EXPECT_EQ(attr_at(7, 16), 0x13);
+    EXPECT_EQ(attr_at(8, 16), testing::attr::kShadow);
+    EXPECT_EQ(attr_at(19, 65), testing::attr::kShadow);
+    EXPECT_EQ(attr_at(19, 66), testing::attr::kBackdrop);
+    EXPECT_EQ(attr_at(7, 16), testing::attr::kBackdrop);
 
     // round(40 - 6 - 3.5) = round(30.5) = 30
-    EXPECT_EQ(row_text(25, 30, 18), "\x0f  Version 3.31  \x0f");
-    EXPECT_EQ(attr_at(25, 29), 0x19);
-    EXPECT_EQ(attr_at(1, 1), 0x13);
+    EXPECT_EQ(picture(25, 29, 20, 1), " ☼  Version 3.31  ☼ \n");
+    EXPECT_EQ(attr_at(25, 29), testing::attr::kStatusRow);
+    EXPECT_EQ(attr_at(1, 1), testing::attr::kBackdrop);
 }
 
 TEST_F(About, AnyKeyEndsItButClicksDoNot) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "support/attributes.hpp"
 #include "support/screen_picture.hpp"
 #include "support/scripted_screen.hpp"
 
@@ -21,13 +22,14 @@ const Key kDown = Key::extended(platform::scan::kDown);
 
 // The colours of the main screen with the menu waiting on the given entry.
 std::uint8_t main_screen_attr(int r, int c, int highlighted) {
-    if (r >= 2 && r <= 5 && c >= 13 && c <= 71) return 0x70;                        // title window
-    if ((r >= 3 && r <= 6 && c >= 11 && c <= 12) || (r == 6 && c >= 11 && c <= 70)) return 0x07;
-    if (r == 12 && c >= 23 && c <= 50) return 0x1F;                                 // menu title
-    if (r == 13 + highlighted && c >= 23 && c <= 50) return 0x07;                   // bar
-    if (r >= 11 && r <= 20 && c >= 22 && c <= 51) return 0x70;                      // menu box
-    if ((r >= 12 && r <= 21 && c >= 20 && c <= 21) || (r == 21 && c >= 20 && c <= 50)) return 0x07;
-    return 0x13;
+    using namespace testing::attr;
+    if (r >= 2 && r <= 5 && c >= 13 && c <= 71) return kWindow;                     // title window
+    if ((r >= 3 && r <= 6 && c >= 11 && c <= 12) || (r == 6 && c >= 11 && c <= 70)) return kShadow;
+    if (r == 12 && c >= 23 && c <= 50) return kMenuTitle;
+    if (r == 13 + highlighted && c >= 23 && c <= 50) return kMenuBar;
+    if (r >= 11 && r <= 20 && c >= 22 && c <= 51) return kWindow;                   // menu box
+    if ((r >= 12 && r <= 21 && c >= 20 && c <= 21) || (r == 21 && c >= 20 && c <= 50)) return kShadow;
+    return kBackdrop;
 }
 
 const char* const kTitleWindow =
@@ -92,10 +94,10 @@ TEST_F(MainMenu, ExitLeavesAClearedScreenInBrightWhiteOnBlack) {
     for (int r = 1; r <= platform::kRows; ++r) {
         for (int c = 1; c <= platform::kCols; ++c) {
             ASSERT_EQ(char_at(r, c), ' ');
-            ASSERT_EQ(attr_at(r, c), 0x0F);
+            ASSERT_EQ(attr_at(r, c), testing::attr::kPlainScreen);
         }
     }
-    EXPECT_EQ(platform::screen().print_attr(), 0x0F);
+    EXPECT_EQ(platform::screen().print_attr(), testing::attr::kPlainScreen);
 }
 
 // Marks the screen the first time the program waits, to see what a later step repaints.
@@ -112,9 +114,10 @@ using MainMenuEsc = testing::ScriptedTestOn<MarkingBackend>;
 
 TEST_F(MainMenuEsc, EscRedrawsOnlyTheMenuOnItsFirstEntry) {
     script.on_first_wait = [] {
-        platform::put_cell(1, 1, '#', 0x4F);   // background
-        platform::put_cell(3, 20, '#', 0x4F);  // inside the title window
-        platform::put_cell(6, 11, '#', 0x4F);  // on its shadow
+        constexpr std::uint8_t kMark = 0x4F;  // white on red, which the program never shows here
+        platform::put_cell(1, 1, '#', kMark);   // background
+        platform::put_cell(3, 20, '#', kMark);  // inside the title window
+        platform::put_cell(6, 11, '#', kMark);  // on its shadow
     };
     // A pointer move makes the menu wait (and the backend present) before the keys come.
     script.move(1, 80);
@@ -124,8 +127,8 @@ TEST_F(MainMenuEsc, EscRedrawsOnlyTheMenuOnItsFirstEntry) {
     EXPECT_EQ(row_text(1, 1, 1), "#");
     EXPECT_EQ(row_text(3, 20, 1), "#");
     EXPECT_EQ(row_text(6, 11, 1), "#");
-    EXPECT_EQ(attr_at(14, 30), 0x07);
-    EXPECT_EQ(attr_at(16, 30), 0x70);
+    EXPECT_EQ(attr_at(14, 30), testing::attr::kMenuBar);
+    EXPECT_EQ(attr_at(16, 30), testing::attr::kWindow);
     EXPECT_EQ(row_text(16, 23, 25), "Planetary Defense Utility");
 }
 

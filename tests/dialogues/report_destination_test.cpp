@@ -12,6 +12,8 @@
 
 #include "platform/machine.hpp"
 #include "platform/scripted/scripted_backend.hpp"
+#include "support/attributes.hpp"
+#include "support/screen_picture.hpp"
 #include "support/scripted_screen.hpp"
 #include "support/temp_files.hpp"
 
@@ -92,13 +94,14 @@ TEST_F(ReportDialogue, ScreenReportStandsInItsWindowAndWaitsForAKey) {
     EXPECT_EQ(report.text(), "scrn:");
     EXPECT_TRUE(report.on_screen());
     EXPECT_EQ(report.choice(), 1);
-    EXPECT_EQ(row_text(2, 3, 1) + row_text(22, 61, 1), "\xDA\xD9") << screen_dump();
+    EXPECT_EQ(testing::picture(2, 3, 1, 1) + testing::picture(22, 61, 1, 1), "┌\n┘\n")
+        << screen_dump();
     EXPECT_NE(row_text(2, 1, 80).find("[The Ship]"), std::string::npos);
 
     write_report(report);
     EXPECT_EQ(row_text(3, 5, 14), "Hull: Outrider");
     EXPECT_EQ(row_text(4, 5, 15), " 52 Megacredits");
-    EXPECT_EQ(attr_at(4, 6), 0x70);
+    EXPECT_EQ(attr_at(4, 6), testing::attr::kWindow);
 
     // A click does not end the pause; any key does, an extended one too.
     script.click(10, 10).extended(platform::scan::kDown);
@@ -138,14 +141,17 @@ TEST_F(ReportDialogue, TheMenuAsItStands) {
     script.type("\r");
     ReportDestination report(kShip, choice);
     report.choose_and_open();
-    EXPECT_EQ(row_text(2, 23, 12), "PRINT TO....");
-    EXPECT_EQ(row_text(4, 23, 9), "Screen...");
-    EXPECT_EQ(row_text(5, 23, 9), "Printer..");
-    EXPECT_EQ(row_text(6, 23, 9), "File.....");
-    EXPECT_EQ(row_text(7, 23, 9), "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD");  // no fourth entry
-    EXPECT_EQ(attr_at(5, 23), 0x07);  // highlighted
-    EXPECT_EQ(attr_at(4, 23), 0x70);
-    EXPECT_EQ(attr_at(10, 1), 0x13);  // the screen cleared in 3 on 1 first
+    EXPECT_EQ(testing::picture(1, 22, 14, 7),
+              "╒════════════╕\n"
+              "│PRINT TO....│\n"
+              "│════════════│\n"
+              "│Screen...   │\n"
+              "│Printer..   │\n"
+              "│File.....   │\n"
+              "╘════════════╛\n");  // no fourth entry
+    EXPECT_EQ(attr_at(5, 23), testing::attr::kMenuBar);  // highlighted
+    EXPECT_EQ(attr_at(4, 23), testing::attr::kWindow);
+    EXPECT_EQ(attr_at(10, 1), testing::attr::kBackdrop);  // the screen cleared first
 }
 
 TEST_F(ReportDialogue, EscInTheMenuShowsItAgain) {
@@ -168,7 +174,7 @@ TEST_F(ReportDialogue, FileNamePromptOnTheCallersRow) {
         EXPECT_EQ(platform::screen().cursor_row(), r);
         EXPECT_EQ(platform::screen().cursor_col(), 28);
         EXPECT_NE(row_text(r - 1, 1, 80).find("[File Name...]"), std::string::npos);
-        EXPECT_EQ(attr_at(5, 50), 0x70);  // the window reaches down to row 5
+        EXPECT_EQ(attr_at(5, 50), testing::attr::kWindow);  // the window reaches down to row 5
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/mouse.hpp"
+#include "support/attributes.hpp"
 #include "support/screen_picture.hpp"
 #include "support/scripted_screen.hpp"
 
@@ -18,6 +19,7 @@ namespace {
 using platform::Key;
 using testing::attr_at;
 using testing::char_at;
+using testing::colour_picture;
 using testing::picture;
 using testing::row_text;
 
@@ -32,8 +34,8 @@ const Key kEnter = Key::character(platform::kEnter);
 const Key kEsc = Key::character(platform::kEsc);
 Key ch(char c) { return Key::character(static_cast<std::uint8_t>(c)); }
 
-constexpr std::uint8_t kBox = 0x70;  // 0 on 7
-constexpr std::uint8_t kBar = 0x07;  // reversed
+constexpr std::uint8_t kBox = testing::attr::kWindow;
+constexpr std::uint8_t kBar = testing::attr::kMenuBar;
 
 class List : public testing::ScriptedTest {
 protected:
@@ -100,21 +102,23 @@ TEST_F(List, MenuBoxLayout) {
               "│About Kelvaro               │\n"
               "│Exit                        │\n"
               "╘════════════════════════════╛\n");
-    for (int c = 23; c <= 50; ++c) {
-        EXPECT_EQ(attr_at(12, c), 0x1F) << c;
-        EXPECT_EQ(attr_at(13, c), kBox) << c;
-        EXPECT_EQ(attr_at(14, c), kBar) << c;
-        EXPECT_EQ(attr_at(15, c), kBox) << c;
-    }
-    EXPECT_EQ(attr_at(11, 22), kBox);
-    EXPECT_EQ(attr_at(20, 51), kBox);
-    // The shadow: columns 20-21 on rows 12-21, row 21 from column 20 to 50.
-    EXPECT_EQ(attr_at(12, 20), 0x07);
-    EXPECT_EQ(attr_at(21, 21), 0x07);
-    EXPECT_EQ(attr_at(21, 50), 0x07);
-    EXPECT_EQ(attr_at(21, 51), 0x1F);
-    EXPECT_EQ(attr_at(11, 20), 0x1F);
-    EXPECT_EQ(attr_at(12, 19), 0x1F);
+    // Title (t), box (w), the bar on the first item and the shadow (both s: light grey on
+    // black): columns 20-21 on rows 12-21, row 21 from column 20 to 50. The screen around
+    // stays bright white on blue, as the title.
+    const testing::ColourLegend legend{{testing::attr::kMenuTitle, 't'}, {kBox, 'w'}, {kBar, 's'}};
+    EXPECT_EQ(colour_picture(10, 19, 34, 12, legend),
+              "tttttttttttttttttttttttttttttttttt\n"
+              "tttwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwt\n"
+              "tsswttttttttttttttttttttttttttttwt\n"
+              "tsswwwwwwwwwwwwwwwwwwwwwwwwwwwwwwt\n"
+              "tsswsssssssssssssssssssssssssssswt\n"
+              "tsswwwwwwwwwwwwwwwwwwwwwwwwwwwwwwt\n"
+              "tsswwwwwwwwwwwwwwwwwwwwwwwwwwwwwwt\n"
+              "tsswwwwwwwwwwwwwwwwwwwwwwwwwwwwwwt\n"
+              "tsswwwwwwwwwwwwwwwwwwwwwwwwwwwwwwt\n"
+              "tsswwwwwwwwwwwwwwwwwwwwwwwwwwwwwwt\n"
+              "tsswwwwwwwwwwwwwwwwwwwwwwwwwwwwwwt\n"
+              "tssssssssssssssssssssssssssssssstt\n");
 }
 
 TEST_F(List, MenuKeys) {
@@ -206,18 +210,25 @@ TEST_F(List, AMenuWithoutItemsIsRefusedInsteadOfShownForEver) {
     EXPECT_THROW(choose_until_chosen({.title = "Select Ship"}), std::invalid_argument);
 }
 
-TEST_F(List, MovingInsideTheWindowRepaintsTwoRows) {
-    // The same list run twice, the second time with one more Down: the difference is the cells
-    // that Down stored.
-    keys({kEnd, kEnter});
-    menu();
-    const auto without = platform::screen().version();
+TEST_F(List, AMovedBarLeavesNoTrace) {
+    // End, then Down round to the first item: the screen is the menu as it opens there.
+    keys({kEnter});
+    menu(1);
+    const std::string opened = testing::whole_screen();
     platform::install(&script);
     keys({kEnd, kDown, kEnter});
     EXPECT_EQ(menu(), 1);
-    EXPECT_EQ(platform::screen().version() - without, 2u * 28u);
-    for (int r = 15; r <= 19; ++r) EXPECT_EQ(attr_at(r, 23), kBox) << r;
-    EXPECT_EQ(row_text(19, 23, 4), "Exit");
+    EXPECT_EQ(testing::whole_screen(), opened);
+
+    // Scrolled to the end and back to the top of a scrolling list, likewise.
+    platform::install(&script);
+    keys({kEnter});
+    scrolling(1);
+    const std::string first_page = testing::whole_screen();
+    platform::install(&script);
+    keys({kEnd, kHome, kEnter});
+    EXPECT_EQ(scrolling(1), 1);
+    EXPECT_EQ(testing::whole_screen(), first_page);
 }
 
 TEST_F(List, ScrollingListPages) {
@@ -285,7 +296,7 @@ TEST_F(List, ScrollMarkers) {
     platform::install(&script);
     keys({kEnter});
     menu();
-    EXPECT_EQ(row_text(13, 23, 28), std::string(28, '\xcd'));
+    EXPECT_EQ(picture(13, 22, 30, 1), "│════════════════════════════│\n");
 }
 
 TEST_F(List, ClicksInAScrollingList) {
@@ -362,17 +373,16 @@ TEST_F(List, TitleIsCentredAndTheWidestTextSetsTheWidth) {
     const std::vector<std::string> items{"Short", "Twenty-four characters!!"};
     keys({kEnter});
     at_5_10("Ten chars!", items, {}, 14, 4);
-    EXPECT_EQ(row_text(6, 10, 24), "      Ten chars!        ");
-    EXPECT_EQ(attr_at(6, 10), 0x4E);
-    EXPECT_EQ(attr_at(6, 33), 0x4E);
-    EXPECT_EQ(char_at(6, 34), 0xB3);
+    EXPECT_EQ(picture(6, 9, 26, 1), "│      Ten chars!        │\n");
+    // Yellow on red.
+    EXPECT_EQ(colour_picture(6, 9, 26, 1, {{kBox, 'w'}, {0x4E, 't'}}),
+              "w" + std::string(24, 't') + "w\n");
 
     // A title wider than every item sets the width itself.
     platform::install(&script);
     keys({kEnter});
     at_5_10("A title longer than any item", items, {}, 14, 4);
-    EXPECT_EQ(row_text(8, 10, 28), "Short" + std::string(23, ' '));
-    EXPECT_EQ(char_at(8, 38), 0xB3);
+    EXPECT_EQ(picture(8, 9, 30, 1), "│Short" + std::string(23, ' ') + "│\n");
 }
 
 TEST_F(List, TextAfterANulIsHidden) {
@@ -406,10 +416,14 @@ TEST_F(List, PositionStrings) {
         platform::install(&script);
         keys({kEnter});
         choose_from_list({.items = items, .position = c.position});
-        EXPECT_EQ(char_at(c.frame_top, c.frame_left), 0xD5);
-        EXPECT_EQ(char_at(c.frame_top, c.frame_left + 11), 0xB8);
-        EXPECT_EQ(char_at(c.frame_top + 6, c.frame_left), 0xD4);
-        EXPECT_EQ(row_text(c.frame_top + 3, c.frame_left + 1, 10), "0123456789");
+        EXPECT_EQ(picture(c.frame_top, c.frame_left, 12, 7),
+                  "╒══════════╕\n"
+                  "│          │\n"
+                  "│══════════│\n"
+                  "│0123456789│\n"
+                  "│b         │\n"
+                  "│c         │\n"
+                  "╘══════════╛\n");
     }
 }
 
@@ -417,7 +431,7 @@ TEST_F(List, PageSizeLargerThanTheCountIsCut) {
     const std::vector<std::string> items{"a", "b", "c"};
     keys({kUp, kEnter});
     EXPECT_EQ(at_5_10("", items, 9), 3);  // a menu now, so Up wraps
-    EXPECT_EQ(char_at(11, 9), 0xD4);
+    EXPECT_EQ(picture(9, 9, 3, 4), "│b│\n│c│\n╘═╛\n   \n");
 }
 
 // Records the pointer as it is whenever the list sits waiting for input.

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <ostream>
 #include <string>
 #include <variant>
@@ -10,6 +9,8 @@
 
 #include "kit/mouse.hpp"
 #include "platform/machine.hpp"
+#include "support/attributes.hpp"
+#include "support/screen_picture.hpp"
 #include "support/scripted_screen.hpp"
 
 namespace kelvaro::kit {
@@ -19,7 +20,8 @@ using platform::Click;
 using platform::InputEvent;
 using platform::Key;
 using testing::attr_at;
-using testing::char_at;
+using testing::colour_picture;
+using testing::picture;
 using testing::row_text;
 using testing::screen_dump;
 
@@ -29,40 +31,10 @@ constexpr std::uint8_t kBackdrop = 0x1E;
 
 void fill_backdrop() { testing::fill_screen('.', kBackdrop); }
 
-// The cells of a rectangle as text, line drawing shown as + - | and the double rule as =.
-std::vector<std::string> glyphs(int top, int left, int bottom, int right) {
-    static const std::map<std::uint8_t, char> kDrawn{
-        {218, '+'}, {191, '+'}, {192, '+'}, {217, '+'}, {196, '-'}, {179, '|'}, {205, '='}};
-    std::vector<std::string> out;
-    for (int r = top; r <= bottom; ++r) {
-        std::string line;
-        for (int c = left; c <= right; ++c) {
-            std::uint8_t ch = char_at(r, c);
-            auto drawn = kDrawn.find(ch);
-            line.push_back(drawn != kDrawn.end() ? drawn->second : static_cast<char>(ch));
-        }
-        out.push_back(line);
-    }
-    return out;
-}
-
-// The attributes of a rectangle as letters from legend; '?' for one not in it.
-std::vector<std::string> colours(int top, int left, int bottom, int right,
-                                 const std::map<std::uint8_t, char>& legend) {
-    std::vector<std::string> out;
-    for (int r = top; r <= bottom; ++r) {
-        std::string line;
-        for (int c = left; c <= right; ++c) {
-            auto it = legend.find(attr_at(r, c));
-            line.push_back(it != legend.end() ? it->second : '?');
-        }
-        out.push_back(line);
-    }
-    return out;
-}
-
-const std::map<std::uint8_t, char> kNormalLegend{
-    {kBackdrop, '.'}, {0x07, 's'}, {0x60, 'b'}, {0x70, 'h'}};
+const testing::ColourLegend kNormalLegend{{kBackdrop, '.'},
+                                          {testing::attr::kShadow, 's'},
+                                          {testing::attr::kQueryBox, 'b'},
+                                          {testing::attr::kLitButton, 'h'}};
 
 class QueryTest : public testing::ScriptedTest {
 protected:
@@ -100,36 +72,35 @@ TEST_F(QueryTest, QuestionBoxInTheUpperRightWithShadowAndPointerOnNo) {
     EXPECT_THROW(ask(), platform::ScriptExhausted);
 
     // Columns 44-73, rows 3-13: shadow, frame 46/73, interior 47-72.
-    const std::vector<std::string> expected_glyphs{
-        "..+--------------------------+",
-        "..|==========================|",
-        "..| Q  U  E  S  T  I  O  N   |",
-        "..|==========================|",
-        "..|                          |",
-        "..| Check Another Planet ?   |",
-        "..|+--------+      +--------+|",
-        "..||   No   |      |  Yes   ||",
-        "..|+--------+      +--------+|",
-        "..+--------------------------+",
-        "..............................",
-    };
-    EXPECT_EQ(glyphs(3, 44, 13, 73), expected_glyphs) << screen_dump();
-    const std::vector<std::string> expected_colours{
-        "..bbbbbbbbbbbbbbbbbbbbbbbbbbbb",
-        "ssbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
-        "ssbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
-        "ssbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
-        "ssbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
-        "ssbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
-        "ssbhhhhhhhhhhbbbbbbbbbbbbbbbbb",
-        "ssbhhhhhhhhhhbbbbbbbbbbbbbbbbb",
-        "ssbhhhhhhhhhhbbbbbbbbbbbbbbbbb",
-        "ssbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
-        "sssssssssssssssssssssssssssss.",
-    };
-    EXPECT_EQ(colours(3, 44, 13, 73, kNormalLegend), expected_colours);
-    EXPECT_EQ(row_text(2, 40, 40), std::string(40, '.'));
-    EXPECT_EQ(row_text(14, 40, 40), std::string(40, '.'));
+    EXPECT_EQ(picture(2, 43, 32, 13),
+              "................................\n"
+              "...┌──────────────────────────┐.\n"
+              "...│══════════════════════════│.\n"
+              "...│ Q  U  E  S  T  I  O  N   │.\n"
+              "...│══════════════════════════│.\n"
+              "...│                          │.\n"
+              "...│ Check Another Planet ?   │.\n"
+              "...│┌────────┐      ┌────────┐│.\n"
+              "...││   No   │      │  Yes   ││.\n"
+              "...│└────────┘      └────────┘│.\n"
+              "...└──────────────────────────┘.\n"
+              "................................\n"
+              "................................\n")
+        << screen_dump();
+    EXPECT_EQ(colour_picture(2, 43, 32, 13, kNormalLegend),
+              "................................\n"
+              "...bbbbbbbbbbbbbbbbbbbbbbbbbbbb.\n"
+              ".ssbbbbbbbbbbbbbbbbbbbbbbbbbbbb.\n"
+              ".ssbbbbbbbbbbbbbbbbbbbbbbbbbbbb.\n"
+              ".ssbbbbbbbbbbbbbbbbbbbbbbbbbbbb.\n"
+              ".ssbbbbbbbbbbbbbbbbbbbbbbbbbbbb.\n"
+              ".ssbbbbbbbbbbbbbbbbbbbbbbbbbbbb.\n"
+              ".ssbhhhhhhhhhhbbbbbbbbbbbbbbbbb.\n"
+              ".ssbhhhhhhhhhhbbbbbbbbbbbbbbbbb.\n"
+              ".ssbhhhhhhhhhhbbbbbbbbbbbbbbbbb.\n"
+              ".ssbbbbbbbbbbbbbbbbbbbbbbbbbbbb.\n"
+              ".sssssssssssssssssssssssssssss..\n"
+              "................................\n");
 
     // Waiting for the first input, the pointer is on the No button.
     EXPECT_EQ(pointer_cell(), (CellPoint{10, 51}));
@@ -137,8 +108,8 @@ TEST_F(QueryTest, QuestionBoxInTheUpperRightWithShadowAndPointerOnNo) {
 
 TEST_F(QueryTest, PointerStartsOnYesWhenYesIsHighlighted) {
     EXPECT_THROW(ask("2", YesNo::yes), platform::ScriptExhausted);
-    EXPECT_EQ(attr_at(10, 64), 0x70);
-    EXPECT_EQ(attr_at(10, 48), 0x60);
+    EXPECT_EQ(attr_at(10, 64), testing::attr::kLitButton);
+    EXPECT_EQ(attr_at(10, 48), testing::attr::kQueryBox);
     EXPECT_EQ(pointer_cell(), (CellPoint{10, 67}));
 }
 
@@ -208,8 +179,8 @@ TEST_P(QueryInputTest, AnswersAndHighlight) {
     // Everything scripted was read, and nothing more was waited for.
     EXPECT_EQ(script.pending(), 0u);
     EXPECT_EQ(beeps(), c.beeps);
-    const std::uint8_t lit = 0x70;
-    const std::uint8_t other = 0x60;
+    const std::uint8_t lit = testing::attr::kLitButton;
+    const std::uint8_t other = testing::attr::kQueryBox;
     EXPECT_EQ(attr_at(10, 48), c.lit == 0 ? lit : other);
     EXPECT_EQ(attr_at(9, 47), c.lit == 0 ? lit : other);
     EXPECT_EQ(attr_at(10, 64), c.lit == 1 ? lit : other);
@@ -238,13 +209,19 @@ TEST_F(QueryTest, LongMessageWidensTheBoxAroundTheCentreColumn) {
     // 30 characters: the box is 32 wide, the outer width 40 moves the centre to column 59.
     script.type("\x1b");
     ask("2", YesNo::no, "Do you want to check it again?");
-    EXPECT_EQ(char_at(3, 42), 218);
-    EXPECT_EQ(char_at(3, 75), 191);
-    EXPECT_EQ(row_text(5, 43, 30), "    Q  U  E  S  T  I  O  N    ");
-    EXPECT_EQ(row_text(8, 44, 30), "Do you want to check it again?");
     // Centre 59: No at 59-12 .. 59-5, Yes at 59+4 .. 59+11.
-    EXPECT_EQ(row_text(10, 46, 10), std::string("\xB3   No   \xB3"));
-    EXPECT_EQ(row_text(10, 62, 10), std::string("\xB3  Yes   \xB3"));
+    EXPECT_EQ(picture(3, 42, 34, 11),
+              "┌────────────────────────────────┐\n"
+              "│════════════════════════════════│\n"
+              "│    Q  U  E  S  T  I  O  N      │\n"
+              "│════════════════════════════════│\n"
+              "│                                │\n"
+              "│ Do you want to check it again? │\n"
+              "│   ┌────────┐      ┌────────┐   │\n"
+              "│   │   No   │      │  Yes   │   │\n"
+              "│   └────────┘      └────────┘   │\n"
+              "└────────────────────────────────┘\n"
+              "                                  \n");
 }
 
 TEST_F(QueryTest, TitleIsTrimmedAndCentredAndLabelsWidened) {
@@ -282,11 +259,18 @@ TEST_F(QueryTest, TwoMessageLinesMakeTheBoxOneRowTaller) {
                                      .highlighted = Answer::second});
     EXPECT_EQ(answer, Answer::cancelled);
     // Interior rows 2-10: rules 2 and 4, lines on 6 and 7, buttons framed on rows 8-10.
-    EXPECT_EQ(row_text(6, 11, 10), "first line");
-    EXPECT_EQ(row_text(7, 11, 11), "second line");
-    EXPECT_EQ(char_at(8, 10), 218);
-    EXPECT_EQ(char_at(10, 10), 192);
-    EXPECT_EQ(char_at(11, 9), 192);
+    EXPECT_EQ(picture(1, 9, 28, 11),
+              "┌──────────────────────────┐\n"
+              "│══════════════════════════│\n"
+              "│           T              │\n"
+              "│══════════════════════════│\n"
+              "│                          │\n"
+              "│ first line               │\n"
+              "│ second line              │\n"
+              "│┌────────┐      ┌────────┐│\n"
+              "││   Ok   │      │  Back  ││\n"
+              "│└────────┘      └────────┘│\n"
+              "└──────────────────────────┘\n");
 }
 
 struct PlacementCase {
@@ -328,13 +312,19 @@ TEST_P(QueryPlacementTest, FrameCorner) {
     const PlacementCase& c = GetParam();
     script.type("\x1b");
     ask(c.position);
-    EXPECT_EQ(char_at(c.frame_row, c.left - 1), 218) << screen_dump();
-    EXPECT_EQ(char_at(c.frame_row, c.left + 26), 191);
-    EXPECT_EQ(char_at(c.frame_row + 1, c.left), 205);
-    EXPECT_EQ(char_at(c.frame_row + 9, c.left - 1), 192);
     // The buttons sit under the centre column, L + 13 in every case here.
-    EXPECT_EQ(row_text(c.frame_row + 7, c.left + 1, 8), "   No   ");
-    EXPECT_EQ(row_text(c.frame_row + 7, c.left + 17, 8), "  Yes   ");
+    EXPECT_EQ(picture(c.frame_row, c.left - 1, 28, 10),
+              "┌──────────────────────────┐\n"
+              "│══════════════════════════│\n"
+              "│ Q  U  E  S  T  I  O  N   │\n"
+              "│══════════════════════════│\n"
+              "│                          │\n"
+              "│ Check Another Planet ?   │\n"
+              "│┌────────┐      ┌────────┐│\n"
+              "││   No   │      │  Yes   ││\n"
+              "│└────────┘      └────────┘│\n"
+              "└──────────────────────────┘\n")
+        << screen_dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Question, QueryPlacementTest, ::testing::ValuesIn(kPlacementCases));
@@ -344,21 +334,24 @@ TEST_F(QueryTest, AlertStyleColours) {
     EXPECT_THROW(alert("Cc"), platform::ScriptExhausted);
     // Interior rows 8-15, columns 27-52; the title 23 wide, the message at 28-43, Retry's
     // frame 27-36 and Cancel's (highlighted) 43-52 on rows 13-15.
-    const std::map<std::uint8_t, char> legend{
-        {kBackdrop, '.'}, {0x07, 's'}, {0x4F, 'a'}, {0xCF, 't'}, {0x47, 'm'}, {0x70, 'h'}};
-    const std::vector<std::string> expected{
-        "aaaaaaaaaaaaaaaaaaaaaaaaaaaa",
-        "aaaaaaaaaaaaaaaaaaaaaaaaaaaa",
-        "atttttttttttttttttttttttaaaa",
-        "aaaaaaaaaaaaaaaaaaaaaaaaaaaa",
-        "aaaaaaaaaaaaaaaaaaaaaaaaaaaa",
-        "aammmmmmmmmmmmmmmmaaaaaaaaaa",
-        "ammmmmmmmmmaaaaaahhhhhhhhhha",
-        "ammmmmmmmmmaaaaaahhhhhhhhhha",
-        "ammmmmmmmmmaaaaaahhhhhhhhhha",
-        "aaaaaaaaaaaaaaaaaaaaaaaaaaaa",
-    };
-    EXPECT_EQ(colours(7, 26, 16, 53, legend), expected) << screen_dump();
+    const testing::ColourLegend legend{{kBackdrop, '.'},
+                                       {testing::attr::kShadow, 's'},
+                                       {testing::attr::kAlertBox, 'a'},
+                                       {testing::attr::kAlertTitle, 't'},
+                                       {testing::attr::kAlertText, 'm'},
+                                       {testing::attr::kLitButton, 'h'}};
+    EXPECT_EQ(colour_picture(7, 26, 28, 10, legend),
+              "aaaaaaaaaaaaaaaaaaaaaaaaaaaa\n"
+              "aaaaaaaaaaaaaaaaaaaaaaaaaaaa\n"
+              "atttttttttttttttttttttttaaaa\n"
+              "aaaaaaaaaaaaaaaaaaaaaaaaaaaa\n"
+              "aaaaaaaaaaaaaaaaaaaaaaaaaaaa\n"
+              "aammmmmmmmmmmmmmmmaaaaaaaaaa\n"
+              "ammmmmmmmmmaaaaaahhhhhhhhhha\n"
+              "ammmmmmmmmmaaaaaahhhhhhhhhha\n"
+              "ammmmmmmmmmaaaaaahhhhhhhhhha\n"
+              "aaaaaaaaaaaaaaaaaaaaaaaaaaaa\n")
+        << screen_dump();
     EXPECT_EQ(row_text(9, 27, 23), "         Error         ");
     EXPECT_EQ(row_text(14, 28, 8), " Retry  ");
     EXPECT_EQ(row_text(14, 44, 8), " Cancel ");
@@ -370,8 +363,8 @@ TEST_F(QueryTest, AlertHotKeysAndClicksUseTheCallersKeys) {
     script.click(14, 30).type("Rc");
     EXPECT_THROW(alert("C"), platform::ScriptExhausted);
     EXPECT_EQ(beeps(), 2u);
-    EXPECT_EQ(attr_at(14, 28), 0x70);
-    EXPECT_EQ(attr_at(14, 44), 0x47);
+    EXPECT_EQ(attr_at(14, 28), testing::attr::kLitButton);
+    EXPECT_EQ(attr_at(14, 44), testing::attr::kAlertText);
     script.type("C\r");
     EXPECT_EQ(alert("C"), Answer::second);
 }

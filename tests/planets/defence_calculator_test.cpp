@@ -6,6 +6,7 @@
 #include <string>
 
 #include "planets/planet_dialogue.hpp"
+#include "support/attributes.hpp"
 #include "support/scripted_screen.hpp"
 
 namespace kelvaro::planets {
@@ -30,7 +31,7 @@ TEST_F(DefenceDialogue, OutOfRangeAnswersAreWipedAndAskedAgainOnTheirRow) {
     EXPECT_EQ(row_text(8, 20, 32), "Fighters on Star Base =         ");
     EXPECT_EQ(platform::screen().cursor_row(), 8);
     EXPECT_EQ(platform::screen().cursor_col(), 44);
-    EXPECT_EQ(attr_at(8, 44), 0x70);
+    EXPECT_EQ(attr_at(8, 44), testing::attr::kWindow);
     EXPECT_NE(row_trimmed(4).find("Planet INFO ..."), std::string::npos);
     EXPECT_NE(row_trimmed(25).find("Kelvaro Planet Def. v3.1 BY ZARHOLM"), std::string::npos);
 }
@@ -76,7 +77,7 @@ TEST_F(DefenceDialogue, NoStarbaseEndsTheQuestionsAndASecondPassKeepsTheDestinat
               "This Planet DOES NOT have a Starbase\r\n"
               "The planet has shield equal to that of a 100 KT ship\r\n");
     EXPECT_EQ(row_trimmed(12), "");
-    EXPECT_EQ(attr_at(12, 40), 0x0F);
+    EXPECT_EQ(attr_at(12, 40), testing::attr::kPlainScreen);
 }
 
 TEST_F(DefenceDialogue, NoStarbaseReportOnTheScreenPausesOnRowTwenty) {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "planets/planet_dialogue.hpp"
+#include "support/attributes.hpp"
+#include "support/screen_picture.hpp"
 #include "support/scripted_screen.hpp"
 
 namespace kelvaro::planets {
@@ -23,13 +25,13 @@ TEST_F(TaxDialogue, OutOfRangeAnswersAreWipedAndAskedAgainOnTheirRow) {
     script.type("6e11\r-3\r2500\r");         // natives: 6e11 at rate 101 gives no 32-bit tax
     run_until_script_ends();
 
-    EXPECT_EQ(row_text(4, 18, 48)[0], '\xDA') << screen_dump();  // the "Planet INFO?" frame
+    EXPECT_EQ(testing::picture(4, 18, 1, 1), "┌\n") << screen_dump();  // the "Planet INFO?" frame
     EXPECT_EQ(row_text(5, 19, 25), " Tax Rate Imposed = 101  ");
     EXPECT_EQ(row_text(6, 20, 38), "Native Population on Planet = 2500    ");
     EXPECT_EQ(row_text(7, 20, 34), "Colonists On The Planet =         ");
     EXPECT_EQ(platform::screen().cursor_row(), 7);
     EXPECT_EQ(platform::screen().cursor_col(), 46);
-    EXPECT_EQ(attr_at(6, 50), 0x70);
+    EXPECT_EQ(attr_at(6, 50), testing::attr::kWindow);
     EXPECT_NE(row_trimmed(4).find("Planet INFO?"), std::string::npos);
     EXPECT_NE(row_trimmed(25).find("Kelvaro Tax Calculator v3.1 BY ZARHOLM"), std::string::npos);
 }
@@ -130,7 +132,7 @@ TEST_F(TaxDialogue, FileReportOfAPlanetWithNatives) {
               "Max Tax Collected at %10 is  120 \r\n");
     // No leaves a cleared screen in bright white on black.
     EXPECT_EQ(row_trimmed(12), "");
-    EXPECT_EQ(attr_at(12, 40), 0x0F);
+    EXPECT_EQ(attr_at(12, 40), testing::attr::kPlainScreen);
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ TEST(TaxModel, PlanetFigures) {
     const Case cases[] = {
         {"natives short of colonists", {10, 5'000'000, 20'000, kMonarchy, kHumanoid},
          600, 200, 300, 420, 600, std::nullopt, std::nullopt},
+        {"colonists exactly tax x 100 leave none extra", {10, 5'000'000, 60'000, kMonarchy, kHumanoid},
+         600, 600, 300, 420, 600, std::nullopt, std::nullopt},
         {"no natives", {5, 0, 1'000'000}, 50, 50, 50, 70, 100, std::nullopt, std::nullopt},
         {"Bovinoid supplies limited by the natives", {5, 2'000'000, 50'000, kTribal, kBovinoid},
          80, 80, 80, 112, 160, 42'000.0f, 200},

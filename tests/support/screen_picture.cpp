@@ -41,4 +41,25 @@ std::string picture(int row, int col, int width, int height) {
     return out;
 }
 
+std::string colour_picture(int row, int col, int width, int height, const ColourLegend& legend) {
+    std::string out;
+    for (int r = row; r < row + height; ++r) {
+        for (int c = col; c < col + width; ++c) {
+            const auto it = legend.find(platform::screen().at(r, c).attr);
+            out.push_back(it != legend.end() ? it->second : '?');
+        }
+        out.push_back('\n');
+    }
+    return out;
+}
+
+std::string whole_screen() {
+    ColourLegend every_attribute;
+    for (int a = 0; a < 256; ++a) {
+        every_attribute[static_cast<std::uint8_t>(a)] = static_cast<char>(a);
+    }
+    return picture(1, 1, platform::kCols, platform::kRows) +
+           colour_picture(1, 1, platform::kCols, platform::kRows, every_attribute);
+}
+
 }  // namespace kelvaro::testing

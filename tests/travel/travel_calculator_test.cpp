@@ -5,8 +5,9 @@
 #include <clocale>
 #include <string>
 
-#include "platform/machine.hpp"
 #include "game/star_map.hpp"
+#include "platform/machine.hpp"
+#include "support/attributes.hpp"
 #include "support/scripted_screen.hpp"
 #include "support/standard_game.hpp"
 #include "support/stand_in_lp.hpp"
@@ -65,8 +66,8 @@ TEST_F(TravelCalculator, AsksEachQuestionOnItsRowUntilTheAnswerIsInRange) {
     EXPECT_EQ(answer_row(8), "Warp Speed Desired        = 9");
     EXPECT_EQ(answer_row(9), "");
     EXPECT_EQ(answer_row(10), "Do you have Gravitonic Accelerators? (y/n)");
-    EXPECT_EQ(attr_at(5, 20), 0x70);  // 0 on 15
-    EXPECT_EQ(attr_at(1, 1), 0x13);   // the screen cleared in 3 on 1
+    EXPECT_EQ(attr_at(5, 20), kelvaro::testing::attr::kWindow);
+    EXPECT_EQ(attr_at(1, 1), kelvaro::testing::attr::kBackdrop);  // the screen cleared first
     EXPECT_EQ(platform::screen().cursor_row(), 10);
     EXPECT_EQ(platform::screen().cursor_col(), 63);
 }
@@ -143,7 +144,7 @@ TEST_F(TravelCalculator, WritesTheReportToAFile) {
               "At Warp 8 , The Time Needed is = 6 \r\n"
               "At Warp 9 , The Time Needed is = 5 \r\n");
     // Back at the main menu in bright white on black.
-    EXPECT_EQ(attr_at(12, 40), 0x0F);
+    EXPECT_EQ(attr_at(12, 40), kelvaro::testing::attr::kPlainScreen);
     EXPECT_EQ(row_trimmed(12), "");
 }
 
@@ -253,7 +254,7 @@ TEST_F(TravelCalculator, ReportsAPlanetFileItCannotOpenAndReturns) {
     travel_calculator();
     EXPECT_EQ(script.pending(), 0u);
     EXPECT_EQ(row_trimmed(12), "");
-    EXPECT_EQ(attr_at(12, 40), 0x0F);
+    EXPECT_EQ(attr_at(12, 40), kelvaro::testing::attr::kPlainScreen);
 }
 
 // The character set of the C library's locale for one scope, as the program takes it from the
