@@ -90,7 +90,7 @@ TEST(GameDirectory, DamagedSetsAreRefusedNamingFileAndFault) {
          in_game("truehull.dat") + ": no race builds any hull"},
         {"no engine within the tech menu",
          [&] {
-             for (int e = 0; e < 9; ++e) patch_le16(file("engspec.dat"), e * 66 + 28, 11);
+             for (std::size_t e = 0; e < 9; ++e) patch_le16(file("engspec.dat"), e * 66 + 28, 11);
          },
          in_game("engspec.dat") + ": no engine has a tech level of 10 or below"},
         {"missing directory", [&] { fs::remove_all(game); },
