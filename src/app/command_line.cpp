@@ -3,7 +3,7 @@
 #include <getopt.h>
 
 #include <functional>
-#include <ostream>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -160,22 +160,36 @@ MkplanetxyCommandLine parse_mkplanetxy_command_line(int argc, char* argv[]) {
 }
 
 std::optional<int> answer_command_line(CommandAction action, std::string_view error,
-                                       const ProgramText& text, std::ostream& out,
-                                       std::ostream& err) {
+                                       const ProgramText& text, std::FILE* out, std::FILE* err) {
+    // Plain C streams: the C++ ones would bring the whole locale machinery into the programs'
+    // memory for these few lines.
+    const auto put = [](std::FILE* to, std::string_view s) { std::fwrite(s.data(), 1, s.size(), to); };
     switch (action) {
         case CommandAction::run:
             return std::nullopt;
         case CommandAction::help:
-            out << text.usage << "\n" << text.help << std::flush;
+            put(out, text.usage);
+            put(out, "\n");
+            put(out, text.help);
+            std::fflush(out);
             return 0;
         case CommandAction::version:
-            out << text.name << " " << kVersion << "\n" << std::flush;
+            put(out, text.name);
+            put(out, " ");
+            put(out, kVersion);
+            put(out, "\n");
+            std::fflush(out);
             return 0;
         case CommandAction::usage_error:
-            err << text.name << ": " << error << "\n"
-                << text.usage << "\n"
-                << "Try '" << text.name << " --help' for more.\n"
-                << std::flush;
+            put(err, text.name);
+            put(err, ": ");
+            put(err, error);
+            put(err, "\n");
+            put(err, text.usage);
+            put(err, "\nTry '");
+            put(err, text.name);
+            put(err, " --help' for more.\n");
+            std::fflush(err);
             return 2;
     }
     return 2;

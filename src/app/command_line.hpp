@@ -2,7 +2,7 @@
 // The command lines of kelvaro and kelvaro-mkplanetxy, parsed with getopt_long into plain
 // values, so that what a command line asks for is settled before any terminal is touched.
 
-#include <iosfwd>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,7 +47,6 @@ extern const ProgramText kMkplanetxyText;
 // Prints what a parsed command line asks for and gives the exit status; nullopt when the
 // program should go on with its work.
 std::optional<int> answer_command_line(CommandAction action, std::string_view error,
-                                       const ProgramText& text, std::ostream& out,
-                                       std::ostream& err);
+                                       const ProgramText& text, std::FILE* out, std::FILE* err);
 
 }  // namespace kelvaro::app

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <iostream>
 #include <optional>
 
 #include "platform/machine.hpp"
@@ -17,7 +16,7 @@ int main(int argc, char* argv[]) {
     // --help, --version and usage errors are answered without a terminal.
     const app::CommandLine command = app::parse_command_line(argc, argv);
     if (auto status = app::answer_command_line(command.action, command.error, app::kKelvaroText,
-                                               std::cout, std::cerr)) {
+                                               stdout, stderr)) {
         return *status;
     }
     // A game that cannot be used is refused before anything else, the terminal included.

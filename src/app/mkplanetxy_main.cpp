@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     using namespace kelvaro;
     const app::MkplanetxyCommandLine command = app::parse_mkplanetxy_command_line(argc, argv);
     if (auto status = app::answer_command_line(command.action, command.error,
-                                               app::kMkplanetxyText, std::cout, std::cerr)) {
+                                               app::kMkplanetxyText, stdout, stderr)) {
         return *status;
     }
     const std::string& game_dir = command.game_directory;
