@@ -16,8 +16,8 @@ namespace kelvaro::platform::terminal {
 // How a cell looks on the terminal: terminal colour numbers (-1 for the terminal's own) and the
 // attributes.
 struct Look {
-    std::int16_t fg = -1;
-    std::int16_t bg = -1;
+    std::int8_t fg = -1;
+    std::int8_t bg = -1;
     bool bold = false;
     bool blink = false;
     bool reverse = false;
@@ -27,7 +27,7 @@ struct Look {
 // One cell as the terminal shows it: the bytes of its character (UTF-8, or one byte of ASCII)
 // and its look. Small, as a whole screen of them is kept twice.
 struct PaintCell {
-    std::array<char, 4> bytes{' '};
+    std::array<char, 3> bytes{' '};  // code page 437 needs no more than three in UTF-8
     std::uint8_t size = 1;
     Look look;
     std::string_view text() const { return {bytes.data(), size}; }

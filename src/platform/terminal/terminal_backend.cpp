@@ -334,7 +334,7 @@ void TerminalBackend::present(const Screen& screen) {
 PaintCell TerminalBackend::paint_cell(const Cell& cell) const {
     const TerminalStyle style = terminal_style(cell.attr, depth_);
     PaintCell out;
-    out.look = Look{static_cast<std::int16_t>(style.fg), static_cast<std::int16_t>(style.bg), style.bold, style.blink,
+    out.look = Look{static_cast<std::int8_t>(style.fg), static_cast<std::int8_t>(style.bg), style.bold, style.blink,
                     style.reverse};
     const std::uint8_t code = style.blank ? ' ' : cell.ch;
     if (!utf8_) {
