@@ -23,12 +23,14 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "e2e/pty_session.hpp"
@@ -264,6 +266,11 @@ private:
     void update(const std::string& what, const std::function<void()>& act, const std::function<bool()>& done,
                 std::optional<std::size_t> byte_cap = std::nullopt);
     void idle(const std::string& what);
+    // Each answer typed once its prompt shows.
+    void answer(std::initializer_list<std::pair<const char*, const char*>> steps);
+    // From the destination menu: the report on the screen, a key past it, and No to the
+    // question after it, back to the main menu.
+    void screen_report_then_no(const char* menu, const char* question);
     bool bar_on(int row, int col) const { return s_->attr_at(row, col) == 0x07; }
 
     std::string term_;
@@ -300,6 +307,24 @@ void Bench::idle(const std::string& what) {
     const long used = cpu_ticks(s_->pid()) - before;
     rows_.push_back({"CPU, " + std::to_string(seconds_) + " s at " + what, std::to_string(used) + " ticks", "0 ticks",
                      used == 0});
+}
+
+void Bench::answer(std::initializer_list<std::pair<const char*, const char*>> steps) {
+    for (const auto& [prompt, typed] : steps) {
+        need(shows(prompt), prompt);
+        s_->send(typed);
+    }
+}
+
+void Bench::screen_report_then_no(const char* menu, const char* question) {
+    need(shows(menu), menu);
+    s_->key(Key::enter);
+    need(shows("Press any key to continue..."), "the report");
+    s_->send("x");
+    need(shows(question), question);
+    s_->send("n");  // No, whichever answer the box opened on (a beep if it was No already)
+    s_->key(Key::enter);
+    need(s_->wait_for([&] { return !on_screen(question) && on_screen("Make a selection"); }), "the menu");
 }
 
 std::vector<Row> Bench::run() {
@@ -392,67 +417,27 @@ std::vector<Row> Bench::run() {
     update("backspace", [&] { s_->send("\b"); },
            [&] { return s_->row_text(5, col, 1) == " " && s_->cursor_col() == col; }, 4);
     s_->send("10\r");
-    need(shows("Native Population on Planet = "), "the natives prompt");
-    s_->send("5000000\r");
-    need(shows("Colonists On The Planet = "), "the colonists prompt");
-    s_->send("20000\r");
-    need(shows("Select Goverment ..."), "the government list");
-    s_->key(Key::enter);
-    need(shows("Select Native Race ..."), "the native race list");
-    s_->key(Key::enter);
-    need(shows("PRINT TO...."), "the destination menu");
-    s_->key(Key::enter);
-    need(shows("Press any key to continue..."), "the tax report");
-    s_->send("x");
-    need(shows("Check Another Planet ?"), "the question");
-    s_->send("n");
-    s_->key(Key::enter);
-    need(s_->wait_for([&] { return !on_screen("Check Another Planet ?") && on_screen("Make a selection"); }), "the menu");
+    answer({{"Native Population on Planet = ", "5000000\r"}, {"Colonists On The Planet = ", "20000\r"},
+            {"Select Goverment ...", "\r"}, {"Select Native Race ...", "\r"}});
+    screen_report_then_no("PRINT TO....", "Check Another Planet ?");
 
     // The defence calculator, the distance calculator (by coordinates) and About.
     s_->key(Key::down);
     s_->key(Key::enter);
-    need(shows("Defensive Outposts on Planet = "), "the outposts prompt");
-    s_->send("100\r");
-    need(shows("Starbase Defenses"), "the starbase prompt");
-    s_->send("200\r");
-    need(shows("Beam Tech Level On Star Base = "), "the beam tech prompt");
-    s_->send("7\r");
-    need(shows("Fighters on Star Base = "), "the fighters prompt");
-    s_->send("60\r");
-    need(shows("PRINT TO...."), "the destination menu");
-    s_->key(Key::enter);
-    need(shows("Press any key to continue..."), "the defence report");
-    s_->send("x");
-    need(shows("Check Another Planet ?"), "the question");
-    s_->send("n");
-    s_->key(Key::enter);
-    need(s_->wait_for([&] { return !on_screen("Check Another Planet ?") && on_screen("Make a selection"); }), "the menu");
+    answer({{"Defensive Outposts on Planet = ", "100\r"}, {"Starbase Defenses", "200\r"},
+            {"Beam Tech Level On Star Base = ", "7\r"}, {"Fighters on Star Base = ", "60\r"}});
+    screen_report_then_no("PRINT TO....", "Check Another Planet ?");
 
     s_->key(Key::down);
     s_->key(Key::enter);
-    const std::pair<const char*, const char*> points[] = {{"Starting Planet Number or X coordinate = ", "1500\r"},
-                                                         {"Enter Starting Y coordinate = ", "1500\r"},
-                                                         {"Ending Planet Number or X coordinate = ", "2000\r"},
-                                                         {"Enter ending Y coordinate = ", "2000\r"}};
     // Without a planet file a note comes first; OK carries on with coordinates.
-    need(s_->wait_for([&] { return on_screen("N  O  T  E") || on_screen(points[0].first); }), "the distance calculator");
+    const char* const start = "Starting Planet Number or X coordinate = ";
+    need(s_->wait_for([&] { return on_screen("N  O  T  E") || on_screen(start); }), "the distance calculator");
     if (on_screen("N  O  T  E")) s_->key(Key::enter);
-    for (const auto& [prompt, typed] : points) {
-        need(shows(prompt), prompt);
-        s_->send(typed);
-    }
-    need(shows("Warp Speed Desired"), "the warp prompt");
-    s_->send("9\r");
-    need(shows("Do you have Gravitonic"), "the gravitonic question");
-    s_->send("n\r");
-    need(shows("File....."), "the destination menu");
-    s_->key(Key::enter);
-    need(shows("Press any key to continue..."), "the trip report");
-    s_->send("x");
-    need(shows("Check Another Distance ?"), "the question");
-    s_->key(Key::enter);
-    need(s_->wait_for([&] { return !on_screen("Check Another Distance ?") && on_screen("Make a selection"); }), "the menu");
+    answer({{start, "1500\r"}, {"Enter Starting Y coordinate = ", "1500\r"},
+            {"Ending Planet Number or X coordinate = ", "2000\r"}, {"Enter ending Y coordinate = ", "2000\r"},
+            {"Warp Speed Desired", "9\r"}, {"Do you have Gravitonic", "n\r"}});
+    screen_report_then_no("File.....", "Check Another Distance ?");
 
     s_->key(Key::down);
     s_->key(Key::enter);
