@@ -145,7 +145,8 @@ TEST_F(MainScreen, ContinuedAfterAStopItPaintsTheWholeScreenAgain) {
     const std::size_t before = s->output().size();
     s->signal(SIGSTOP);
     s->signal(SIGCONT);
-    ASSERT_TRUE(s->wait_for([&] { return s->output().size() - before > 1500; }));
+    // The terminal is cleared (xterm's sequence) and everything drawn on it again.
+    ASSERT_TRUE(s->wait_for([&] { return s->output().find("\x1b[2J", before) != std::string::npos; }));
     wait_main_screen(1);
     EXPECT_TRUE(s->alt_screen());
 }

@@ -34,14 +34,24 @@ void Painter::forget() {
     visible_ = -1;
 }
 
-void Painter::clear(std::string& out, std::span<PaintCell> shown) {
-    out += seq_.sgr0;
-    pen_ = Look{};
-    pen_known_ = true;
+bool Painter::erases_to(const Look& look) const {
+    return !look.bold && !look.blink && !look.reverse && (seq_.bce || look.bg < 0);
+}
+
+void Painter::clear(std::string& out, std::span<PaintCell> shown, const Look& look) {
+    PaintCell blank;
+    if (erases_to(look)) blank.look = look;
+    if (blank.look == Look{}) {
+        out += seq_.sgr0;
+        pen_ = Look{};
+        pen_known_ = true;
+    } else {
+        pen(out, blank.look);
+    }
     out += seq_.clear;
     row_ = 1;
     col_ = 1;
-    for (PaintCell& cell : shown) cell = PaintCell{};
+    for (PaintCell& cell : shown) cell = blank;
 }
 
 void Painter::move(std::string& out, int row, int col, std::string_view rewrite) {
@@ -128,6 +138,26 @@ void Painter::update(std::string& out, std::span<PaintCell> shown, std::span<con
         if (shown[i] == wanted[i]) continue;
         const int row = static_cast<int>(i / width) + 1;
         const int col = static_cast<int>(i % width) + 1;
+        // A run of blanks in one look, erased rather than written where that is shorter: to the
+        // end of the line when the line is the terminal's, else a count of characters.
+        if (wanted[i].text() == " " && erases_to(wanted[i].look)) {
+            std::size_t run = 1, differ = 1;
+            while (col + static_cast<int>(run) <= cols && wanted[i + run] == wanted[i]) {
+                differ += shown[i + run] != wanted[i + run];
+                ++run;
+            }
+            const bool to_end = col + static_cast<int>(run) > cols && cols == term_cols_ && !seq_.el.empty();
+            const std::string erase = to_end ? seq_.el : call(seq_.ech, static_cast<int>(run));
+            // Erasing leaves the cursor where it was, so what follows needs a move (some 4 bytes).
+            if (!erase.empty() && erase.size() + (to_end ? 0 : 4) < differ) {
+                move(out, row, col, {});
+                pen(out, wanted[i].look);
+                out += erase;
+                for (std::size_t k = 0; k < run; ++k) shown[i + k] = wanted[i + k];
+                i += run - 1;
+                continue;
+            }
+        }
         shown[i] = wanted[i];
         if (seq_.corner_scrolls && row == term_rows_ && col == term_cols_) continue;
         // The unchanged cells between the cursor and this one, written again, when they are in

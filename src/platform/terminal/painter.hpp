@@ -49,6 +49,10 @@ struct Sequences {
     std::string civis;
     std::string cnorm;
     std::string clear;  // clears the screen and homes the cursor
+    std::string el;     // erases to the end of the line
+    std::function<std::string(int n)> ech;  // erases n characters, the cursor staying put
+    // Erasing fills with the pen's background colour (back colour erase).
+    bool bce = false;
     std::string sgr0;
     std::string bold;
     std::string blink;
@@ -73,8 +77,9 @@ public:
     // elsewhere): the next move is absolute and the next pen complete.
     void forget();
 
-    // Clears the whole terminal in its own colours; shown becomes blank cells in that look.
-    void clear(std::string& out, std::span<PaintCell> shown);
+    // Clears the whole terminal, in the look given where the terminal erases in its pen's
+    // colours, else in its own; shown becomes blank cells in that look.
+    void clear(std::string& out, std::span<PaintCell> shown, const Look& look = {});
     // Appends what turns the cells `shown` into `wanted` (both row by row, cols wide), and
     // makes shown equal to wanted.
     void update(std::string& out, std::span<PaintCell> shown, std::span<const PaintCell> wanted, int cols);
@@ -89,6 +94,9 @@ public:
 
 private:
     void move(std::string& out, int row, int col, std::string_view rewrite);
+    // Whether erasing leaves blanks that look like this: colours only, in a colour erasing
+    // gives.
+    bool erases_to(const Look& look) const;
     void pen(std::string& out, const Look& look);
     std::string ansi_params(const Look& look) const;
 

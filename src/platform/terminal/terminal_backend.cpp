@@ -93,6 +93,9 @@ Sequences terminfo_sequences(ColourDepth depth) {
     q.civis = expanded(cap("civis"));
     q.cnorm = expanded(cap("cnorm"));
     q.clear = expanded(cap("clear"));
+    q.el = expanded(cap("el"));
+    if (const std::string ech = cap("ech"); !ech.empty()) q.ech = [ech](int n) { return expanded(ech, n); };
+    q.bce = tigetflag("bce") == 1;
     q.sgr0 = expanded(cap("sgr0"));
     q.bold = expanded(cap("bold"));
     q.blink = expanded(cap("blink"));
@@ -355,6 +358,25 @@ PaintCell TerminalBackend::paint_cell(const Cell& cell) const {
     return out;
 }
 
+Look TerminalBackend::clearing_look() const {
+    // A terminal larger than the screen keeps its own colours around it.
+    if (rows_ != kRows || cols_ != kCols) return Look{};
+    // Otherwise the look of most blanks: the clear paints them all at once.
+    std::array<int, 17 * 17> count{};
+    Look best;
+    int most = 0;
+    for (const PaintCell& cell : wanted_) {
+        if (cell.text() != " " || cell.look.bold || cell.look.blink || cell.look.reverse) continue;
+        const int key = (cell.look.fg + 1) * 17 + (cell.look.bg + 1);
+        if (key < 0 || key >= 17 * 17) continue;
+        if (++count[static_cast<std::size_t>(key)] > most) {
+            most = count[static_cast<std::size_t>(key)];
+            best = cell.look;
+        }
+    }
+    return best;
+}
+
 void TerminalBackend::paint() {
     if (!active_) return;
     if (too_small_) {
@@ -362,8 +384,8 @@ void TerminalBackend::paint() {
         return;
     }
     if (!have_model_) return;
-    if (!shown_valid_) painter_->clear(out_, shown_);
     for (std::size_t i = 0; i < model_.size(); ++i) wanted_[i] = paint_cell(model_[i]);
+    if (!shown_valid_) painter_->clear(out_, shown_, clearing_look());
     painter_->update(out_, shown_, wanted_, kCols);
     shown_valid_ = true;
     const int row = std::clamp(model_row_, 1, kRows), col = std::clamp(model_col_, 1, kCols);

@@ -56,6 +56,8 @@ private:
     void paint();
     void paint_too_small();
     PaintCell paint_cell(const Cell& cell) const;
+    // The look the terminal is cleared in before a whole screen is drawn.
+    Look clearing_look() const;
     void take_mouse_event();
     // Writes what has gathered for the terminal, in one write.
     void flush();

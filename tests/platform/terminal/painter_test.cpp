@@ -118,6 +118,39 @@ TEST(Painter, AfterTheLastColumnAndAfterForgettingOnlySureMovesAreUsed) {
     EXPECT_EQ(s.paint(), "\x1b[3;3H\x1b[;36;44mc");
 }
 
+TEST(Painter, BlanksAreErasedWhereTheTerminalFillsInThePensColours) {
+    Sequences q = xterm();
+    q.el = "\x1b[K";
+    q.ech = [](int n) { return csi(n, 'X'); };
+    q.bce = true;
+    const Look red{7, 1};
+    const Look reversed{-1, -1, false, false, true};
+    struct Case {
+        int first, last;  // the run of blanks on row 2
+        Look look;
+        const char* sent;
+    };
+    const Case cases[] = {
+        // The first paint erased the last row and left the cursor at its start: one row up.
+        {1, kW, red, "\x1b[A\x1b[37;41m\x1b[K"},        // to the line's end
+        {1, 9, red, "\x1b[A\x1b[37;41m\x1b[9X"},         // a count of characters
+        {1, 4, red, "\x1b[A\x1b[37;41m    "},             // too short to gain by it
+        {1, kW, reversed, "\x1b[A\x1b[;7m          "},   // erasing would lose the reverse
+    };
+    for (const Case& c : cases) {
+        Canvas s(q);
+        for (int col = c.first; col <= c.last; ++col) s.at(2, col) = cell(' ', c.look);
+        EXPECT_EQ(s.paint(), c.sent) << c.first << "-" << c.last;
+        EXPECT_EQ(s.shown, s.wanted);
+    }
+    // A clear in the most common look leaves only the rest to draw.
+    Canvas s(q);
+    std::string out;
+    s.painter.clear(out, s.shown, kScreen);
+    EXPECT_EQ(out, "\x1b[H\x1b[2J");  // the pen already holds that look
+    EXPECT_EQ(s.paint(), "");
+}
+
 TEST(Painter, ATerminalWithoutAnsiColoursGetsItsOwnSequencesWhole) {
     Sequences q = xterm();
     q.ansi_sgr = false;
