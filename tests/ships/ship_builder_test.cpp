@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "game/game_directory.hpp"
+#include "support/attributes.hpp"
+#include "support/screen_picture.hpp"
 #include "support/scripted_screen.hpp"
 #include "support/standard_game.hpp"
 #include "support/temp_files.hpp"
@@ -16,10 +18,12 @@ namespace {
 
 using platform::scan::kDown;
 using platform::scan::kUp;
+using testing::attr_at;
+using testing::colour_picture;
+using testing::picture;
 using testing::row_text;
 using testing::row_trimmed;
-using testing::attr_at;
-using testing::char_at;
+namespace attr = testing::attr;
 
 class ShipBuilderTest : public testing::ScriptedTest {
 protected:
@@ -92,7 +96,7 @@ TEST_F(ShipBuilderTest, OutriderWithLaserToAFile) {
     // Back to the main menu on a cleared bright-white-on-black screen.
     for (int row : {1, 12, 25}) {
         EXPECT_EQ(row_trimmed(row), "") << row;
-        EXPECT_EQ(attr_at(row, 40), 0x0F) << row;
+        EXPECT_EQ(attr_at(row, 40), attr::kPlainScreen) << row;
     }
 }
 
@@ -177,10 +181,15 @@ TEST_F(ShipBuilderTest, EachListOpensOnTheLastChoiceAcrossPasses) {
 
     // The third race menu, freshly drawn under the status line, highlights race 3.
     EXPECT_NE(row_trimmed(25).find("Kelvaro SHIP Builder v3.1 BY ZARHOLM"), std::string::npos);
-    EXPECT_EQ(row_text(7, 12, 14), "Birdmen Empire");
-    EXPECT_EQ(attr_at(7, 12), 0x07);
-    EXPECT_EQ(row_text(5, 12, 16), "Solar Federation");
-    EXPECT_EQ(attr_at(5, 12), 0x70);
+    EXPECT_EQ(picture(5, 11, 24, 3),
+              "│Solar Federation      │\n"
+              "│Lizard Empire         │\n"
+              "│Birdmen Empire        │\n")
+        << testing::screen_dump();
+    EXPECT_EQ(colour_picture(5, 11, 24, 3, {{attr::kWindow, 'w'}, {attr::kMenuBar, 'b'}}),
+              "wwwwwwwwwwwwwwwwwwwwwwww\n"
+              "wwwwwwwwwwwwwwwwwwwwwwww\n"
+              "wbbbbbbbbbbbbbbbbbbbbbbw\n");
 }
 
 // Each menu comes on a cleared screen, except the alternatives, which stand over their tech menu.
@@ -225,14 +234,14 @@ TEST_F(ShipBuilderTest, EachMenuInItsPlaceAndColours) {
     };
     // Birdmen Empire opens the way to every menu: its hull 3 carries beams and tubes.
     const Case cases[] = {
-        {"", "Select Race ...", 2, 12, 0x70, true},
-        {"\r", "Select Ship", 1, 23, 0x70, true},
-        {"\r\r", "Select Engine Tech", 2, 23, 0x70, false},
-        {"\r\r\r", "Select Beam Weapons Tech", 2, 23, 0x70, false},
-        {"\r\r\r\r", "Select Torpedos Tech", 2, 23, 0x70, false},
-        {"\r\r\r\r\r", "Which One", 2, 23, 0x30, true},
-        {"\r\r\ruu\r", "Which One", 2, 23, 0x30, true},
-        {"\r\r\r\r\r\r\r", "PRINT TO....", 1, 23, 0x70, true},
+        {"", "Select Race ...", 2, 12, attr::kWindow, true},
+        {"\r", "Select Ship", 1, 23, attr::kWindow, true},
+        {"\r\r", "Select Engine Tech", 2, 23, attr::kWindow, false},
+        {"\r\r\r", "Select Beam Weapons Tech", 2, 23, attr::kWindow, false},
+        {"\r\r\r\r", "Select Torpedos Tech", 2, 23, attr::kWindow, false},
+        {"\r\r\r\r\r", "Which One", 2, 23, attr::kWhichOneMenu, true},
+        {"\r\r\ruu\r", "Which One", 2, 23, attr::kWhichOneMenu, true},
+        {"\r\r\r\r\r\r\r", "PRINT TO....", 1, 23, attr::kWindow, true},
     };
     for (const Case& c : cases) {
         down(2);
@@ -246,11 +255,11 @@ TEST_F(ShipBuilderTest, EachMenuInItsPlaceAndColours) {
         run_until_script_ends();
         const std::string where = std::string(c.title) + " after \"" + c.keys + "\"\n" +
                                   testing::screen_dump();
-        EXPECT_EQ(char_at(c.frame_row, c.col - 1), 0xD5) << where;
+        EXPECT_EQ(picture(c.frame_row, c.col - 1, 1, 1), "╒\n") << where;
         EXPECT_NE(row_text(c.frame_row + 1, c.col, 24).find(c.title), std::string::npos) << where;
-        EXPECT_EQ(attr_at(c.frame_row + 1, c.col), 0x1F) << where;  // 15 on 1
+        EXPECT_EQ(attr_at(c.frame_row + 1, c.col), attr::kMenuTitle) << where;
         EXPECT_EQ(attr_at(c.frame_row + 4, c.col), c.box) << where;  // item 2
-        EXPECT_EQ(attr_at(c.frame_row + 1, c.col - 3) == 0x07, c.shadow) << where;
+        EXPECT_EQ(attr_at(c.frame_row + 1, c.col - 3) == attr::kShadow, c.shadow) << where;
     }
 }
 
@@ -318,11 +327,15 @@ TEST_F(TorpedoOrderTest, PromptsInTheTorpedoWindow) {
     script.type("y\r7");  // the count is still being typed
     run_until_script_ends();
 
-    EXPECT_NE(row_trimmed(6).find("Torpedos"), std::string::npos) << testing::screen_dump();
-    EXPECT_EQ(row_text(8, 11, 63),
-              "Would like to build Torps. for your Torpedo Launcher (y/n) =? y");
-    EXPECT_EQ(row_text(9, 11, 29), "number of Torps. to build=? 7");
-    EXPECT_EQ(attr_at(8, 11), 0x70);
+    EXPECT_EQ(picture(6, 9, 71, 6),
+              "┌─────────────────────────────[Torpedos]──────────────────────────────┐\n"
+              "│                                                                     │\n"
+              "│ Would like to build Torps. for your Torpedo Launcher (y/n) =? y     │\n"
+              "│ number of Torps. to build=? 7                                       │\n"
+              "│                                                                     │\n"
+              "└─────────────────────────────────────────────────────────────────────┘\n")
+        << testing::screen_dump();
+    EXPECT_EQ(attr_at(8, 11), attr::kWindow);
 }
 
 TEST_F(TorpedoOrderTest, ACountPricedBeyondAnyRealIsAskedAgainOnItsRow) {
@@ -331,9 +344,9 @@ TEST_F(TorpedoOrderTest, ACountPricedBeyondAnyRealIsAskedAgainOnItsRow) {
     run_until_script_ends();
 
     // Wiped to the window's right edge, and no further.
-    EXPECT_EQ(row_text(9, 11, 68), "number of Torps. to build=? 7" + std::string(39, ' '))
+    EXPECT_EQ(picture(9, 9, 71, 1),
+              "│ number of Torps. to build=? 7                                       │\n")
         << testing::screen_dump();
-    EXPECT_EQ(char_at(9, 79), 0xB3);
     EXPECT_EQ(platform::screen().cursor_row(), 9);
 }
 
@@ -381,31 +394,33 @@ TEST_F(ShipBuilderTest, ReportOnTheScreen) {
     script.type("\r");          // destination opens on 1: Screen...
     run_until_script_ends();    // stops at the closing pause
 
-    const std::vector<std::string> rows = {
-        "Cost of Ship is             = 52 MC.",
-        "Amount of Tritanium Needed  = 46 ",
-        "Amount of Duranium Needed   = 21 ",
-        "Amount of Molybodium Needed = 5 ",
-        "Ship Name : Outrider Class Scout ",
-        "Tech Level : 1 ",
-        "Engines : 1  StarDrive 1",
-        "Fuel Capacity : 260 ",
-        "Crew : 180 ",
-        "Ship mass : 75 ",
-        "Cargo space : 40 ",
-        "Beam Weapons : 1  Laser",
-        "Torpedo tubes : 0  ",
-        "Fighter bays : 0 ",
-    };
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int row = 3 + static_cast<int>(i);
-        EXPECT_EQ(row_text(row, 4, static_cast<int>(rows[i].size()) + 2), " " + rows[i] + " ")
-            << "row " << row << "\n" << testing::screen_dump();
-        EXPECT_EQ(attr_at(row, 5), 0x70) << row;
-    }
-    EXPECT_EQ(row_text(17, 4, 57), std::string(57, ' '));
-    EXPECT_EQ(row_text(18, 5, 28), "Press any key to continue...");
-    EXPECT_NE(row_trimmed(2).find("The Ship"), std::string::npos);
+    EXPECT_EQ(picture(2, 3, 59, 21),
+              "┌───────────────────────[The Ship]────────────────────────┐\n"
+              "│ Cost of Ship is             = 52 MC.                    │\n"
+              "│ Amount of Tritanium Needed  = 46                        │\n"
+              "│ Amount of Duranium Needed   = 21                        │\n"
+              "│ Amount of Molybodium Needed = 5                         │\n"
+              "│ Ship Name : Outrider Class Scout                        │\n"
+              "│ Tech Level : 1                                          │\n"
+              "│ Engines : 1  StarDrive 1                                │\n"
+              "│ Fuel Capacity : 260                                     │\n"
+              "│ Crew : 180                                              │\n"
+              "│ Ship mass : 75                                          │\n"
+              "│ Cargo space : 40                                        │\n"
+              "│ Beam Weapons : 1  Laser                                 │\n"
+              "│ Torpedo tubes : 0                                       │\n"
+              "│ Fighter bays : 0                                        │\n"
+              "│                                                         │\n"
+              "│ Press any key to continue...                            │\n"
+              "│                                                         │\n"
+              "│                                                         │\n"
+              "│                                                         │\n"
+              "└─────────────────────────────────────────────────────────┘\n")
+        << testing::screen_dump();
+    const std::string window_row(59, 'w');
+    std::string window;
+    for (int r = 0; r < 21; ++r) window += window_row + "\n";
+    EXPECT_EQ(colour_picture(2, 3, 59, 21, {{attr::kWindow, 'w'}}), window);
 }
 
 TEST_F(ShipBuilderTest, ClosingQuestion) {
@@ -463,20 +478,37 @@ protected:
 
 TEST_F(GameListTest, MenusShowTheListsNames) {
     run_on_the_list(false);
-    EXPECT_EQ(row_text(5, 12, 27), "The Solar Federation       ");
-    EXPECT_EQ(row_text(6, 12, 27), "The Lizard Alliance        ");
-    // The race without hulls is left out.
-    EXPECT_EQ(row_text(7, 12, 27), "The Fascist Empire         ");
-    EXPECT_EQ(row_text(14, 12, 27), "The Missing Colonies of Man");
+    // The third race, which has no hulls, is left out.
+    EXPECT_EQ(picture(2, 11, 29, 14),
+              "╒═══════════════════════════╕\n"
+              "│      Select Race ...      │\n"
+              "│═══════════════════════════│\n"
+              "│The Solar Federation       │\n"
+              "│The Lizard Alliance        │\n"
+              "│The Fascist Empire         │\n"
+              "│The Privateer Bands        │\n"
+              "│The Cyborg                 │\n"
+              "│The Crystal Confederation  │\n"
+              "│The Evil Empire            │\n"
+              "│The Robotic Imperium       │\n"
+              "│The Rebel Confederation    │\n"
+              "│The Missing Colonies of Man│\n"
+              "╘═══════════════════════════╛\n")
+        << testing::screen_dump();
 
     script.type("\x1b");
     down(1);
     script.type("\r");
     run_on_the_list(false);
-    EXPECT_EQ(row_text(4, 23, 26), "TEST DREADNOUGHT          ");
-    EXPECT_EQ(row_text(5, 23, 26), "OUTRIDER CLASS SCOUT      ");
-    EXPECT_EQ(row_text(6, 23, 26), "SMALL DEEP SPACE FREIGHTER");
-    EXPECT_EQ(row_text(7, 23, 26), std::string(26, '\xCD')) << testing::screen_dump();  // the frame
+    EXPECT_EQ(picture(1, 22, 28, 7),
+              "╒══════════════════════════╕\n"
+              "│       Select Ship        │\n"
+              "│══════════════════════════│\n"
+              "│TEST DREADNOUGHT          │\n"
+              "│OUTRIDER CLASS SCOUT      │\n"
+              "│SMALL DEEP SPACE FREIGHTER│\n"
+              "╘══════════════════════════╛\n")
+        << testing::screen_dump();
 }
 
 TEST_F(GameListTest, ATechLevelWithNothingAtOrBelowItIsSaidSoAndAskedAgain) {

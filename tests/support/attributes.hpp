@@ -12,6 +12,7 @@ inline constexpr std::uint8_t kWindow = 0x70;          // black on light grey: w
 inline constexpr std::uint8_t kShadow = 0x07;          // light grey on black
 inline constexpr std::uint8_t kMenuBar = 0x07;         // the highlighted item: the menu reversed
 inline constexpr std::uint8_t kMenuTitle = 0x1F;       // bright white on blue
+inline constexpr std::uint8_t kWhichOneMenu = 0x30;    // black on cyan: components sharing a tech level
 inline constexpr std::uint8_t kPlainScreen = 0x0F;     // bright white on black
 inline constexpr std::uint8_t kStatusRow = 0x19;       // light blue on blue
 inline constexpr std::uint8_t kStatusSun = 0x9F;       // blinking bright white on blue
