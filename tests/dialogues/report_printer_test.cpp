@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -76,6 +77,10 @@ public:
 
 class PrinterWait : public testing::ScriptedTestOn<WatchingUser> {
 protected:
+    // Yellow on blue, which the printing line never uses: the cells it covered must come back
+    // in it.
+    static constexpr std::uint8_t kMarked = 0x1E;
+
     // Printer chosen, the report's lines written; the layout leaves the screen as it is.
     void print_report(ReportDestination& report) {
         script.type("\r");
@@ -92,14 +97,14 @@ TEST_F(PrinterWait, ThePrintingLineStandsWhileLpWorksAndGoesWithIt) {
     StandInLp lp("sleep 0.3; cat >\"${0%/*}/job\"");
     ReportDestination report(layout, choice);
     print_report(report);
-    testing::fill_screen('#', 0x1E);
+    testing::fill_screen('#', kMarked);
     script.type("n");  // typed ahead for what comes after the report
     report.finish(7);
 
     ASSERT_FALSE(script.seen.empty());
     EXPECT_EQ(script.seen.front(), "####Printing... (Esc cancels)###########");
     EXPECT_EQ(testing::row_text(7, 1, 40), std::string(40, '#'));
-    EXPECT_EQ(testing::attr_at(7, 5), 0x1E);
+    EXPECT_EQ(testing::attr_at(7, 5), kMarked);
     EXPECT_EQ(lp.file("job"), "Hull: Outrider\r\n");
     EXPECT_EQ(script.pending(), 1u);
 }

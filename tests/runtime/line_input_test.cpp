@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/attributes.hpp"
 #include "support/scripted_screen.hpp"
 
 namespace kelvaro::runtime {
@@ -18,7 +19,7 @@ TEST_F(LineInput, PromptEchoAndLineEnd) {
     script.type("42\r");
     EXPECT_EQ(input_number("Tax Rate Imposed = "), 42.0f);
     EXPECT_EQ(row_text(5, 20, 21), "Tax Rate Imposed = 42");
-    EXPECT_EQ(testing::attr_at(5, 40), 0x70);
+    EXPECT_EQ(testing::attr_at(5, 40), testing::attr::kWindow);
     EXPECT_EQ(platform::screen().cursor_row(), 6);
     EXPECT_EQ(platform::screen().cursor_col(), 1);
     EXPECT_FALSE(platform::screen().cursor_visible());

@@ -207,7 +207,7 @@ TEST_F(TravelCalculator, WithoutAPlanetFileSaysSoOnceAndTakesCoordinates) {
     script.type("m\r");
     travel_calculator();
     EXPECT_EQ(script.pending(), 0u);
-    EXPECT_EQ(attr_at(12, 40), 0x0F);
+    EXPECT_EQ(attr_at(12, 40), kelvaro::testing::attr::kPlainScreen);
     EXPECT_FALSE(fs::exists(dir / "planetxy.dat"));
 }
 
