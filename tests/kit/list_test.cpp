@@ -374,8 +374,8 @@ TEST_F(List, TitleIsCentredAndTheWidestTextSetsTheWidth) {
     keys({kEnter});
     at_5_10("Ten chars!", items, {}, 14, 4);
     EXPECT_EQ(picture(6, 9, 26, 1), "│      Ten chars!        │\n");
-    // Yellow on red.
-    EXPECT_EQ(colour_picture(6, 9, 26, 1, {{kBox, 'w'}, {0x4E, 't'}}),
+    constexpr std::uint8_t kYellowOnRed = 0x4E;  // the title colours asked for
+    EXPECT_EQ(colour_picture(6, 9, 26, 1, {{kBox, 'w'}, {kYellowOnRed, 't'}}),
               "w" + std::string(24, 't') + "w\n");
 
     // A title wider than every item sets the width itself.

@@ -239,11 +239,18 @@ TEST_F(QueryTest, TitleIsTrimmedAndCentredAndLabelsWidened) {
     EXPECT_EQ(answer, Answer::second);
 
     // Quadrant 0: centre (12, 40), interior rows 8-15, columns 25-54.
-    EXPECT_EQ(row_text(9, 25, 27), "         Attention         ");
-    EXPECT_EQ(row_text(12, 26, 6), "Go on?");
-    EXPECT_EQ(row_text(14, 26, 10), "   Abc    ");
-    EXPECT_EQ(row_text(14, 44, 10), "Cancelling");
-    EXPECT_EQ(row_text(16, 24, 1), std::string(1, '\xC0'));
+    EXPECT_EQ(picture(7, 24, 32, 10),
+              "┌──────────────────────────────┐\n"
+              "│══════════════════════════════│\n"
+              "│         Attention            │\n"
+              "│══════════════════════════════│\n"
+              "│                              │\n"
+              "│ Go on?                       │\n"
+              "│┌──────────┐      ┌──────────┐│\n"
+              "││   Abc    │      │Cancelling││\n"
+              "│└──────────┘      └──────────┘│\n"
+              "└──────────────────────────────┘\n")
+        << screen_dump();
 }
 
 TEST_F(QueryTest, TwoMessageLinesMakeTheBoxOneRowTaller) {
