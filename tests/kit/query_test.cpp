@@ -22,7 +22,6 @@ using platform::Key;
 using testing::attr_at;
 using testing::colour_picture;
 using testing::picture;
-using testing::row_text;
 using testing::screen_dump;
 
 // Every cell '.' in an attribute no part of the box uses, so untouched cells, the shadow
@@ -359,9 +358,17 @@ TEST_F(QueryTest, AlertStyleColours) {
               "ammmmmmmmmmaaaaaahhhhhhhhhha\n"
               "aaaaaaaaaaaaaaaaaaaaaaaaaaaa\n")
         << screen_dump();
-    EXPECT_EQ(row_text(9, 27, 23), "         Error         ");
-    EXPECT_EQ(row_text(14, 28, 8), " Retry  ");
-    EXPECT_EQ(row_text(14, 44, 8), " Cancel ");
+    EXPECT_EQ(picture(7, 26, 28, 10),
+              "┌──────────────────────────┐\n"
+              "│══════════════════════════│\n"
+              "│         Error            │\n"
+              "│══════════════════════════│\n"
+              "│                          │\n"
+              "│ Cannot open file         │\n"
+              "│┌────────┐      ┌────────┐│\n"
+              "││ Retry  │      │ Cancel ││\n"
+              "│└────────┘      └────────┘│\n"
+              "└──────────────────────────┘\n");
 }
 
 TEST_F(QueryTest, AlertHotKeysAndClicksUseTheCallersKeys) {
