@@ -11,19 +11,21 @@
 #include <vector>
 
 #include "e2e/pty_session.hpp"
+#include "support/attributes.hpp"
 
 namespace kelvaro::e2e {
 namespace {
 
 // The colours of the main screen with the menu bar on the given entry.
 int main_screen_attr(int r, int c, int highlighted) {
-    if (r >= 2 && r <= 5 && c >= 13 && c <= 71) return 0x70;  // title window
-    if ((r >= 3 && r <= 6 && c >= 11 && c <= 12) || (r == 6 && c >= 11 && c <= 70)) return 0x07;
-    if (r == 12 && c >= 23 && c <= 50) return 0x1F;  // menu title
-    if (r == 13 + highlighted && c >= 23 && c <= 50) return 0x07;
-    if (r >= 11 && r <= 20 && c >= 22 && c <= 51) return 0x70;  // menu box
-    if ((r >= 12 && r <= 21 && c >= 20 && c <= 21) || (r == 21 && c >= 20 && c <= 50)) return 0x07;
-    return 0x13;
+    using namespace testing::attr;
+    if (r >= 2 && r <= 5 && c >= 13 && c <= 71) return kWindow;  // title window
+    if ((r >= 3 && r <= 6 && c >= 11 && c <= 12) || (r == 6 && c >= 11 && c <= 70)) return kShadow;
+    if (r == 12 && c >= 23 && c <= 50) return kMenuTitle;
+    if (r == 13 + highlighted && c >= 23 && c <= 50) return kMenuBar;
+    if (r >= 11 && r <= 20 && c >= 22 && c <= 51) return kWindow;  // menu box
+    if ((r >= 12 && r <= 21 && c >= 20 && c <= 21) || (r == 21 && c >= 20 && c <= 50)) return kShadow;
+    return kBackdrop;
 }
 
 const char* const kScreen[25] = {
@@ -57,7 +59,8 @@ std::string padded(const char* line) {
 }
 
 bool bar_on(const PtySession& s, int entry) {
-    return s.attr_at(13 + entry, 23) == 0x07 && s.attr_at(13 + entry, 50) == 0x07;
+    return s.attr_at(13 + entry, 23) == testing::attr::kMenuBar &&
+           s.attr_at(13 + entry, 50) == testing::attr::kMenuBar;
 }
 
 bool main_screen_shown(const PtySession& s, int highlighted) {
@@ -106,14 +109,14 @@ TEST_F(MainScreen, KeysMoveTheBarAndEscBringsTheMenuBackOnItsFirstEntry) {
     const std::size_t before = s->output().size();
     s->key(Key::down);
     ASSERT_TRUE(s->wait_for([&] { return bar_on(*s, 2); })) << s->screen_text();
-    EXPECT_EQ(s->attr_at(14, 30), 0x70);
+    EXPECT_EQ(s->attr_at(14, 30), testing::attr::kWindow);
     // Only the two rows of the bar went out, not the screen (which takes some 2 kB).
     EXPECT_LT(s->output().size() - before, 600u);
     s->key(Key::end);
     ASSERT_TRUE(s->wait_for([&] { return bar_on(*s, 6); }));
     s->key(Key::esc);
     ASSERT_TRUE(s->wait_for([&] { return bar_on(*s, 1); }));
-    EXPECT_EQ(s->attr_at(19, 30), 0x70);
+    EXPECT_EQ(s->attr_at(19, 30), testing::attr::kWindow);
 }
 
 TEST_F(MainScreen, AClickMovesTheBarASecondChoosesAndAboutComesBackToTheMenu) {
@@ -121,11 +124,11 @@ TEST_F(MainScreen, AClickMovesTheBarASecondChoosesAndAboutComesBackToTheMenu) {
     wait_main_screen(1);
     s->click(18, 30);
     ASSERT_TRUE(s->wait_for([&] { return bar_on(*s, 5); })) << s->screen_text();
-    EXPECT_EQ(s->attr_at(14, 30), 0x70);
+    EXPECT_EQ(s->attr_at(14, 30), testing::attr::kWindow);
     s->click(18, 30, 2);  // either button
     ASSERT_TRUE(s->wait_for_text(17, 20, "Press any key to continue...")) << s->screen_text();
     EXPECT_EQ(s->row_text(25, 1, 80).find("Version 3.31") != std::string::npos, true) << s->row_text(25);
-    EXPECT_EQ(s->attr_at(17, 20), 0x70);
+    EXPECT_EQ(s->attr_at(17, 20), testing::attr::kWindow);
     s->key(Key::down);
     wait_main_screen(5);
 }

@@ -15,6 +15,7 @@
 #include "e2e/printer_capture.hpp"
 #include "e2e/pty_session.hpp"
 #include "e2e/dialogue_steps.hpp"
+#include "support/attributes.hpp"
 #include "support/stand_in_lp.hpp"
 #include "support/temp_files.hpp"
 
@@ -79,7 +80,7 @@ TEST(PrinterEndToEnd, RefusedDestinationsAreAlertedAndTheReportGoesElsewhere) {
     ASSERT_TRUE(shows(s, "The report could not be printed:")) << s.screen_text();
     auto title = cell_of(s, "E  R  R  O  R");
     ASSERT_TRUE(title) << s.screen_text();
-    EXPECT_EQ(s.attr_at(title->first, title->second), 0xCF);  // blinking bright white on red
+    EXPECT_EQ(s.attr_at(title->first, title->second), testing::attr::kAlertTitle);
     s.key(Key::enter);
 
     ASSERT_TRUE(s.wait_for([&] {
