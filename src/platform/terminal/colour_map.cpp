@@ -46,15 +46,6 @@ TerminalStyle terminal_style(std::uint8_t attr, ColourDepth depth) {
     return s;
 }
 
-int colour_pair(int fg, int bg, ColourDepth depth) {
-    switch (depth) {
-        case ColourDepth::sixteen: return 1 + bg * 16 + fg;
-        case ColourDepth::eight: return bg * 8 + fg;
-        case ColourDepth::none: return 0;
-    }
-    return 0;
-}
-
 int colour_pairs_needed(ColourDepth depth) {
     switch (depth) {
         case ColourDepth::sixteen: return 1 + 8 * 16;

@@ -23,10 +23,8 @@ constexpr int ansi_colour(int pc) { return (pc & 0b1010) | ((pc & 1) << 2) | ((p
 
 TerminalStyle terminal_style(std::uint8_t attr, ColourDepth depth);
 
-// The colour pair that shows terminal colours (fg, bg) of a style, numbered from 1: pair 0
-// means "the terminal's own colours" to curses, which would leave a cell's background to the
-// terminal's theme.
-int colour_pair(int fg, int bg, ColourDepth depth);
+// The colour pairs a terminal must declare (terminfo's pairs) to be driven at a depth: one for
+// each combination a style can ask for.
 int colour_pairs_needed(ColourDepth depth);
 
 }  // namespace kelvaro::platform::terminal

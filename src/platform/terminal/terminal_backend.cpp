@@ -478,6 +478,7 @@ void TerminalBackend::read_input() {
 
 void TerminalBackend::handle_signals() {
     while (int sig = take_signal()) handle_signal(sig);
+    if (suspended_) resume();
 }
 
 void TerminalBackend::handle_signal(int sig) {
@@ -514,10 +515,13 @@ void TerminalBackend::suspend() {
     sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
     raise(SIGTSTP);
     install_signal_handlers();
-    resume();
+    // Continued: the SIGCONT waiting in the pipe takes the terminal back, once (or
+    // handle_signals() does, where the stop was refused and no SIGCONT came).
+    suspended_ = true;
 }
 
 void TerminalBackend::resume() {
+    suspended_ = false;
     // Continued in the background (bg): stay stopped until brought to the foreground, as any
     // job that wants the terminal does, rather than draw over the shell.
     const pid_t owner = tcgetpgrp(STDIN_FILENO);

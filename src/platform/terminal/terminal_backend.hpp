@@ -67,6 +67,7 @@ private:
     bool utf8_ = true;
     bool mouse_ = false;
     bool too_small_ = false;
+    bool suspended_ = false;  // stopped by Ctrl-Z and not yet given the terminal back
     bool has_alt_screen_ = false;
     ColourDepth depth_ = ColourDepth::sixteen;
     int rows_ = kRows;

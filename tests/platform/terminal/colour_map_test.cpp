@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 
 namespace kelvaro::platform::terminal {
 namespace {
@@ -36,22 +35,6 @@ TEST(ColourMap, AttributesOnEachDepth) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(terminal_style(c.attr, c.depth), c.style) << "attr " << int(c.attr) << " depth " << int(c.depth);
-    }
-}
-
-TEST(ColourMap, EveryColourCombinationHasItsOwnPairFromOne) {
-    for (ColourDepth depth : {ColourDepth::sixteen, ColourDepth::eight}) {
-        std::set<int> pairs;
-        for (int attr = 0; attr < 128; ++attr) {
-            TerminalStyle s = terminal_style(static_cast<std::uint8_t>(attr), depth);
-            int pair = colour_pair(s.fg, s.bg, depth);
-            EXPECT_GE(pair, 1);
-            EXPECT_LT(pair, colour_pairs_needed(depth));
-            pairs.insert(pair * 256 + s.fg * 16 + s.bg);
-        }
-        // One pair per distinct (fg, bg): never two combinations sharing a pair number.
-        std::set<int> numbers;
-        for (int p : pairs) EXPECT_TRUE(numbers.insert(p / 256).second) << "pair " << p / 256;
     }
 }
 
