@@ -7,13 +7,14 @@
 
 #include "planets/planet_dialogue.hpp"
 #include "support/attributes.hpp"
+#include "support/screen_picture.hpp"
 #include "support/scripted_screen.hpp"
 
 namespace kelvaro::planets {
 namespace {
 
 using testing::attr_at;
-using testing::row_text;
+using testing::picture;
 using testing::row_trimmed;
 using testing::screen_dump;
 
@@ -26,13 +27,16 @@ TEST_F(DefenceDialogue, OutOfRangeAnswersAreWipedAndAskedAgainOnTheirRow) {
     script.type("61\r");
     run_until_script_ends();
 
-    EXPECT_EQ(row_text(5, 20, 37), "Defensive Outposts on Planet = 100   ") << screen_dump();
-    EXPECT_EQ(row_text(7, 20, 38), "Beam Tech Level On Star Base = 10     ");
-    EXPECT_EQ(row_text(8, 20, 32), "Fighters on Star Base =         ");
+    EXPECT_EQ(picture(4, 18, 49, 5),
+              "┌──────────────[Planet INFO ...]────────────────┐\n"
+              "│ Defensive Outposts on Planet = 100            │\n"
+              "│ Starbase Defenses ( -1 for no Star Base) = -0.5\n"
+              "│ Beam Tech Level On Star Base = 10             │\n"
+              "│ Fighters on Star Base =                       │\n")
+        << screen_dump();
     EXPECT_EQ(platform::screen().cursor_row(), 8);
     EXPECT_EQ(platform::screen().cursor_col(), 44);
     EXPECT_EQ(attr_at(8, 44), testing::attr::kWindow);
-    EXPECT_NE(row_trimmed(4).find("Planet INFO ..."), std::string::npos);
     EXPECT_NE(row_trimmed(25).find("Kelvaro Planet Def. v3.1 BY ZARHOLM"), std::string::npos);
 }
 
@@ -41,8 +45,10 @@ TEST_F(DefenceDialogue, TheStarbaseRowWipesOnlyThreeCellsFromColumn62) {
     // characters (the second on the window's frame) beside the next one.
     script.type("100\r-100\r5\r");
     run_until_script_ends();
-    EXPECT_EQ(row_text(6, 20, 47), "Starbase Defenses ( -1 for no Star Base) = 5 00") << screen_dump();
-    EXPECT_EQ(row_text(7, 20, 31), "Beam Tech Level On Star Base = ");
+    EXPECT_EQ(picture(6, 18, 49, 2),
+              "│ Starbase Defenses ( -1 for no Star Base) = 5 00\n"
+              "│ Beam Tech Level On Star Base =                │\n")
+        << screen_dump();
 }
 
 TEST_F(DefenceDialogue, StarbaseReportOnTheScreenWaitsInItsPause) {
@@ -50,13 +56,17 @@ TEST_F(DefenceDialogue, StarbaseReportOnTheScreenWaitsInItsPause) {
     script.type("\r");  // destination: Screen on the first pass
     run_until_script_ends();
 
-    EXPECT_NE(row_trimmed(13).find("Planet Defenses"), std::string::npos) << screen_dump();
-    EXPECT_EQ(row_text(14, 5, 30), "Total Beam Tech Level is = 10 ");
-    EXPECT_EQ(row_text(15, 5, 36), "Total Number of Defensive Beams = 5 ");
-    EXPECT_EQ(row_text(16, 5, 61),
-              "Total Number of Fighters = 70  of Which  10  are Regenerated.");
-    EXPECT_EQ(row_text(17, 5, 54), "The planet has shield equal to that of a 199.5 KT ship");
-    EXPECT_EQ(row_text(19, 5, 28), "Press any key to continue...");
+    EXPECT_EQ(picture(13, 4, 63, 9),
+              "┌──────────────────────[Planet Defenses]──────────────────────┐\n"
+              "│Total Beam Tech Level is = 10                                │\n"
+              "│Total Number of Defensive Beams = 5                          │\n"
+              "│Total Number of Fighters = 70  of Which  10  are Regenerated.│\n"
+              "│The planet has shield equal to that of a 199.5 KT ship       │\n"
+              "│                                                             │\n"
+              "│Press any key to continue...                                 │\n"
+              "│                                                             │\n"
+              "└─────────────────────────────────────────────────────────────┘\n")
+        << screen_dump();
 }
 
 TEST_F(DefenceDialogue, NoStarbaseEndsTheQuestionsAndASecondPassKeepsTheDestination) {
@@ -83,9 +93,17 @@ TEST_F(DefenceDialogue, NoStarbaseEndsTheQuestionsAndASecondPassKeepsTheDestinat
 TEST_F(DefenceDialogue, NoStarbaseReportOnTheScreenPausesOnRowTwenty) {
     script.type("100\r-1\r\r");
     run_until_script_ends();
-    EXPECT_EQ(row_text(17, 5, 36), "This Planet DOES NOT have a Starbase") << screen_dump();
-    EXPECT_EQ(row_text(18, 5, 52), "The planet has shield equal to that of a 200 KT ship");
-    EXPECT_EQ(row_text(20, 5, 28), "Press any key to continue...");
+    EXPECT_EQ(picture(13, 4, 63, 9),
+              "┌──────────────────────[Planet Defenses]──────────────────────┐\n"
+              "│Total Beam Tech Level is = 7                                 │\n"
+              "│Total Number of Defensive Beams = 5                          │\n"
+              "│Total Number of Fighters = 10  of Which  10  are Regenerated.│\n"
+              "│This Planet DOES NOT have a Starbase                         │\n"
+              "│The planet has shield equal to that of a 200 KT ship         │\n"
+              "│                                                             │\n"
+              "│Press any key to continue...                                 │\n"
+              "└─────────────────────────────────────────────────────────────┘\n")
+        << screen_dump();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace kelvaro::planets {
 namespace {
 
 using testing::attr_at;
+using testing::picture;
 using testing::row_text;
 using testing::row_trimmed;
 using testing::screen_dump;
@@ -25,14 +26,15 @@ TEST_F(TaxDialogue, OutOfRangeAnswersAreWipedAndAskedAgainOnTheirRow) {
     script.type("6e11\r-3\r2500\r");         // natives: 6e11 at rate 101 gives no 32-bit tax
     run_until_script_ends();
 
-    EXPECT_EQ(testing::picture(4, 18, 1, 1), "┌\n") << screen_dump();  // the "Planet INFO?" frame
-    EXPECT_EQ(row_text(5, 19, 25), " Tax Rate Imposed = 101  ");
-    EXPECT_EQ(row_text(6, 20, 38), "Native Population on Planet = 2500    ");
-    EXPECT_EQ(row_text(7, 20, 34), "Colonists On The Planet =         ");
+    EXPECT_EQ(picture(4, 18, 49, 4),
+              "┌────────────────[Planet INFO?]─────────────────┐\n"
+              "│ Tax Rate Imposed = 101                        │\n"
+              "│ Native Population on Planet = 2500            │\n"
+              "│ Colonists On The Planet =                     │\n")
+        << screen_dump();
     EXPECT_EQ(platform::screen().cursor_row(), 7);
     EXPECT_EQ(platform::screen().cursor_col(), 46);
     EXPECT_EQ(attr_at(6, 50), testing::attr::kWindow);
-    EXPECT_NE(row_trimmed(4).find("Planet INFO?"), std::string::npos);
     EXPECT_NE(row_trimmed(25).find("Kelvaro Tax Calculator v3.1 BY ZARHOLM"), std::string::npos);
 }
 
@@ -47,15 +49,23 @@ TEST_F(TaxDialogue, ReportLinesAndPauseOnTheScreen) {
     script.type("10\r5000000\r20000\rM\rH\r\r");
     run_until_script_ends();  // waiting in the pause
 
-    EXPECT_NE(row_trimmed(6).find("Planet Results"), std::string::npos) << screen_dump();
-    EXPECT_EQ(row_text(7, 5, 31), " The Planet Has The Following :");
-    EXPECT_EQ(row_text(8, 5, 29), "  5,000,000 Humanoid Natives.");
-    EXPECT_EQ(row_text(10, 5, 25), "The Goverment is Monarchy");
-    EXPECT_EQ(row_text(13, 5, 15), "               ");
-    EXPECT_EQ(row_text(13, 20, 33), "You Need   40,000 more Colonists.");
-    EXPECT_EQ(row_text(16, 5, 33), "Max Tax Collected at %10 is  600 ");
-    EXPECT_EQ(row_trimmed(17).find("Press"), std::string::npos);
-    EXPECT_EQ(row_text(18, 5, 28), "Press any key to continue...");
+    EXPECT_EQ(picture(6, 4, 63, 15),
+              "┌──────────────────────[Planet Results]───────────────────────┐\n"
+              "│ The Planet Has The Following :                              │\n"
+              "│  5,000,000 Humanoid Natives.                                │\n"
+              "│     20,000 Colonists.                                       │\n"
+              "│The Goverment is Monarchy                                    │\n"
+              "│Max amount of tax collected @ % 10 is  600                   │\n"
+              "│Amount collected now:  200 due to the Number of Colonists    │\n"
+              "│               You Need   40,000 more Colonists.             │\n"
+              "│Max Tax Collected at %5  is  300                             │\n"
+              "│Max Tax Collected at %7  is  420                             │\n"
+              "│Max Tax Collected at %10 is  600                             │\n"
+              "│                                                             │\n"
+              "│Press any key to continue...                                 │\n"
+              "│                                                             │\n"
+              "└─────────────────────────────────────────────────────────────┘\n")
+        << screen_dump();
 }
 
 TEST_F(TaxDialogue, SharedChoiceOpensEachMenuOnTheLastChoiceAndASecondPassStartsAfresh) {

@@ -8,6 +8,7 @@
 #include "game/star_map.hpp"
 #include "platform/machine.hpp"
 #include "support/attributes.hpp"
+#include "support/screen_picture.hpp"
 #include "support/scripted_screen.hpp"
 #include "support/standard_game.hpp"
 #include "support/stand_in_lp.hpp"
@@ -17,6 +18,7 @@ namespace kelvaro::travel {
 namespace {
 
 using kelvaro::testing::attr_at;
+using kelvaro::testing::picture;
 using kelvaro::testing::row_text;
 using kelvaro::testing::row_trimmed;
 using kelvaro::testing::screen_dump;
@@ -217,14 +219,28 @@ TEST_F(TravelCalculator, ShowsTheReportOnTheScreenAndPauses) {
     script.type("\r");  // Screen...
     EXPECT_THROW(travel_calculator(), ScriptExhausted);
 
-    EXPECT_NE(row_text(2, 5, 61).find("Distances & Times"), std::string::npos) << screen_dump();
-    EXPECT_EQ(row_text(3, 5, 61).substr(0, 60),
-              "Time to travel between                  ( 1000 , 1000 ) and ");
-    EXPECT_EQ(row_text(4, 28, 33), "                 ( 1030 , 1040 ).");
-    EXPECT_EQ(row_text(5, 5, 61), std::string(61, ' '));
-    EXPECT_EQ(row_text(8, 5, 36), "Distance Travelled = 50 Light Years.");
-    EXPECT_EQ(row_text(18, 5, 35), "At Warp 9 , The Time Needed is = 1 ");
-    EXPECT_EQ(row_text(20, 5, 28), "Press any key to continue...");
+    EXPECT_EQ(picture(2, 4, 63, 20),
+              "┌────────────────────[Distances & Times]──────────────────────┐\n"
+              "│Time to travel between                  ( 1000 , 1000 ) and  │\n"
+              "│                                        ( 1030 , 1040 ).     │\n"
+              "│                                                             │\n"
+              "│Time Needed (in Theory)= 2                                   │\n"
+              "│Time Needed (Actually)= 2                                    │\n"
+              "│Distance Travelled = 50 Light Years.                         │\n"
+              "│                                                             │\n"
+              "│At Warp 1 , The Time Needed is = 50                          │\n"
+              "│At Warp 2 , The Time Needed is = 13                          │\n"
+              "│At Warp 3 , The Time Needed is = 6                           │\n"
+              "│At Warp 4 , The Time Needed is = 4                           │\n"
+              "│At Warp 5 , The Time Needed is = 2                           │\n"
+              "│At Warp 6 , The Time Needed is = 2                           │\n"
+              "│At Warp 7 , The Time Needed is = 2                           │\n"
+              "│At Warp 8 , The Time Needed is = 1                           │\n"
+              "│At Warp 9 , The Time Needed is = 1                           │\n"
+              "│                                                             │\n"
+              "│Press any key to continue...                                 │\n"
+              "└─────────────────────────────────────────────────────────────┘\n")
+        << screen_dump();
 }
 
 TEST_F(TravelCalculator, GoesOnWhileTheAnswerIsYesRememberingChoices) {
