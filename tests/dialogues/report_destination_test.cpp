@@ -22,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::attr_at;
+using testing::picture;
 using testing::row_text;
 using testing::screen_dump;
 
@@ -48,6 +49,15 @@ const ReportLayout kShip{3, false, {3, 4, 21, 60}, "The Ship"};
 const ReportLayout kDefence{4, true, {14, 5, 20, 65}, "Planet Defenses"};
 
 constexpr std::string_view kReportBytes = "Hull: Outrider\r\n 52 Megacredits\r\n";
+
+// The top of the ship's report window once the report and its pause are shown.
+const char* const kShipWindowTop =
+    "┌───────────────────────[The Ship]────────────────────────┐\n"
+    "│ Hull: Outrider                                          │\n"
+    "│  52 Megacredits                                         │\n"
+    "│                                                         │\n"
+    "│ Press any key to continue...                            │\n"
+    "│                                                         │\n";
 
 void write_report(ReportDestination& report) {
     report.line(3, 5, "Hull: Outrider");
@@ -94,7 +104,7 @@ TEST_F(ReportDialogue, ScreenReportStandsInItsWindowAndWaitsForAKey) {
     EXPECT_EQ(report.text(), "scrn:");
     EXPECT_TRUE(report.on_screen());
     EXPECT_EQ(report.choice(), 1);
-    EXPECT_EQ(testing::picture(2, 3, 1, 1) + testing::picture(22, 61, 1, 1), "┌\n┘\n")
+    EXPECT_EQ(picture(2, 3, 1, 1) + picture(22, 61, 1, 1), "┌\n┘\n")
         << screen_dump();
     EXPECT_NE(row_text(2, 1, 80).find("[The Ship]"), std::string::npos);
 
@@ -106,7 +116,7 @@ TEST_F(ReportDialogue, ScreenReportStandsInItsWindowAndWaitsForAKey) {
     // A click does not end the pause; any key does, an extended one too.
     script.click(10, 10).extended(platform::scan::kDown);
     report.finish(6);
-    EXPECT_EQ(row_text(6, 5, 28), "Press any key to continue...");
+    EXPECT_EQ(picture(2, 3, 59, 6), kShipWindowTop) << screen_dump();
     EXPECT_EQ(platform::screen().cursor_row(), 7);
     EXPECT_EQ(script.pending(), 0u);
 }
@@ -141,7 +151,7 @@ TEST_F(ReportDialogue, TheMenuAsItStands) {
     script.type("\r");
     ReportDestination report(kShip, choice);
     report.choose_and_open();
-    EXPECT_EQ(testing::picture(1, 22, 14, 7),
+    EXPECT_EQ(picture(1, 22, 14, 7),
               "╒════════════╕\n"
               "│PRINT TO....│\n"
               "│════════════│\n"
@@ -202,11 +212,10 @@ TEST_F(ReportDialogue, TypedDeviceNamesAreTheDevices) {
         ReportDestination report(kShip, choice);
         report.choose_and_open();
         EXPECT_TRUE(report.on_screen());
-        EXPECT_NE(row_text(2, 1, 80).find("[The Ship]"), std::string::npos);
         write_report(report);
         script.type("x");
         report.finish(6);
-        EXPECT_EQ(row_text(6, 5, 28), "Press any key to continue...");
+        EXPECT_EQ(picture(2, 3, 59, 6), kShipWindowTop) << screen_dump();
         EXPECT_EQ(script.pending(), 0u);
     }
     const fs::path cwd = fs::current_path();
@@ -233,7 +242,7 @@ TEST_F(ReportDialogue, UnopenableFileIsReportedAndTheMenuComesBack) {
     report.choose_and_open();
     EXPECT_NE(alert_screen.find(path.string()), std::string::npos) << alert_screen;
     EXPECT_NE(alert_screen.find("No such file or directory"), std::string::npos) << alert_screen;
-    EXPECT_EQ(alert_title_attr, 207);  // the query box's alert colours
+    EXPECT_EQ(alert_title_attr, testing::attr::kAlertTitle);
     EXPECT_EQ(report.text(), "scrn:");
     write_report(report);
     report.finish(6);
@@ -298,10 +307,7 @@ TEST_F(ReportDialogue, PrinterFailureThenTheScreenDrawsTheReportWindow) {
     EXPECT_NE(alert_screen.find("The report could not be printed:"), std::string::npos)
         << alert_screen;
     EXPECT_EQ(report.text(), "scrn:");
-    EXPECT_NE(row_text(2, 1, 80).find("[The Ship]"), std::string::npos) << screen_dump();
-    EXPECT_EQ(row_text(3, 5, 14), "Hull: Outrider");
-    EXPECT_EQ(row_text(4, 5, 15), " 52 Megacredits");
-    EXPECT_EQ(row_text(6, 5, 28), "Press any key to continue...");
+    EXPECT_EQ(picture(2, 3, 59, 6), kShipWindowTop) << screen_dump();
     EXPECT_EQ(script.pending(), 0u);
 }
 
