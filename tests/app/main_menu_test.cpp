@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "support/attributes.hpp"
+#include "support/main_screen_colours.hpp"
 #include "support/screen_picture.hpp"
 #include "support/scripted_screen.hpp"
 
@@ -14,23 +15,12 @@ namespace {
 using platform::Key;
 using testing::attr_at;
 using testing::char_at;
+using testing::main_screen_attr;
 using testing::picture;
 using testing::row_text;
 
 const Key kUp = Key::extended(platform::scan::kUp);
 const Key kDown = Key::extended(platform::scan::kDown);
-
-// The colours of the main screen with the menu waiting on the given entry.
-std::uint8_t main_screen_attr(int r, int c, int highlighted) {
-    using namespace testing::attr;
-    if (r >= 2 && r <= 5 && c >= 13 && c <= 71) return kWindow;                     // title window
-    if ((r >= 3 && r <= 6 && c >= 11 && c <= 12) || (r == 6 && c >= 11 && c <= 70)) return kShadow;
-    if (r == 12 && c >= 23 && c <= 50) return kMenuTitle;
-    if (r == 13 + highlighted && c >= 23 && c <= 50) return kMenuBar;
-    if (r >= 11 && r <= 20 && c >= 22 && c <= 51) return kWindow;                   // menu box
-    if ((r >= 12 && r <= 21 && c >= 20 && c <= 21) || (r == 21 && c >= 20 && c <= 50)) return kShadow;
-    return kBackdrop;
-}
 
 const char* const kTitleWindow =
     "  ┌─────────────────────────────────────────────────────────┐\n"

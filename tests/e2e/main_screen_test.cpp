@@ -12,21 +12,12 @@
 
 #include "e2e/pty_session.hpp"
 #include "support/attributes.hpp"
+#include "support/main_screen_colours.hpp"
 
 namespace kelvaro::e2e {
 namespace {
 
-// The colours of the main screen with the menu bar on the given entry.
-int main_screen_attr(int r, int c, int highlighted) {
-    using namespace testing::attr;
-    if (r >= 2 && r <= 5 && c >= 13 && c <= 71) return kWindow;  // title window
-    if ((r >= 3 && r <= 6 && c >= 11 && c <= 12) || (r == 6 && c >= 11 && c <= 70)) return kShadow;
-    if (r == 12 && c >= 23 && c <= 50) return kMenuTitle;
-    if (r == 13 + highlighted && c >= 23 && c <= 50) return kMenuBar;
-    if (r >= 11 && r <= 20 && c >= 22 && c <= 51) return kWindow;  // menu box
-    if ((r >= 12 && r <= 21 && c >= 20 && c <= 21) || (r == 21 && c >= 20 && c <= 50)) return kShadow;
-    return kBackdrop;
-}
+using testing::main_screen_attr;
 
 const char* const kScreen[25] = {
     "",
