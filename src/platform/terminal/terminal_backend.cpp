@@ -93,6 +93,7 @@ Sequences terminfo_sequences(ColourDepth depth) {
     q.civis = expanded(cap("civis"));
     q.cnorm = expanded(cap("cnorm"));
     q.clear = expanded(cap("clear"));
+    if (q.clear.empty()) q.clear = q.cup(1, 1) + expanded(cap("ed"));  // home, then erase below
     q.el = expanded(cap("el"));
     if (const std::string ech = cap("ech"); !ech.empty()) q.ech = [ech](int n) { return expanded(ech, n); };
     q.bce = tigetflag("bce") == 1;
