@@ -1,5 +1,6 @@
-// Code page 437 text crossing to and from the system: typed names to UTF-8 file names, system
-// messages back to the screen's codes, and typed characters to keys.
+// Code page 437 text crossing to and from the system: typed names to UTF-8 file names, report
+// text to the locale's character set, system messages back to the screen's codes, and typed
+// characters to keys.
 
 #include <cstdint>
 #include <cstring>
@@ -59,6 +60,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
     }
     check(runtime::cp437_message(name) == shown, "a file name does not read back as typed");
+
+    // The same text on its way into a report file or print job: as the file name under a
+    // UTF-8 locale, one byte a code in a one-byte character set, plain ASCII where the locale
+    // has nothing more.
+    static const runtime::LocaleText utf8("UTF-8");
+    static const runtime::LocaleText latin1("ISO-8859-1");
+    static const runtime::LocaleText ascii("ANSI_X3.4-1968");
+    check(utf8(typed) == name, "report text under UTF-8 differs from the file name's");
+    check(latin1(typed).size() == typed.size(), "report text in Latin-1 not one byte a code");
+    const std::string plain = ascii(typed);
+    check(plain.size() == typed.size(), "report text in ASCII not one byte a code");
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        check(static_cast<unsigned char>(plain[i]) < 128, "report text in ASCII outside ASCII");
+        if (static_cast<unsigned char>(typed[i]) < 128) check(plain[i] == typed[i], "ASCII changed");
+    }
 
     // Any bytes as a message: never longer than they are; well-formed text one code a character.
     const std::string message = runtime::cp437_message(typed);
