@@ -143,6 +143,25 @@ TEST(DialogueTerminal, SuspendedUnderAWrapperShellItComesBackOnFg) {
     EXPECT_TRUE(on_screen(s, "wrapper done")) << s.screen_text();
 }
 
+TEST(DialogueTerminal, ContinuedInTheBackgroundItWaitsForFgBeforeDrawing) {
+    Options o;
+    o.argv = {"/bin/bash", "-c", "set -m; \"$0\"; bg; read -r _; fg", KELVARO_BINARY};
+    PtySession s(o);
+    open_tax(s);
+    const pid_t program = only_child(s.pid());
+    ASSERT_GT(program, 0);
+    const std::size_t before = s.output().size();
+    s.send("\x1a");  // Ctrl-Z; the shell continues it with bg
+    ASSERT_TRUE(s.wait_for([&] { return s.output().find("Stopped", before) != std::string::npos; }));
+    s.settle(300ms);
+    // Stopped again rather than drawing over the shell.
+    for (int i = 0; i < 500 && process_state(program) != 'T'; ++i) s.settle(10ms);
+    EXPECT_EQ(process_state(program), 'T');
+    EXPECT_FALSE(s.alt_screen());
+    s.send("\n");  // the shell's read; then fg
+    ASSERT_TRUE(s.wait_for([&] { return s.alt_screen() && s.row_text(5, 20, 19) == kTaxPrompt; })) << s.screen_text();
+}
+
 TEST(DialogueTerminal, AReportWindowComesBackWholeAfterTheTerminalWasTooSmall) {
     PtySession s;
     open_entry(s, 2);
