@@ -15,8 +15,24 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
     } cases[] = {
         {2.5L, 2}, {3.5L, 4}, {-2.5L, -2}, {-3.5L, -4}, {0.5L, 0}, {1.5L, 2},
         {46.5L, 46}, {21.5L, 22}, {2.4999999L, 2}, {2.5000001L, 3}, {-0.4L, 0},
+        // Beyond double's digits, and where every long double is whole already.
+        {0x1p60L + 0.5L, 0x1p60L}, {0x1p60L + 1.5L, 0x1p60L + 2}, {-(0x1p60L + 1.5L), -(0x1p60L + 2)},
+        {0x1p63L, 0x1p63L}, {-0x1p70L, -0x1p70L}, {1e300L, 1e300L},
     };
     for (const auto& c : cases) EXPECT_EQ(nearest(c.x), c.want) << static_cast<double>(c.x);
+}
+
+TEST(Rounding, ZeroKeepsItsSignAndNonNumbersStayAsTheyAre) {
+    for (long double x : {-0.4L, -0.5L, -0.0L}) {
+        EXPECT_EQ(nearest(x), 0);
+        EXPECT_TRUE(std::signbit(nearest(x))) << static_cast<double>(x);
+    }
+    EXPECT_FALSE(std::signbit(nearest(0.5L)));
+    EXPECT_TRUE(std::signbit(floor_of(-0.0L)));
+    EXPECT_TRUE(std::isnan(nearest(NAN)));
+    EXPECT_TRUE(std::isnan(floor_of(NAN)));
+    EXPECT_EQ(nearest(-INFINITY), -INFINITY);
+    EXPECT_EQ(floor_of(INFINITY), INFINITY);
 }
 
 TEST(Rounding, SixteenAndThirtyTwoBitLimits) {
@@ -39,6 +55,8 @@ TEST(Rounding, FloorAndRoundingUp) {
     EXPECT_EQ(ceiling_of(2.0001L), 3);
     EXPECT_EQ(ceiling_of(-2.5L), -2);
     EXPECT_EQ(ceiling_of(0.0L), 0);
+    EXPECT_EQ(floor_of(-0x1p60L - 0.5L), -0x1p60L - 1);
+    EXPECT_EQ(floor_of(-0x1p64L), -0x1p64L);
 }
 
 }  // namespace
