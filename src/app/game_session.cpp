@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/cp437.hpp"
+#include "platform/utf8.hpp"
 
 namespace kelvaro::app {
 
@@ -19,28 +20,11 @@ constexpr std::string_view kCut = "...";
 // page 437 has no glyph for, shows as "?".
 std::string screen_codes(std::string_view utf8) {
     std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x06 ? 2
-                                                  : (lead >> 4) == 0x0E ? 3
-                                                  : (lead >> 3) == 0x1E ? 4 : 0;
-        char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F
-                                                                                  : lead & 0x07;
-        bool whole = length != 0 && i + length <= utf8.size();
-        for (std::size_t k = 1; whole && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + k]);
-            whole = (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3F);
-        }
-        if (!whole) {
-            out.push_back('?');
-            ++i;
-            continue;
-        }
-        const std::optional<std::uint8_t> code =
-            length == 1 ? std::optional<std::uint8_t>(lead) : platform::cp437_from_unicode(c);
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::optional<char32_t> c = platform::next_utf8(utf8, at);
+        std::optional<std::uint8_t> code;
+        if (c) code = *c < 0x80 ? static_cast<std::uint8_t>(*c) : platform::cp437_from_unicode(*c);
         out.push_back(code ? static_cast<char>(*code) : '?');
-        i += length;
     }
     return out;
 }

@@ -1,8 +1,11 @@
 #include "platform/cp437.hpp"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <utility>
+
+#include "platform/utf8.hpp"
 
 namespace kelvaro::platform {
 
@@ -48,6 +51,15 @@ const std::array<char, 256> kCp437Ascii = [] {
     for (std::size_t i = 0; i < 256; ++i) t[i] = kPlain[i];
     return t;
 }();
+
+std::string_view cp437_utf8(std::uint8_t code) {
+    static const std::array<std::string, 256> table = [] {
+        std::array<std::string, 256> t;
+        for (std::size_t i = 0; i < 256; ++i) append_utf8(t[i], kCp437Unicode[i]);
+        return t;
+    }();
+    return table[code];
+}
 
 std::optional<std::uint8_t> cp437_from_unicode(char32_t c) {
     // Sorted once: (code point, code), the lowest code first where two share a glyph.

@@ -7,23 +7,11 @@
 #include <optional>
 
 #include "platform/cp437.hpp"
+#include "platform/utf8.hpp"
 
 namespace kelvaro::runtime {
 
 namespace {
-
-void append_utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 bool is_utf8(std::string_view charset) {
     std::string plain;
@@ -56,8 +44,7 @@ LocaleText::LocaleText(std::string_view charset) {
     iconv_t cd = utf8 ? reinterpret_cast<iconv_t>(-1) : iconv_open(std::string(charset).c_str(), "UTF-8");
     const bool convertible = cd != reinterpret_cast<iconv_t>(-1);
     for (std::size_t code = 128; code < 256; ++code) {
-        std::string unicode;
-        append_utf8(unicode, platform::kCp437Unicode[code]);
+        const std::string unicode(platform::cp437_utf8(static_cast<std::uint8_t>(code)));
         std::optional<std::string> bytes;
         if (utf8) {
             bytes = unicode;
@@ -92,7 +79,7 @@ std::string file_system_name(std::string_view typed) {
         if (c < 0x80) {
             name += static_cast<char>(c);
         } else {
-            append_utf8(name, platform::kCp437Unicode[c]);
+            name += platform::cp437_utf8(c);
         }
     }
     return name;
@@ -100,35 +87,15 @@ std::string file_system_name(std::string_view typed) {
 
 std::string cp437_message(std::string_view text) {
     std::string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 1;
-        if (lead >= 0xF0) {
-            length = 4;
-        } else if (lead >= 0xE0) {
-            length = 3;
-        } else if (lead >= 0xC0) {
-            length = 2;
-        }
-        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        bool valid = lead < 0x80 || length > 1;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0;
-            if ((next & 0xC0) != 0x80) {
-                valid = false;
-                break;
-            }
-            c = (c << 6) | (next & 0x3F);
-        }
-        i += valid ? length : 1;
-        if (!valid) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::optional<char32_t> c = platform::next_utf8(text, at);
+        if (!c) {
             out += '?';
-        } else if (c < 32 || c == 127) {
+        } else if (*c < 32 || *c == 127) {
             out += ' ';
-        } else if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (auto code = platform::cp437_from_unicode(c)) {
+        } else if (*c < 0x80) {
+            out += static_cast<char>(*c);
+        } else if (auto code = platform::cp437_from_unicode(*c)) {
             out += static_cast<char>(*code);
         } else {
             out += '?';

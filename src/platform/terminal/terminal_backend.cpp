@@ -345,17 +345,9 @@ PaintCell TerminalBackend::paint_cell(const Cell& cell) const {
         out.bytes[0] = kCp437Ascii[code];
         return out;
     }
-    const char32_t u = kCp437Unicode[code];
-    if (u < 0x80) {
-        out.bytes[0] = static_cast<char>(u);
-    } else if (u < 0x800) {
-        out.bytes = {static_cast<char>(0xC0 | (u >> 6)), static_cast<char>(0x80 | (u & 0x3F))};
-        out.size = 2;
-    } else {
-        out.bytes = {static_cast<char>(0xE0 | (u >> 12)), static_cast<char>(0x80 | ((u >> 6) & 0x3F)),
-                     static_cast<char>(0x80 | (u & 0x3F))};
-        out.size = 3;
-    }
+    const std::string_view utf8 = cp437_utf8(code);
+    std::copy(utf8.begin(), utf8.end(), out.bytes.begin());
+    out.size = static_cast<std::uint8_t>(utf8.size());
     return out;
 }
 
