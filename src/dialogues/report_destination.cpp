@@ -57,6 +57,8 @@ ReportDestination::ReportDestination(ReportLayout layout, int start_choice)
 // An unfinished report is abandoned with its channel: no file replaced, no job sent.
 ReportDestination::~ReportDestination() = default;
 
+bool ReportDestination::on_screen() const { return text_ == runtime::kScreenDevice; }
+
 void ReportDestination::choose_and_open() {
     lines_.clear();
     failure_.reset();
@@ -197,7 +199,7 @@ bool ReportDestination::wait_for_printer(int fd, std::chrono::milliseconds left)
             platform::put_cell(printing_row_, col, static_cast<std::uint8_t>(kPrinting[i]), attr);
         }
     } else {
-        while (std::optional<platform::Key> key = platform::inkey()) {
+        while (std::optional<platform::Key> key = platform::key_if_typed()) {
             if (*key == platform::Key::character(platform::kEsc)) return false;
         }
     }

@@ -22,7 +22,7 @@ namespace kelvaro::dialogues {
 // What differs between the calculators.
 struct ReportLayout {
     int file_name_row = 3;
-    // After opening: colours 3 on 1 and clear the screen before setting 0 on 15.
+    // After opening: the screen cleared in the backdrop colours before the form colours are set.
     bool clear_screen = true;
     // The window drawn around the report when it goes to the screen.
     kit::Rect window{.top = 3, .left = 4, .bottom = 21, .right = 60};
@@ -45,7 +45,7 @@ public:
 
     // "scrn:", "lpt1" or the file name as typed.
     const std::string& text() const { return text_; }
-    bool on_screen() const { return text_ == "scrn:"; }
+    bool on_screen() const;
     // The destination menu's last choice (its start until the menu was shown).
     int choice() const { return choice_; }
 

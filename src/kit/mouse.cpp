@@ -16,9 +16,7 @@ std::optional<CellPoint> pointer_cell() {
 }
 
 void move_pointer_to(CellPoint cell) {
-    if (!m().present) return;
-    m().x = (cell.col - 1) * platform::kCellPixels;
-    m().y = (cell.row - 1) * platform::kCellPixels;
+    if (m().present) m().point_at(cell.row, cell.col);
 }
 
 Presses take_presses() {

@@ -34,8 +34,7 @@ Backend& backend() {
 
 void apply(const Click& click) {
     Mouse& m = machine().mouse;
-    m.x = (click.col - 1) * kCellPixels;
-    m.y = (click.row - 1) * kCellPixels;
+    m.point_at(click.row, click.col);
     if (click.button == Button::left) {
         ++m.left_presses;
     } else {
@@ -43,11 +42,7 @@ void apply(const Click& click) {
     }
 }
 
-void apply(const PointerMove& move) {
-    Mouse& m = machine().mouse;
-    m.x = (move.col - 1) * kCellPixels;
-    m.y = (move.row - 1) * kCellPixels;
-}
+void apply(const PointerMove& move) { machine().mouse.point_at(move.row, move.col); }
 
 }  // namespace
 
@@ -70,7 +65,7 @@ void cls() { screen().cls(); }
 void print(std::string_view text) { screen().print(text); }
 void line_end() { screen().line_end(); }
 
-std::optional<Key> inkey() {
+std::optional<Key> key_if_typed() {
     std::optional<InputEvent> event = backend().poll_event();
     if (!event) return std::nullopt;
     if (const Key* key = std::get_if<Key>(&*event)) return *key;
@@ -97,7 +92,7 @@ Key wait_key(const MouseKey& mouse_key) {
         if (mouse_key) {
             if (std::optional<Key> key = mouse_key()) return *key;
         }
-        if (std::optional<Key> key = inkey()) return *key;
+        if (std::optional<Key> key = key_if_typed()) return *key;
         idle();
     }
 }

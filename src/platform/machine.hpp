@@ -36,13 +36,13 @@ void line_end();
 
 // Keyboard: a key without waiting, or nothing. A pending click or pointer move is applied to
 // the mouse state on the way, one event per call, so clicks and keys keep their order.
-std::optional<Key> inkey();
-// Mirrors the screen, then sleeps until input arrives; returns at once when the last inkey()
+std::optional<Key> key_if_typed();
+// Mirrors the screen, then sleeps until input arrives; returns at once when the last key_if_typed()
 // took a click or pointer move, so the caller looks at the mouse before sleeping.
 void idle();
 // What the mouse did as the key it stands for, or nothing.
 using MouseKey = std::function<std::optional<Key>()>;
-// Waits for a key: each time round mouse_key first (when given), then inkey(), and idle() when
+// Waits for a key: each time round mouse_key first (when given), then key_if_typed(), and idle() when
 // neither gave anything. Without mouse_key clicks meanwhile only update the mouse state.
 Key wait_key(const MouseKey& mouse_key = {});
 // idle(), which also returns once fd is readable or limit has passed: a wait on something
@@ -64,6 +64,12 @@ struct Mouse {
     int y = 0;
     int left_presses = 0;
     int right_presses = 0;
+
+    // The pointer to the top left pixel of a cell (rows and columns from 1).
+    void point_at(int row, int col) {
+        x = (col - 1) * kCellPixels;
+        y = (row - 1) * kCellPixels;
+    }
 };
 Mouse& mouse();
 // Asks the backend whether a mouse is there; presses so far are dropped.

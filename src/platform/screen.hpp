@@ -48,8 +48,8 @@ public:
     // Blanks in the print colour everywhere, cursor home.
     void cls();
     // Console printing at the cursor: a character past column 80 wraps to the next row, and a
-    // line end below row 24 scrolls rows 1-24 up (row 25 is outside the scrolling area, as on
-    // the old console). Text is stored byte for byte as CP437 codes.
+    // line end below row 24 scrolls rows 1-24 up (row 25, the status line's, stays outside the
+    // scrolling area). Text is stored byte for byte as CP437 codes.
     void print(std::string_view text);
     void line_end();
 

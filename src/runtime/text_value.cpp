@@ -28,8 +28,7 @@ std::size_t number_prefix_length(std::string_view t) {
         while (i < t.size() && is_digit(t[i])) ++i, ++digits;
     }
     if (digits == 0) return 0;
-    // An exponent (E or D, as the old runtime wrote double precision) counts only when digits
-    // follow it.
+    // An exponent (E, or D for a double-precision figure) counts only when digits follow it.
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
         std::size_t j = i + 1;
         if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;

@@ -12,7 +12,7 @@ class MouseOperations : public testing::ScriptedTest {
 protected:
     // Lets the machine take every scripted click into the mouse state.
     void take_clicks() {
-        while (script.pending() > 0) platform::inkey();
+        while (script.pending() > 0) platform::key_if_typed();
     }
 };
 
