@@ -1,7 +1,7 @@
 // kelvaro-mkplanetxy: makes the planet file of the XY Distance Calculator from a game directory.
 
+#include <cstdio>
 #include <exception>
-#include <iostream>
 #include <string>
 #include <string_view>
 
@@ -25,9 +25,10 @@ int main(int argc, char** argv) {
     platform::remove_files_on_termination_signals();
     try {
         const std::size_t planets = travel::convert_game_directory(game_dir, output, force);
-        std::cout << program << ": wrote " << planets << " planets to " << output << "\n";
+        std::printf("%.*s: wrote %zu planets to %s\n", static_cast<int>(program.size()), program.data(),
+                    planets, output.c_str());
     } catch (const std::exception& e) {  // the tool's own messages and the library's alike
-        std::cerr << program << ": " << e.what() << "\n";
+        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(), e.what());
         return 1;
     }
     return 0;

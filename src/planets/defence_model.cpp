@@ -9,8 +9,8 @@ namespace kelvaro::planets {
 
 namespace {
 
-const float beam_share = std::bit_cast<float>(0x3E99999Au);  // 0.3
-constexpr float max_beam_tech = 10;
+constexpr float kBeamShare = std::bit_cast<float>(0x3E99999Au);  // 0.3
+constexpr float kHighestBeamTech = 10;
 
 using Wide = long double;
 
@@ -33,13 +33,13 @@ std::optional<DefenceFigures> defence_figures(const DefenceInputs& in) {
     // The cap comes after the comparison: a planet beam tech of 11 still beats the starbase's.
     out.total_beam_tech = in.starbase_beam_tech;
     if (out.planet_beam_tech > out.total_beam_tech) out.total_beam_tech = out.planet_beam_tech;
-    if (out.total_beam_tech > max_beam_tech) out.total_beam_tech = max_beam_tech;
+    if (out.total_beam_tech > kHighestBeamTech) out.total_beam_tech = kHighestBeamTech;
 
     const float starbase = in.has_starbase() ? in.starbase_defence : 0.0f;
 
     // A starbase defence between -1 and 0 can outweigh a handful of outposts; a negative sum
     // gives no beams rather than the root of a negative number.
-    const Wide beam_sum = (Wide{in.outposts} + starbase) * beam_share;
+    const Wide beam_sum = (Wide{in.outposts} + starbase) * kBeamShare;
     const auto beams = rounded(beam_sum > 0 ? std::sqrt(beam_sum) : 0.0L);
     if (!beams) return std::nullopt;
     out.defensive_beams = *beams;

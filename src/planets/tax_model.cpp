@@ -36,11 +36,11 @@ namespace {
 // The single-precision constants, by bit pattern: the last bit decides some roundings (the
 // rate-7 constant lies one unit below the float nearest 0.00007, so 250,000 colonists pay 17,
 // not 18).
-const float per_rate_unit = std::bit_cast<float>(0x3727C5ACu);  // 0.00001
-const float at_rate_5 = std::bit_cast<float>(0x3851B717u);      // 0.00005
-const float at_rate_7 = std::bit_cast<float>(0x3892CCF6u);      // 6.9999995e-5
-const float at_rate_10 = std::bit_cast<float>(0x38D1B717u);     // 0.0001
-const float one_fifth = std::bit_cast<float>(0x3E4CCCCDu);      // 0.2
+constexpr float kPerRateUnit = std::bit_cast<float>(0x3727C5ACu);   // 0.00001
+constexpr float kAtRate5 = std::bit_cast<float>(0x3851B717u);       // 0.00005
+constexpr float kAtRate7 = std::bit_cast<float>(0x3892CCF6u);       // 6.9999995e-5
+constexpr float kAtRate10 = std::bit_cast<float>(0x38D1B717u);      // 0.0001
+constexpr float kOneFifth = std::bit_cast<float>(0x3E4CCCCDu);      // 0.2
 
 using Wide = long double;
 
@@ -54,7 +54,7 @@ std::optional<std::int32_t> times(std::optional<std::int32_t> tax, std::int32_t 
 
 }  // namespace
 
-float government_factor(int number) { return static_cast<float>(number) * one_fifth; }
+float government_factor(int number) { return static_cast<float>(number) * kOneFifth; }
 
 std::optional<TaxFigures> tax_figures(const TaxInputs& in) {
     TaxFigures out;
@@ -66,10 +66,10 @@ std::optional<TaxFigures> tax_figures(const TaxInputs& in) {
 
     if (in.natives == 0) {
         // Extended-precision products, left to right, rounded only at the end.
-        tax = runtime::nearest32(Wide{in.colonists} * in.rate * per_rate_unit);
-        at5 = runtime::nearest32(Wide{in.colonists} * at_rate_5);
-        at7 = runtime::nearest32(Wide{in.colonists} * at_rate_7);
-        at10 = runtime::nearest32(Wide{in.colonists} * at_rate_10);
+        tax = runtime::nearest32(Wide{in.colonists} * in.rate * kPerRateUnit);
+        at5 = runtime::nearest32(Wide{in.colonists} * kAtRate5);
+        at7 = runtime::nearest32(Wide{in.colonists} * kAtRate7);
+        at10 = runtime::nearest32(Wide{in.colonists} * kAtRate10);
         if (!tax) return std::nullopt;
         base = static_cast<Wide>(*tax) * 100;
     } else {
@@ -88,7 +88,7 @@ std::optional<TaxFigures> tax_figures(const TaxInputs& in) {
         }
         out.tax_multiplier = race.tax_multiplier;
 
-        tax = runtime::nearest32(Wide{in.natives} * in.rate * factor * per_rate_unit);
+        tax = runtime::nearest32(Wide{in.natives} * in.rate * factor * kPerRateUnit);
         if (!tax) return std::nullopt;
         base = in.colonists;
         // The comparison takes the tax before the multiplier.
@@ -96,9 +96,9 @@ std::optional<TaxFigures> tax_figures(const TaxInputs& in) {
             base = static_cast<Wide>(*tax) * 100;
             out.extra_colonists = static_cast<float>((Wide{in.colonists} / 100 - *tax) * 100);
         }
-        at5 = runtime::nearest32(Wide{in.natives} * 5 * factor * per_rate_unit);
-        at7 = runtime::nearest32(Wide{in.natives} * 7 * factor * per_rate_unit);
-        at10 = runtime::nearest32(Wide{in.natives} * 10 * factor * per_rate_unit);
+        at5 = runtime::nearest32(Wide{in.natives} * 5 * factor * kPerRateUnit);
+        at7 = runtime::nearest32(Wide{in.natives} * 7 * factor * kPerRateUnit);
+        at10 = runtime::nearest32(Wide{in.natives} * 10 * factor * kPerRateUnit);
     }
 
     const auto m = out.tax_multiplier;
