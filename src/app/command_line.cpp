@@ -3,7 +3,9 @@
 #include <getopt.h>
 
 #include <functional>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -159,6 +161,21 @@ MkplanetxyCommandLine parse_mkplanetxy_command_line(int argc, char* argv[]) {
     return line;
 }
 
+namespace {
+
+// An answer counts as given only once it has reached standard output: a full disk or a closed
+// pipe behind it is an error, said on standard error.
+int finish_answer(std::FILE* out, std::FILE* err, std::string_view name) {
+    if (std::fflush(out) == 0 && std::ferror(out) == 0) return 0;
+    const int error = errno;
+    std::fprintf(err, "%.*s: cannot write to standard output: %s\n", static_cast<int>(name.size()),
+                 name.data(), std::strerror(error));
+    std::fflush(err);
+    return 1;
+}
+
+}  // namespace
+
 std::optional<int> answer_command_line(CommandAction action, std::string_view error,
                                        const ProgramText& text, std::FILE* out, std::FILE* err) {
     // Plain C streams: the C++ ones would bring the whole locale machinery into the programs'
@@ -171,15 +188,13 @@ std::optional<int> answer_command_line(CommandAction action, std::string_view er
             put(out, text.usage);
             put(out, "\n");
             put(out, text.help);
-            std::fflush(out);
-            return 0;
+            return finish_answer(out, err, text.name);
         case CommandAction::version:
             put(out, text.name);
             put(out, " ");
             put(out, kVersion);
             put(out, "\n");
-            std::fflush(out);
-            return 0;
+            return finish_answer(out, err, text.name);
         case CommandAction::usage_error:
             put(err, text.name);
             put(err, ": ");

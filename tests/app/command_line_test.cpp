@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -123,6 +124,27 @@ TEST(CommandLine, MkplanetxyOptionsOperandsAndErrors) {
         EXPECT_EQ(line.game_directory, c.game_directory) << shown(c.args);
         EXPECT_EQ(line.output, c.output) << shown(c.args);
         EXPECT_EQ(line.force, c.force) << shown(c.args);
+    }
+}
+
+// Help or a version that never reached its reader is not a success: a script that runs
+// `kelvaro --version > file` on a full disk must not take the empty file for an answer.
+TEST(CommandLine, HelpAndVersionThatCannotBeWrittenFail) {
+    for (const ProgramText* text : {&kKelvaroText, &kMkplanetxyText}) {
+        for (CommandAction action : {CommandAction::help, CommandAction::version}) {
+            std::FILE* full = std::fopen("/dev/full", "w");
+            ASSERT_NE(full, nullptr);
+            std::FILE* err = std::tmpfile();
+            ASSERT_NE(err, nullptr);
+            EXPECT_EQ(answer_command_line(action, "", *text, full, err), 1) << text->name;
+            std::fclose(full);
+            std::rewind(err);
+            char said[200] = {};
+            const std::size_t n = std::fread(said, 1, sizeof said - 1, err);
+            std::fclose(err);
+            EXPECT_EQ(std::string(said, n),
+                      std::string(text->name) + ": cannot write to standard output: No space left on device\n");
+        }
     }
 }
 
