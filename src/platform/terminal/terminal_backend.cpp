@@ -23,6 +23,7 @@
 #include "platform/terminal/key_map.hpp"
 #include "platform/terminal/size_message.hpp"
 #include "platform/terminal/terminal_signals.hpp"
+#include "platform/terminal/terminfo.hpp"
 
 // Last: curses defines function-like macros (move, among others) that must not meet the
 // standard headers.
@@ -43,95 +44,6 @@ constexpr std::pair<const char*, int> kExtraKeys[] = {
     {"\x1b[1~", KEY_HOME}, {"\x1b[4~", KEY_END},  {"\x1b[7~", KEY_HOME}, {"\x1b[8~", KEY_END},
     {"\x1b[5~", KEY_PPAGE}, {"\x1b[6~", KEY_NPAGE},
 };
-
-// A capability string as terminfo has it; empty when the terminal lacks it.
-std::string cap(const char* name) {
-    const char* s = tigetstr(name);
-    if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
-    return s;
-}
-
-// Padding ($<5>, $<2/>) is for terminals on slow serial lines; the bytes go out without it.
-std::string without_padding(std::string s) {
-    for (std::size_t at = s.find("$<"); at != std::string::npos; at = s.find("$<", at)) {
-        const std::size_t end = s.find('>', at);
-        if (end == std::string::npos) break;
-        s.erase(at, end + 1 - at);
-    }
-    return s;
-}
-
-std::string expanded(const std::string& raw) { return without_padding(raw); }
-
-std::string expanded(const std::string& raw, long a, long b = 0) {
-    if (raw.empty()) return {};
-    const char* s = tparm(raw.c_str(), a, b, 0L, 0L, 0L, 0L, 0L, 0L, 0L);
-    return s == nullptr ? std::string() : without_padding(s);
-}
-
-// The sequences the painter uses, from the terminal's description.
-Sequences terminfo_sequences(ColourDepth depth) {
-    Sequences q;
-    const std::string cup = cap("cup"), hpa = cap("hpa"), vpa = cap("vpa");
-    const std::string cuf = cap("cuf"), cub = cap("cub"), cuu = cap("cuu"), cud = cap("cud");
-    const std::string cuf1 = expanded(cap("cuf1")), cub1 = expanded(cap("cub1")), cuu1 = expanded(cap("cuu1"));
-    const auto shorter = [](std::string a, std::string b) {
-        if (a.empty()) return b;
-        return b.empty() || a.size() <= b.size() ? a : b;
-    };
-    q.cup = [cup](int row, int col) { return expanded(cup, row - 1, col - 1); };
-    if (!hpa.empty()) q.hpa = [hpa](int col) { return expanded(hpa, col - 1); };
-    if (!vpa.empty()) q.vpa = [vpa](int row) { return expanded(vpa, row - 1); };
-    q.cuf = [=](int n) { return n == 1 ? shorter(cuf1, expanded(cuf, 1)) : expanded(cuf, n); };
-    q.cub = [=](int n) { return n == 1 ? shorter(cub1, expanded(cub, 1)) : expanded(cub, n); };
-    q.cuu = [=](int n) { return n == 1 ? shorter(cuu1, expanded(cuu, 1)) : expanded(cuu, n); };
-    // Not cud1: on most terminals that is a line feed, which the terminal driver may turn into
-    // a new line.
-    q.cud = [cud](int n) { return expanded(cud, n); };
-    q.cr = expanded(cap("cr"));
-    q.cub1 = cub1;
-    q.civis = expanded(cap("civis"));
-    q.cnorm = expanded(cap("cnorm"));
-    q.clear = expanded(cap("clear"));
-    if (q.clear.empty()) q.clear = q.cup(1, 1) + expanded(cap("ed"));  // home, then erase below
-    q.el = expanded(cap("el"));
-    if (const std::string ech = cap("ech"); !ech.empty()) q.ech = [ech](int n) { return expanded(ech, n); };
-    q.bce = tigetflag("bce") == 1;
-    q.sgr0 = expanded(cap("sgr0"));
-    q.bold = expanded(cap("bold"));
-    q.blink = expanded(cap("blink"));
-    q.rev = expanded(cap("rev"));
-    if (depth != ColourDepth::none) {
-        const std::string setaf = cap("setaf"), setab = cap("setab");
-        const std::string setf = cap("setf"), setb = cap("setb");
-        // The older setf/setb number the colours as the PC does.
-        if (!setaf.empty()) {
-            q.setaf = [setaf](int c) { return expanded(setaf, c); };
-        } else if (!setf.empty()) {
-            q.setaf = [setf](int c) { return expanded(setf, ansi_colour(c)); };
-        }
-        if (!setab.empty()) {
-            q.setab = [setab](int c) { return expanded(setab, c); };
-        } else if (!setb.empty()) {
-            q.setab = [setb](int c) { return expanded(setb, ansi_colour(c)); };
-        }
-    }
-    const auto is_sgr = [](const std::string& seq) {
-        return seq.size() >= 3 && seq.compare(0, 2, "\x1b[") == 0 && seq.back() == 'm' &&
-               seq.find_first_not_of("0123456789;", 2) == seq.size() - 1;
-    };
-    bool ansi = q.sgr0.find("\x1b[m") != std::string::npos || q.sgr0.find("\x1b[0m") != std::string::npos;
-    ansi = ansi && (q.bold.empty() || q.bold == "\x1b[1m") && (q.blink.empty() || q.blink == "\x1b[5m") &&
-           (q.rev.empty() || q.rev == "\x1b[7m");
-    if (depth != ColourDepth::none) {
-        const int fgs = depth == ColourDepth::sixteen ? 16 : 8;
-        ansi = ansi && q.setaf && q.setab;
-        for (int c = 0; ansi && c < fgs; ++c) ansi = is_sgr(q.setaf(c)) && (c >= 8 || is_sgr(q.setab(c)));
-    }
-    q.ansi_sgr = ansi;
-    q.corner_scrolls = tigetflag("am") == 1 && tigetflag("xenl") != 1;
-    return q;
-}
 
 // SIGTTOU held back for a scope: terminal calls made then go through even when the shell has
 // the terminal.
@@ -206,7 +118,7 @@ TerminalBackend::TerminalBackend() {
     if (curses_out_ == nullptr || newterm(nullptr, curses_out_, stdin) == nullptr) throw refuse();
     // A terminal that cannot place the cursor (TERM=dumb) would get the screen as a stream of
     // lines: refused as well, before anything is drawn.
-    if (cap("cup").empty()) {
+    if (raw_capability("cup").empty()) {
         endwin();
         throw refuse();
     }
@@ -222,7 +134,7 @@ TerminalBackend::TerminalBackend() {
     const char* no_color = std::getenv("NO_COLOR");
     const int colours = tigetnum("colors");
     const int pairs = tigetnum("pairs");
-    const bool can_colour = !cap("setaf").empty() || !cap("setf").empty();
+    const bool can_colour = !raw_capability("setaf").empty() || !raw_capability("setf").empty();
     if ((no_color != nullptr && *no_color != '\0') || !can_colour) {
         depth_ = ColourDepth::none;
     } else if (colours >= 16 && pairs >= colour_pairs_needed(ColourDepth::sixteen)) {
@@ -239,14 +151,14 @@ TerminalBackend::TerminalBackend() {
     if (mouse_) {
         // The terminal's own way of switching mouse reports (SGR coordinates on xterm), as
         // curses would have sent it.
-        const std::string xm = cap("XM");
-        mouse_on_ = xm.empty() ? "\x1b[?1000h" : expanded(xm, 1);
-        mouse_off_ = xm.empty() ? "\x1b[?1000l" : expanded(xm, 0);
+        const std::string xm = raw_capability("XM");
+        mouse_on_ = xm.empty() ? "\x1b[?1000h" : with_parameters(xm, 1);
+        mouse_off_ = xm.empty() ? "\x1b[?1000l" : with_parameters(xm, 0);
     }
-    enter_ = expanded(cap("smcup")) + expanded(cap("smkx")) + mouse_on_;
-    leave_ = mouse_off_ + expanded(cap("sgr0")) + expanded(cap("cnorm")) + expanded(cap("rmkx"));
-    has_alt_screen_ = !cap("smcup").empty();
-    leave_tail_ = expanded(cap("rmcup"));
+    enter_ = capability("smcup") + capability("smkx") + mouse_on_;
+    leave_ = mouse_off_ + capability("sgr0") + capability("cnorm") + capability("rmkx");
+    has_alt_screen_ = !raw_capability("smcup").empty();
+    leave_tail_ = capability("rmcup");
 
     // CAN first: a signal may strike in the middle of an escape sequence being written.
     std::string reset = "\x18";
@@ -256,7 +168,7 @@ TerminalBackend::TerminalBackend() {
 
     set_program_modes();
     measure_size();
-    bell_ = expanded(cap("bel"));
+    bell_ = capability("bel");
     if (bell_.empty()) bell_ = "\a";
     // Nothing is drawn until the program hands over its first screen, so that the first
     // frame goes out in one piece with the modes.
@@ -280,7 +192,7 @@ void TerminalBackend::set_program_modes() {
 void TerminalBackend::leave_terminal() {
     out_ += leave_;
     // Without an alternate screen the shell's prompt comes back on the bottom line.
-    if (!has_alt_screen_) out_ += expanded(cap("cup"), rows_ - 1, 0);
+    if (!has_alt_screen_) out_ += with_parameters(raw_capability("cup"), rows_ - 1, 0);
     out_ += leave_tail_;
     flush();
     tcsetattr(STDIN_FILENO, TCSADRAIN, &shell_modes_);

@@ -1,0 +1,22 @@
+#pragma once
+// The terminal's description as terminfo gives it (curses must have read it first): its
+// capability strings, and the sequences the painter draws with.
+
+#include <string>
+
+#include "platform/terminal/colour_map.hpp"
+#include "platform/terminal/painter.hpp"
+
+namespace kelvaro::platform::terminal {
+
+// A capability string as the description has it; empty when the terminal lacks it.
+std::string raw_capability(const char* name);
+// The same without its padding, ready to be written.
+std::string capability(const char* name);
+// A capability with its parameters filled in, padding removed; empty when raw is.
+std::string with_parameters(const std::string& raw, long a, long b = 0);
+
+// The sequences the painter uses, from the terminal's description, for a depth of colour.
+Sequences terminfo_sequences(ColourDepth depth);
+
+}  // namespace kelvaro::platform::terminal
