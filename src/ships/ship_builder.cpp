@@ -1,5 +1,6 @@
 #include "ships/ship_builder.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -112,9 +113,12 @@ PartChoice choose_part(std::string_view title, std::string_view kind,
             return {offered[static_cast<std::size_t>(item - 1)], item};
         }
         platform::cls();
-        platform::locate(kNothingRow, 23);
-        platform::print("This ship list has no " + std::string(kind) + " of " +
-                        techs[static_cast<std::size_t>(tech - 1)] + " or below.");
+        const std::string message = "This ship list has no " + std::string(kind) + " of " +
+                                    techs[static_cast<std::size_t>(tech - 1)] + " or below.";
+        // Moved left as far as a longer message needs to end on the row's last column.
+        const int room = platform::kCols + 1 - static_cast<int>(message.size());
+        platform::locate(kNothingRow, std::min(23, room));
+        platform::print(message);
         last_choice = tech;
     }
 }

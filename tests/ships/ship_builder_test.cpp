@@ -524,6 +524,28 @@ TEST_F(GameListTest, ATechLevelWithNothingAtOrBelowItIsSaidSoAndAskedAgain) {
         << testing::screen_dump();
 }
 
+// The longest of these messages still fits its row: nothing of it runs over onto the next one.
+TEST_F(GameListTest, TheLongestNothingAtOrBelowMessageStaysOnItsRow) {
+    const std::filesystem::path torpedoes = dir_ / "game" / "torpspec.dat";
+    for (int slot = 0; slot < 10; ++slot) testing::patch_le16(torpedoes, slot * 38 + 32, 10);
+    list = *game::load_game_directory(dir_ / "game").ship_list;
+    down(1);
+    script.type("\r");   // the Lizards
+    up(1);
+    script.type("\r");   // TEST DREADNOUGHT
+    down(4);
+    script.type("\r");   // engine tech 5
+    down(5);
+    script.type("\r");   // beam tech 10: Heavy Phaser
+    up(1);
+    script.type("\r");   // torpedo tech 9: every torpedo system is at 10
+    run_on_the_list(false);
+    const std::string message = "This ship list has no torpedo system of Tech Level 9 or below.";
+    const std::string row = row_trimmed(20);
+    EXPECT_EQ(row.substr(row.find_first_not_of(' ')), message) << testing::screen_dump();
+    EXPECT_EQ(row_trimmed(21), "") << testing::screen_dump();
+}
+
 TEST_F(GameListTest, TheReportGivesTheListsFigures) {
     down(1);
     script.type("\r");   // the Lizards
