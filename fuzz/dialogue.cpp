@@ -12,7 +12,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -80,18 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     script.set_mouse(!(scene & 4));
     fuzz::play_bytes(script, {data + 1, size - 1});
     platform::install(&script);
-    bool exited = false;
-    try {
-        app::run_program();
-        exited = true;
-    } catch (const platform::ScriptExhausted&) {
-        // The user stopped typing mid-dialogue.
-    } catch (const std::exception& e) {
-        fuzz::fail(std::string("the program ended on an exception: ") + e.what());
-    }
-    fuzz::show_screen_if_asked();
-    fuzz::check_screen();
-    check(!exited || fuzz::screen_is_clear(), "Exit left something on the screen");
+    fuzz::play_program([] { app::run_program(); });
     constexpr std::string_view kNoReports[] = {travel::kPlanetFileName, "lp-refuses"};
     fuzz::check_reports(".", kNoReports);
     if (!(scene & 1)) {

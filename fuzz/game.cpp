@@ -14,7 +14,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -120,18 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     script.set_mouse(!(scene & 4));
     fuzz::play_bytes(script, {data + at, size - at});
     platform::install(&script);
-    bool exited = false;
-    try {
-        app::run_program(&*session);
-        exited = true;
-    } catch (const platform::ScriptExhausted&) {
-        // The user stopped typing mid-dialogue.
-    } catch (const std::exception& e) {
-        fuzz::fail(std::string("the program ended on an exception: ") + e.what());
-    }
-    fuzz::show_screen_if_asked();
-    fuzz::check_screen();
-    check(!exited || fuzz::screen_is_clear(), "Exit left something on the screen");
+    fuzz::play_program([&] { app::run_program(&*session); });
     platform::install(nullptr);
 
     std::array<std::string_view, kFiles.size() + 1> not_reports{};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -20,6 +21,21 @@ namespace fs = std::filesystem;
 void fail(std::string_view what) {
     std::fprintf(stderr, "fuzz check failed: %.*s\n", static_cast<int>(what.size()), what.data());
     std::abort();
+}
+
+void play_program(const std::function<void()>& program) {
+    bool exited = false;
+    try {
+        program();
+        exited = true;
+    } catch (const platform::ScriptExhausted&) {
+        // The user stopped typing mid-dialogue.
+    } catch (const std::exception& e) {
+        fail(std::string("the program ended on an exception: ") + e.what());
+    }
+    show_screen_if_asked();
+    check_screen();
+    check(!exited || screen_is_clear(), "Exit left something on the screen");
 }
 
 std::vector<platform::InputEvent> decode_input(std::span<const std::uint8_t> bytes) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,10 @@ void play_bytes(platform::ScriptedBackend& script, std::span<const std::uint8_t>
 void check_screen();
 // Whether every cell is blank, as Exit leaves the screen.
 bool screen_is_clear();
+// Runs the program on the installed script until it exits or the script runs out, then checks
+// the screen it left, a clear one after Exit. Any exception but the script's end is a finding.
+void play_program(const std::function<void()>& program);
+
 // With KELVARO_FUZZ_SCREEN set, the screen to standard error (codes outside ASCII as '?'), for
 // seeing where an input leads.
 void show_screen_if_asked();

@@ -14,9 +14,11 @@
 #include <chrono>
 #include <cstring>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #include "platform/machine.hpp"
+#include "runtime/file_replacement.hpp"
 
 namespace kelvaro::runtime {
 
@@ -46,11 +48,10 @@ int document_file(std::string_view document) {
     int fd = ::memfd_create("kelvaro-report", MFD_CLOEXEC);
     if (fd < 0) fail(errno);
     Fd guard(fd);
-    while (!document.empty()) {
-        ssize_t n = ::write(fd, document.data(), document.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) fail(n < 0 ? errno : EIO);
-        document.remove_prefix(static_cast<std::size_t>(n));
+    try {
+        write_all(fd, document);
+    } catch (const std::system_error& error) {
+        fail(error.code().value());
     }
     if (::lseek(fd, 0, SEEK_SET) != 0) fail(errno);
     int kept = ::dup(fd);
