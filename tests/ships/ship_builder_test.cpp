@@ -527,7 +527,7 @@ TEST_F(GameListTest, ATechLevelWithNothingAtOrBelowItIsSaidSoAndAskedAgain) {
 // The longest of these messages still fits its row: nothing of it runs over onto the next one.
 TEST_F(GameListTest, TheLongestNothingAtOrBelowMessageStaysOnItsRow) {
     const std::filesystem::path torpedoes = dir_ / "game" / "torpspec.dat";
-    for (int slot = 0; slot < 10; ++slot) testing::patch_le16(torpedoes, slot * 38 + 32, 10);
+    for (std::size_t slot = 0; slot < 10; ++slot) testing::patch_le16(torpedoes, slot * 38 + 32, 10);
     list = *game::load_game_directory(dir_ / "game").ship_list;
     down(1);
     script.type("\r");   // the Lizards
