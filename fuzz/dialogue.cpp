@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (scene & 2) std::ofstream("lp-refuses") << "";
 
-    platform::ScriptedBackend script;
+    platform::scripted::ScriptedBackend script;
     script.set_mouse(!(scene & 4));
     fuzz::play_bytes(script, {data + 1, size - 1});
     platform::install(&script);

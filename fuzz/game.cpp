@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (loaded.star_map) check(loaded.star_map->size() == 500, "a map of other than 500 planets");
 
-    platform::ScriptedBackend script;
+    platform::scripted::ScriptedBackend script;
     script.set_mouse(!(scene & 4));
     fuzz::play_bytes(script, {data + at, size - at});
     platform::install(&script);

@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto events = fuzz::decode_input({data + 3, size - 3});
     const std::vector<TypedLine> lines = expected_lines(events);
 
-    platform::ScriptedBackend script;
+    platform::scripted::ScriptedBackend script;
     platform::install(&script);
     fuzz::play_bytes(script, {data + 3, size - 3});
     platform::locate(row, col);
@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(line != nullptr, "a number taken before its Enter");
             check(std::isfinite(value), "a question on a row gave no number");
         }
-    } catch (const platform::ScriptExhausted&) {
+    } catch (const platform::scripted::ScriptExhausted&) {
         // The keys ran out before the line (or an acceptable one) was complete.
         check(mode != 0 || lines.empty(), "a line typed to its end was not taken");
     }

@@ -61,7 +61,7 @@ bool first_is_enter(const std::vector<platform::InputEvent>& events) {
     return key != nullptr && *key == platform::Key::character(platform::kEnter);
 }
 
-void list(Reader& in, platform::ScriptedBackend& script) {
+void list(Reader& in, platform::scripted::ScriptedBackend& script) {
     const std::uint8_t flags = in.byte();
     std::vector<std::string> items(in.byte() % 40);
     for (std::string& item : items) item = in.text(40);
@@ -98,7 +98,7 @@ void list(Reader& in, platform::ScriptedBackend& script) {
     }
 }
 
-void query(Reader& in, platform::ScriptedBackend& script) {
+void query(Reader& in, platform::scripted::ScriptedBackend& script) {
     const std::uint8_t flags = in.byte();
     std::vector<std::string> lines(in.byte() % 12);
     for (std::string& line : lines) line = in.text(80);
@@ -141,7 +141,7 @@ void query(Reader& in, platform::ScriptedBackend& script) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Reader in(data, size);
     const std::uint8_t what = in.byte();
-    platform::ScriptedBackend script;
+    platform::scripted::ScriptedBackend script;
     script.set_mouse((what & 2) == 0);
     platform::install(&script);
     try {
@@ -150,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             list(in, script);
         }
-    } catch (const platform::ScriptExhausted&) {
+    } catch (const platform::scripted::ScriptExhausted&) {
         // The input ended before a choice.
     }
     fuzz::check_screen();

@@ -35,7 +35,7 @@ double float_step(float value) {
 // A line as typed at a number prompt, read by the line input: either a number that no other
 // reading of the same text contradicts, or "Redo from start" for a good reason.
 void check_typed_number(std::string_view line) {
-    platform::ScriptedBackend script;
+    platform::scripted::ScriptedBackend script;
     platform::install(&script);
     script.type(line).type("\r");
     platform::locate(5, 20);
@@ -43,7 +43,7 @@ void check_typed_number(std::string_view line) {
     float value = 0;
     try {
         value = runtime::input_number("Tax Rate Imposed = ");
-    } catch (const platform::ScriptExhausted&) {
+    } catch (const platform::scripted::ScriptExhausted&) {
         accepted = false;  // refused: the prompt came again and the script had no more
     }
     fuzz::check_screen();
@@ -91,13 +91,13 @@ void check_real_form(float value) {
     // The line input takes back the number text the program writes, unless its rounding went
     // past the largest real.
     if (!(std::fabs(read) <= std::numeric_limits<float>::max())) return;
-    platform::ScriptedBackend script;
+    platform::scripted::ScriptedBackend script;
     platform::install(&script);
     script.type(runtime::number_text(value)).type("\r");
     std::optional<float> typed;
     try {
         typed = runtime::input_number("? ");
-    } catch (const platform::ScriptExhausted&) {
+    } catch (const platform::scripted::ScriptExhausted&) {
     }
     platform::install(nullptr);
     check(typed && std::fabs(static_cast<double>(*typed) - read) <= float_step(*typed),

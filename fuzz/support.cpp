@@ -28,7 +28,7 @@ void play_program(const std::function<void()>& program) {
     try {
         program();
         exited = true;
-    } catch (const platform::ScriptExhausted&) {
+    } catch (const platform::scripted::ScriptExhausted&) {
         // The user stopped typing mid-dialogue.
     } catch (const std::exception& e) {
         fail(std::string("the program ended on an exception: ") + e.what());
@@ -63,7 +63,7 @@ std::vector<platform::InputEvent> decode_input(std::span<const std::uint8_t> byt
     return events;
 }
 
-void play_bytes(platform::ScriptedBackend& script, std::span<const std::uint8_t> bytes) {
+void play_bytes(platform::scripted::ScriptedBackend& script, std::span<const std::uint8_t> bytes) {
     for (const platform::InputEvent& event : decode_input(bytes)) {
         if (const auto* key = std::get_if<platform::Key>(&event)) {
             script.key(*key);

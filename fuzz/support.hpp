@@ -24,7 +24,7 @@ inline void check(bool ok, std::string_view what) {
 // there; any other byte is typed as it is, except '/', typed as '\', so that no file name
 // typed by a run reaches outside the working directory.
 std::vector<platform::InputEvent> decode_input(std::span<const std::uint8_t> bytes);
-void play_bytes(platform::ScriptedBackend& script, std::span<const std::uint8_t> bytes);
+void play_bytes(platform::scripted::ScriptedBackend& script, std::span<const std::uint8_t> bytes);
 
 // What holds whatever the program did to its screen: the cursor stands on a cell of it.
 void check_screen();

@@ -72,7 +72,7 @@ TEST_F(About, AnyKeyEndsItButClicksDoNot) {
     }
     platform::install(&script);
     script.click(10, 30);
-    EXPECT_THROW(about_screen(), platform::ScriptExhausted);
+    EXPECT_THROW(about_screen(), platform::scripted::ScriptExhausted);
 }
 
 }  // namespace

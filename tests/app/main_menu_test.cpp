@@ -45,7 +45,7 @@ const char* const kMenuBox =
 class MainMenu : public testing::ScriptedTest {
 protected:
     // Runs the program until it waits for more input than the script holds.
-    void run_until_waiting() { EXPECT_THROW(run_program(), platform::ScriptExhausted); }
+    void run_until_waiting() { EXPECT_THROW(run_program(), platform::scripted::ScriptExhausted); }
 
     void expect_main_screen(int highlighted) {
         EXPECT_EQ(picture(2, 11, 61, 5), kTitleWindow);
@@ -91,7 +91,7 @@ TEST_F(MainMenu, ExitLeavesAClearedScreenInBrightWhiteOnBlack) {
 }
 
 // Marks the screen the first time the program waits, to see what a later step repaints.
-class MarkingBackend : public platform::ScriptedBackend {
+class MarkingBackend : public platform::scripted::ScriptedBackend {
 public:
     std::function<void()> on_first_wait;
     void present(const platform::Screen& screen) override {
@@ -112,7 +112,7 @@ TEST_F(MainMenuEsc, EscRedrawsOnlyTheMenuOnItsFirstEntry) {
     // A pointer move makes the menu wait (and the backend present) before the keys come.
     script.move(1, 80);
     script.key(kDown).key(kDown).type("\x1b");
-    EXPECT_THROW(run_program(), platform::ScriptExhausted);
+    EXPECT_THROW(run_program(), platform::scripted::ScriptExhausted);
     EXPECT_EQ(script.presents(), 2);
     EXPECT_EQ(row_text(1, 1, 1), "#");
     EXPECT_EQ(row_text(3, 20, 1), "#");

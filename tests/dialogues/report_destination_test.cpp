@@ -29,7 +29,7 @@ using testing::screen_dump;
 // A script that can also act at a given point of the dialogue: when only `remaining` inputs
 // are left, just before the next one is read (to look at the screen, or to change the world
 // between two attempts).
-class ActingScript : public platform::ScriptedBackend {
+class ActingScript : public platform::scripted::ScriptedBackend {
 public:
     void when(std::size_t remaining, std::function<void()> act) {
         acts_.emplace_back(remaining, std::move(act));
@@ -126,7 +126,7 @@ TEST_F(ReportDialogue, ThePauseWaitsForItsKey) {
     ReportDestination report(kShip, choice);
     report.choose_and_open();
     write_report(report);
-    EXPECT_THROW(report.finish(6), platform::ScriptExhausted);
+    EXPECT_THROW(report.finish(6), platform::scripted::ScriptExhausted);
 }
 
 TEST_F(ReportDialogue, MenuOpensOnTheChoiceVariable) {
@@ -178,7 +178,7 @@ TEST_F(ReportDialogue, FileNamePromptOnTheCallersRow) {
         choice = 3;
         script.type("\r");
         ReportDestination report(layout, choice);
-        EXPECT_THROW(report.choose_and_open(), platform::ScriptExhausted);
+        EXPECT_THROW(report.choose_and_open(), platform::scripted::ScriptExhausted);
         const int r = layout.file_name_row;
         EXPECT_EQ(row_text(r, 5, 23), "Please enter File Name=") << screen_dump();
         EXPECT_EQ(platform::screen().cursor_row(), r);

@@ -33,7 +33,7 @@ TEST(ReportPrinter, ReportArrivesByteForByte) {
             ScopedEnv lpdest("LPDEST", nullptr);
             ScopedEnv printer("PRINTER", nullptr);
             ScopedEnv chosen(variable, queue.name().c_str());
-            platform::ScriptedBackend script;
+            platform::scripted::ScriptedBackend script;
             platform::install(&script);
             script.type("\r");
             {
@@ -57,7 +57,7 @@ TEST(ReportPrinter, ReportArrivesByteForByte) {
 }
 
 // A user who watches the screen while the program waits on lp, and presses Esc after a look.
-class WatchingUser : public platform::ScriptedBackend {
+class WatchingUser : public platform::scripted::ScriptedBackend {
 public:
     void wait_event_or(int fd, int timeout_ms) override {
         seen.push_back(testing::row_text(7, 1, 40));
@@ -115,7 +115,7 @@ TEST_F(PrinterWait, EscGivesTheJobUpWithTheAlertAndEndsLp) {
     script.lp = &lp;
     ReportDestination report(layout, choice);
     print_report(report);
-    EXPECT_THROW(report.finish(7), platform::ScriptExhausted);  // the alert waits for its answer
+    EXPECT_THROW(report.finish(7), platform::scripted::ScriptExhausted);  // the alert waits for its answer
 
     const std::string screen = testing::screen_dump();
     EXPECT_NE(screen.find("The report could not be printed:"), std::string::npos) << screen;
@@ -133,7 +133,7 @@ TEST_F(PrinterWait, ALongRefusalKeepsItsBeginning) {
         "print.example.org refused the connection (Connection refused)' >&2\nexit 1");
     ReportDestination report(layout, choice);
     print_report(report);
-    EXPECT_THROW(report.finish(7), platform::ScriptExhausted);
+    EXPECT_THROW(report.finish(7), platform::scripted::ScriptExhausted);
 
     const std::string screen = testing::screen_dump();
     EXPECT_NE(screen.find(" lp: Unable to send the job to the printer \"office-laser\": "), std::string::npos)

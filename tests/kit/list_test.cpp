@@ -435,7 +435,7 @@ TEST_F(List, PageSizeLargerThanTheCountIsCut) {
 }
 
 // Records the pointer as it is whenever the list sits waiting for input.
-class PointerWatch : public platform::ScriptedBackend {
+class PointerWatch : public platform::scripted::ScriptedBackend {
 public:
     std::vector<CellPoint> seen;
     void present(const platform::Screen& screen) override {
@@ -451,7 +451,7 @@ TEST(ListPointer, OnTheStartingItemWhileWaitingAndLeftAloneWhileTheBarMoves) {
     const auto menu = [&](std::string_view title, int start) {
         return choose_from_list({.title = title, .items = items, .position = "11:23", .start = start});
     };
-    EXPECT_THROW(menu(" Make a selection Please ...", 5), platform::ScriptExhausted);
+    EXPECT_THROW(menu(" Make a selection Please ...", 5), platform::scripted::ScriptExhausted);
     ASSERT_EQ(watch.seen.size(), 1u);
     // The bar on item 5, column 23 + 28 \ 2.
     EXPECT_EQ(watch.seen[0], (CellPoint{18, 37}));
@@ -460,7 +460,7 @@ TEST(ListPointer, OnTheStartingItemWhileWaitingAndLeftAloneWhileTheBarMoves) {
     platform::install(&watch);
     watch.seen.clear();
     watch.key(Key::extended(platform::scan::kDown)).key(Key::extended(platform::scan::kDown));
-    EXPECT_THROW(menu("", 1), platform::ScriptExhausted);
+    EXPECT_THROW(menu("", 1), platform::scripted::ScriptExhausted);
     ASSERT_EQ(watch.seen.size(), 1u);
     EXPECT_EQ(watch.seen[0], (CellPoint{14, 25}));  // column 23 + 5 \ 2
     platform::install(nullptr);

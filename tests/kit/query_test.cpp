@@ -68,7 +68,7 @@ protected:
 
 TEST_F(QueryTest, QuestionBoxInTheUpperRightWithShadowAndPointerOnNo) {
     fill_backdrop();
-    EXPECT_THROW(ask(), platform::ScriptExhausted);
+    EXPECT_THROW(ask(), platform::scripted::ScriptExhausted);
 
     // Columns 44-73, rows 3-13: shadow, frame 46/73, interior 47-72.
     EXPECT_EQ(picture(2, 43, 32, 13),
@@ -106,7 +106,7 @@ TEST_F(QueryTest, QuestionBoxInTheUpperRightWithShadowAndPointerOnNo) {
 }
 
 TEST_F(QueryTest, PointerStartsOnYesWhenYesIsHighlighted) {
-    EXPECT_THROW(ask("2", YesNo::yes), platform::ScriptExhausted);
+    EXPECT_THROW(ask("2", YesNo::yes), platform::scripted::ScriptExhausted);
     EXPECT_EQ(attr_at(10, 64), testing::attr::kLitButton);
     EXPECT_EQ(attr_at(10, 48), testing::attr::kQueryBox);
     EXPECT_EQ(pointer_cell(), (CellPoint{10, 67}));
@@ -337,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(Question, QueryPlacementTest, ::testing::ValuesIn(kPlac
 
 TEST_F(QueryTest, AlertStyleColours) {
     fill_backdrop();
-    EXPECT_THROW(alert("Cc"), platform::ScriptExhausted);
+    EXPECT_THROW(alert("Cc"), platform::scripted::ScriptExhausted);
     // Interior rows 8-15, columns 27-52; the title 23 wide, the message at 28-43, Retry's
     // frame 27-36 and Cancel's (highlighted) 43-52 on rows 13-15.
     const testing::ColourLegend legend{{kBackdrop, '.'},
@@ -375,7 +375,7 @@ TEST_F(QueryTest, AlertHotKeysAndClicksUseTheCallersKeys) {
     // A click on Retry acts as its first hot key and moves the highlight; R again beeps, and
     // so does c, which is not among Cancel's hot keys (they match case for case).
     script.click(14, 30).type("Rc");
-    EXPECT_THROW(alert("C"), platform::ScriptExhausted);
+    EXPECT_THROW(alert("C"), platform::scripted::ScriptExhausted);
     EXPECT_EQ(beeps(), 2u);
     EXPECT_EQ(attr_at(14, 28), testing::attr::kLitButton);
     EXPECT_EQ(attr_at(14, 44), testing::attr::kAlertText);

@@ -16,7 +16,7 @@ template <void (*Calculator)()>
 class PlanetDialogue : public testing::ScriptedTest {
 protected:
     // Runs the calculator until the script runs out, leaving the screen as it was then.
-    void run_until_script_ends() { EXPECT_THROW(Calculator(), platform::ScriptExhausted); }
+    void run_until_script_ends() { EXPECT_THROW(Calculator(), platform::scripted::ScriptExhausted); }
 
     std::string report_file() const { return testing::read_file(report_path); }
 

@@ -58,7 +58,7 @@ protected:
 
     // Runs the builder until it waits for more input than the script holds.
     void run_until_script_ends() {
-        EXPECT_THROW(ship_builder(), platform::ScriptExhausted) << testing::screen_dump();
+        EXPECT_THROW(ship_builder(), platform::scripted::ScriptExhausted) << testing::screen_dump();
     }
     void run_to_the_end() {
         ASSERT_NO_THROW(ship_builder()) << testing::screen_dump();
@@ -469,7 +469,7 @@ protected:
             ASSERT_NO_THROW(ship_builder(list)) << testing::screen_dump();
             EXPECT_EQ(script.pending(), 0u);
         } else {
-            EXPECT_THROW(ship_builder(list), platform::ScriptExhausted) << testing::screen_dump();
+            EXPECT_THROW(ship_builder(list), platform::scripted::ScriptExhausted) << testing::screen_dump();
         }
     }
 

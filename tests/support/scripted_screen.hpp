@@ -35,6 +35,6 @@ protected:
     Backend script;
 };
 
-using ScriptedTest = ScriptedTestOn<platform::ScriptedBackend>;
+using ScriptedTest = ScriptedTestOn<platform::scripted::ScriptedBackend>;
 
 }  // namespace kelvaro::testing

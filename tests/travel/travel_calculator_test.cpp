@@ -22,7 +22,7 @@ using kelvaro::testing::picture;
 using kelvaro::testing::row_text;
 using kelvaro::testing::row_trimmed;
 using kelvaro::testing::screen_dump;
-using platform::ScriptExhausted;
+using platform::scripted::ScriptExhausted;
 namespace scan = platform::scan;
 using namespace kelvaro::travel::testing;
 

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-namespace kelvaro::platform {
+namespace kelvaro::platform::scripted {
 
 ScriptedBackend& ScriptedBackend::type(std::string_view text) {
     for (char c : text) script_.emplace_back(Key::character(static_cast<std::uint8_t>(c)));
@@ -49,4 +49,4 @@ void ScriptedBackend::wait_event_or(int fd, int timeout_ms) {
 
 void ScriptedBackend::play(std::span<const Tone> tones) { melodies_.emplace_back(tones.begin(), tones.end()); }
 
-}  // namespace kelvaro::platform
+}  // namespace kelvaro::platform::scripted

@@ -10,7 +10,7 @@
 
 #include "platform/backend.hpp"
 
-namespace kelvaro::platform {
+namespace kelvaro::platform::scripted {
 
 struct ScriptExhausted : std::runtime_error {
     ScriptExhausted() : std::runtime_error("the test script ran out of input") {}
@@ -46,4 +46,4 @@ private:
     int presents_ = 0;
 };
 
-}  // namespace kelvaro::platform
+}  // namespace kelvaro::platform::scripted
