@@ -38,76 +38,78 @@ std::uint8_t folded(std::uint8_t c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A
 struct ListBox {
     std::span<const std::string> items;
     int count = 0;
-    int page = 0;
-    int width = 0;
-    int toprow = 0, botrow = 0, leftcol = 0, rightcol = 0;
+    int page = 0;   // item rows shown at once
+    int width = 0;  // of the interior
+    // The box's interior: the title row, a rule, then the item rows; the item columns.
+    int title_row = 0, last_item_row = 0, left_col = 0, right_col = 0;
     std::uint8_t box_attr = 0, bar_attr = 0;
-    bool mouse = false;
+    bool has_mouse = false;
     bool pointer_follows = false;
 
     int choice = 0;  // the highlighted item
-    int top = 1, bottom = 1;
-    int previous = 0;
+    int first_shown = 1, last_shown = 1;  // the items in the box's rows
+    int previous_choice = 0;
     int bar_row = 0;
     // The window as last painted; 0 before the first paint.
-    int painted_top = 0, painted_bottom = 0;
+    int painted_first = 0, painted_last = 0;
 
     void write_item(int row, int item, std::uint8_t attr) {
         std::string text(visible_text(items[static_cast<std::size_t>(item - 1)]));
         text.resize(static_cast<std::size_t>(width), ' ');
-        write_cells(text, row, leftcol, attr);
+        write_cells(text, row, left_col, attr);
     }
 
     void repaint() {
-        top = std::max(top, 1);
-        bottom = std::min(bottom, count);
+        first_shown = std::max(first_shown, 1);
+        last_shown = std::min(last_shown, count);
         // A move inside an unmoved window only needs the old bar row back; once the window
         // scrolls or jumps every row shows a different item.
-        const bool window_moved = top != painted_top || bottom != painted_bottom;
-        if (!window_moved && choice != previous && previous >= top && previous <= bottom) {
-            write_item(bar_row, previous, box_attr);
+        const bool window_moved = first_shown != painted_first || last_shown != painted_last;
+        const bool previous_shown = previous_choice >= first_shown && previous_choice <= last_shown;
+        if (!window_moved && choice != previous_choice && previous_shown) {
+            write_item(bar_row, previous_choice, box_attr);
         } else {
-            for (int item = top; item <= bottom; ++item) {
-                write_item(toprow + 2 + (item - top), item, box_attr);
+            for (int item = first_shown; item <= last_shown; ++item) {
+                write_item(title_row + 2 + (item - first_shown), item, box_attr);
             }
         }
-        painted_top = top;
-        painted_bottom = bottom;
+        painted_first = first_shown;
+        painted_last = last_shown;
 
-        bar_row = botrow - std::clamp(bottom - choice, 0, page - 1);
+        bar_row = last_item_row - std::clamp(last_shown - choice, 0, page - 1);
         write_item(bar_row, choice, bar_attr);
         if (pointer_follows) {
-            move_pointer_to({bar_row, leftcol + width / 2});
+            move_pointer_to({bar_row, left_col + width / 2});
         }
-        previous = choice;
+        previous_choice = choice;
 
         if (page < count) {
-            const int col = rounded(leftcol + (rightcol - leftcol) / 2.0L - 3);
+            const int col = rounded(left_col + (right_col - left_col) / 2.0L - 3);
             const std::string marker{' ', static_cast<char>(kUpMarker), ' ',
                                      static_cast<char>(kSeparator), ' ',
                                      static_cast<char>(kDownMarker), ' '};
-            write_cells(marker, toprow + 1, col, box_attr);
-            write_cells(marker, botrow + 1, col, box_attr);
+            write_cells(marker, title_row + 1, col, box_attr);
+            write_cells(marker, last_item_row + 1, col, box_attr);
         }
         forget_mouse_presses();
     }
 
-    void set(int item, int new_top, int new_bottom) {
+    void set(int item, int new_first, int new_last) {
         choice = item;
-        top = new_top;
-        bottom = new_bottom;
+        first_shown = new_first;
+        last_shown = new_last;
         repaint();
     }
 
     void jump(int item) {
         choice = item;
-        if (item < top || item > bottom) {
-            previous = item;
-            top = item;
-            bottom = item + page - 1;
-            if (bottom > count) {
-                bottom = count;
-                top = count - page + 1;
+        if (item < first_shown || item > last_shown) {
+            previous_choice = item;
+            first_shown = item;
+            last_shown = item + page - 1;
+            if (last_shown > count) {
+                last_shown = count;
+                first_shown = count - page + 1;
             }
         }
         repaint();
@@ -137,10 +139,10 @@ struct ListBox {
                     } else {
                         error_beep();
                     }
-                } else if (choice + 1 > bottom) {
-                    set(choice + 1, top + 1, bottom + 1);
+                } else if (choice + 1 > last_shown) {
+                    set(choice + 1, first_shown + 1, last_shown + 1);
                 } else {
-                    set(choice + 1, top, bottom);
+                    set(choice + 1, first_shown, last_shown);
                 }
                 break;
             case platform::scan::kUp:
@@ -150,28 +152,28 @@ struct ListBox {
                     } else {
                         error_beep();
                     }
-                } else if (choice - 1 < top) {
-                    set(choice - 1, top - 1, bottom - 1);
+                } else if (choice - 1 < first_shown) {
+                    set(choice - 1, first_shown - 1, last_shown - 1);
                 } else {
-                    set(choice - 1, top, bottom);
+                    set(choice - 1, first_shown, last_shown);
                 }
                 break;
             case platform::scan::kPgDn:
-                if (choice + page > count && bottom >= count) {
+                if (choice + page > count && last_shown >= count) {
                     home();
-                } else if (bottom + page > count) {
+                } else if (last_shown + page > count) {
                     set(count, count - page + 1, count);
                 } else {
-                    set(choice + page, top + page, bottom + page);
+                    set(choice + page, first_shown + page, last_shown + page);
                 }
                 break;
             case platform::scan::kPgUp:
                 if (choice - page < 1) {
                     end();
-                } else if (top - page < 1) {
+                } else if (first_shown - page < 1) {
                     set(choice - page, 1, page);
                 } else {
-                    set(choice - page, top - page, bottom - page);
+                    set(choice - page, first_shown - page, last_shown - page);
                 }
                 break;
             case platform::scan::kHome:
@@ -205,11 +207,11 @@ struct ListBox {
     // A click turned into the key it stands for, or nothing.
     std::optional<Key> mouse_key() {
         const auto [row, col] = pointer_cell().value_or(CellPoint{1, 1});
-        if (row >= toprow + 2 && row <= botrow && col >= leftcol && col <= rightcol) {
-            const int item = top + (row - toprow - 2);
+        if (row >= title_row + 2 && row <= last_item_row && col >= left_col && col <= right_col) {
+            const int item = first_shown + (row - title_row - 2);
             if (item != choice) {
                 if (!take_mouse_press()) return std::nullopt;
-                set(item, top, bottom);
+                set(item, first_shown, last_shown);
                 if (!take_mouse_press()) return std::nullopt;
             } else if (!take_mouse_press()) {
                 return std::nullopt;
@@ -217,12 +219,12 @@ struct ListBox {
             return Key::character(platform::kEnter);
         }
         if (!take_mouse_press()) return std::nullopt;
-        if (col < leftcol - 1 || col > rightcol + 1) return Key::character(platform::kEsc);
-        if (page < count && row == toprow + 1) {
+        if (col < left_col - 1 || col > right_col + 1) return Key::character(platform::kEsc);
+        if (page < count && row == title_row + 1) {
             return Key::extended(platform::char_at(row, col) == kDownMarker ? platform::scan::kPgDn
                                                                              : platform::scan::kPgUp);
         }
-        if (page < count && row == botrow + 1) {
+        if (page < count && row == last_item_row + 1) {
             return Key::extended(platform::char_at(row, col) == kUpMarker ? platform::scan::kPgUp
                                                                            : platform::scan::kPgDn);
         }
@@ -231,23 +233,23 @@ struct ListBox {
 
     Key next_key() {
         forget_mouse_presses();
-        if (!mouse) return platform::wait_key();
+        if (!has_mouse) return platform::wait_key();
         return platform::wait_key([this] { return mouse_key(); });
     }
 
     void place(std::string_view position) {
         const BoxPlace place = read_position(position, width, PositionReader::list);
         if (const CellPoint* corner = std::get_if<CellPoint>(&place)) {
-            toprow = corner->row;
-            leftcol = corner->col;
+            title_row = corner->row;
+            left_col = corner->col;
         } else {
             const CellPoint centre =
                 quadrant_centre(std::get<Quadrant>(place).number, width, page);
-            toprow = rounded(centre.row - (page + 2) / 2.0L + 0.5L);
-            leftcol = rounded(centre.col - width / 2.0L + 0.5L);
+            title_row = rounded(centre.row - (page + 2) / 2.0L + 0.5L);
+            left_col = rounded(centre.col - width / 2.0L + 0.5L);
         }
-        botrow = toprow + page + 1;
-        rightcol = leftcol + width - 1;
+        last_item_row = title_row + page + 1;
+        right_col = left_col + width - 1;
     }
 };
 
@@ -260,7 +262,7 @@ std::optional<int> choose_from_list(const ListRequest& list) {
 
     ListBox box{.items = list.items, .count = count};
     box.page = std::max(std::min(list.page_size.value_or(count), count), 1);
-    box.mouse = reset_mouse();
+    box.has_mouse = reset_mouse();
     move_pointer_to({1, 1});
     box.pointer_follows = true;
 
@@ -272,18 +274,18 @@ std::optional<int> choose_from_list(const ListRequest& list) {
     box.box_attr = kit_attribute(list.fg, list.bg);
     box.bar_attr = static_cast<std::uint8_t>(((list.fg & 7) << 4) + list.bg);
 
-    show_window({.interior = {box.toprow, box.leftcol, box.botrow, box.rightcol},
+    show_window({.interior = {box.title_row, box.left_col, box.last_item_row, box.right_col},
                  .frame = FrameLines::double_top,
                  .fg = list.fg,
                  .bg = list.bg,
                  .shadow = list.shadow});
 
-    std::string title_row(static_cast<std::size_t>(box.width), ' ');
+    std::string title_text(static_cast<std::size_t>(box.width), ' ');
     const int offset = rounded(box.width / 2.0L - title.size() / 2.0L - 0.5L);
-    title_row.replace(static_cast<std::size_t>(std::max(offset, 0)), title.size(), title);
-    write_cells(title_row, box.toprow, box.leftcol, kit_attribute(list.title_fg, list.title_bg));
+    title_text.replace(static_cast<std::size_t>(std::max(offset, 0)), title.size(), title);
+    write_cells(title_text, box.title_row, box.left_col, kit_attribute(list.title_fg, list.title_bg));
     write_cells(std::string(static_cast<std::size_t>(box.width), static_cast<char>(kSeparator)),
-                box.toprow + 1, box.leftcol, box.box_attr);
+                box.title_row + 1, box.left_col, box.box_attr);
 
     const int start = list.start >= 1 && list.start <= count ? list.start : 1;
     box.set(1, 1, box.page);

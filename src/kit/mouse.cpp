@@ -5,25 +5,25 @@
 namespace kelvaro::kit {
 
 namespace {
-platform::Mouse& m() { return platform::mouse(); }
+platform::Mouse& driver() { return platform::mouse(); }
 }  // namespace
 
 bool reset_mouse() { return platform::reset_mouse(); }
 
 std::optional<CellPoint> pointer_cell() {
-    if (!m().present) return std::nullopt;
-    return CellPoint{m().y / platform::kCellPixels + 1, m().x / platform::kCellPixels + 1};
+    if (!driver().present) return std::nullopt;
+    return CellPoint{driver().y / platform::kCellPixels + 1, driver().x / platform::kCellPixels + 1};
 }
 
 void move_pointer_to(CellPoint cell) {
-    if (m().present) m().point_at(cell.row, cell.col);
+    if (driver().present) driver().point_at(cell.row, cell.col);
 }
 
 Presses take_presses() {
-    if (!m().present) return {};
-    const Presses presses{m().left_presses, m().right_presses};
-    m().left_presses = 0;
-    m().right_presses = 0;
+    if (!driver().present) return {};
+    const Presses presses{driver().left_presses, driver().right_presses};
+    driver().left_presses = 0;
+    driver().right_presses = 0;
     return presses;
 }
 
