@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "kit/beep.hpp"
+#include "kit/glyphs.hpp"
 #include "kit/mouse.hpp"
 #include "kit/position.hpp"
 #include "kit/windows.hpp"
@@ -16,10 +17,6 @@ namespace kelvaro::kit {
 namespace {
 
 using platform::Key;
-
-constexpr std::uint8_t kSeparator = 205;
-constexpr std::uint8_t kUpMarker = 30;
-constexpr std::uint8_t kDownMarker = 31;
 
 int rounded(long double x) {
     const long double n = runtime::nearest(x);
@@ -85,9 +82,9 @@ struct ListBox {
 
         if (page < count) {
             const int col = rounded(left_col + (right_col - left_col) / 2.0L - 3);
-            const std::string marker{' ', static_cast<char>(kUpMarker), ' ',
-                                     static_cast<char>(kSeparator), ' ',
-                                     static_cast<char>(kDownMarker), ' '};
+            const std::string marker{' ', static_cast<char>(kUpTriangle), ' ',
+                                     static_cast<char>(kDoubleRule), ' ',
+                                     static_cast<char>(kDownTriangle), ' '};
             write_cells(marker, title_row + 1, col, box_attr);
             write_cells(marker, last_item_row + 1, col, box_attr);
         }
@@ -221,11 +218,11 @@ struct ListBox {
         if (!take_mouse_press()) return std::nullopt;
         if (col < left_col - 1 || col > right_col + 1) return Key::character(platform::kEsc);
         if (page < count && row == title_row + 1) {
-            return Key::extended(platform::char_at(row, col) == kDownMarker ? platform::scan::kPgDn
+            return Key::extended(platform::char_at(row, col) == kDownTriangle ? platform::scan::kPgDn
                                                                              : platform::scan::kPgUp);
         }
         if (page < count && row == last_item_row + 1) {
-            return Key::extended(platform::char_at(row, col) == kUpMarker ? platform::scan::kPgUp
+            return Key::extended(platform::char_at(row, col) == kUpTriangle ? platform::scan::kPgUp
                                                                            : platform::scan::kPgDn);
         }
         return Key::character(platform::kEsc);
@@ -272,7 +269,7 @@ std::optional<int> choose_from_list(const ListRequest& list) {
     }
     box.place(list.position);
     box.box_attr = kit_attribute(list.fg, list.bg);
-    box.bar_attr = static_cast<std::uint8_t>(((list.fg & 7) << 4) + list.bg);
+    box.bar_attr = kit_attribute(list.bg, list.fg);  // the box's colours swapped
 
     show_window({.interior = {box.title_row, box.left_col, box.last_item_row, box.right_col},
                  .frame = FrameLines::double_top,
@@ -284,7 +281,7 @@ std::optional<int> choose_from_list(const ListRequest& list) {
     const int offset = rounded(box.width / 2.0L - title.size() / 2.0L - 0.5L);
     title_text.replace(static_cast<std::size_t>(std::max(offset, 0)), title.size(), title);
     write_cells(title_text, box.title_row, box.left_col, kit_attribute(list.title_fg, list.title_bg));
-    write_cells(std::string(static_cast<std::size_t>(box.width), static_cast<char>(kSeparator)),
+    write_cells(std::string(static_cast<std::size_t>(box.width), static_cast<char>(kDoubleRule)),
                 box.title_row + 1, box.left_col, box.box_attr);
 
     const int start = list.start >= 1 && list.start <= count ? list.start : 1;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "kit/beep.hpp"
+#include "kit/glyphs.hpp"
 #include "kit/mouse.hpp"
 #include "kit/position.hpp"
 #include "kit/windows.hpp"
@@ -16,8 +17,6 @@ namespace kelvaro::kit {
 
 namespace {
 
-
-constexpr char kDoubleRule = static_cast<char>(205);
 constexpr std::size_t kMinLabelWidth = 8;
 
 struct Palette {
@@ -92,7 +91,7 @@ void draw_box(const Layout& box, std::span<const std::string> shown, const std::
               const Palette& colours) {
     const Rect& in = box.interior;
     show_window({.interior = in, .fg = colours.box.fg, .bg = colours.box.bg, .shadow = true});
-    const std::string rule(static_cast<std::size_t>(box.width), kDoubleRule);
+    const std::string rule(static_cast<std::size_t>(box.width), static_cast<char>(kDoubleRule));
     write_cells(rule, in.top, in.left, kit_attribute(colours.box));
     write_cells(title, in.top + 1, in.left, colours.title);
     write_cells(rule, in.top + 2, in.left, kit_attribute(colours.box));

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "kit/glyphs.hpp"
 #include "platform/machine.hpp"
 #include "platform/screen.hpp"
 #include "runtime/rounding.hpp"
@@ -15,7 +16,7 @@ struct FrameStyle {
     std::uint8_t top_left, horizontal, top_right, vertical, bottom_left, bottom_right;
 };
 
-const std::string kSun(1, '\x0f');
+const std::string kSunText(1, static_cast<char>(kSun));
 
 constexpr std::array<FrameStyle, 5> kFrameStyles{{
     {' ', ' ', ' ', ' ', ' ', ' '},
@@ -24,7 +25,6 @@ constexpr std::array<FrameStyle, 5> kFrameStyles{{
     {214, 196, 183, 186, 211, 189},
     {213, 205, 184, 179, 212, 190},
 }};
-
 
 // One frame of a window around interior columns l..r and rows t..b.
 // A frame value outside the table (only a cast can make one) draws blanks.
@@ -87,12 +87,12 @@ void show_status_line(std::string_view message) {
     const long double len = static_cast<long double>(message.size());
     platform::locate(platform::kStatusRow, runtime::round32(platform::kCentreCol - len / 2 - 3.5L));
     platform::color(kStatusSun);
-    platform::print(kSun + "  ");
+    platform::print(kSunText + "  ");
     platform::color(kStatusMessage);
     platform::print(message);
     platform::print("  ");
     platform::color(kStatusSun);
-    platform::print(kSun);
+    platform::print(kSunText);
     platform::color(kAfterStatus);
 }
 

@@ -9,7 +9,9 @@
 
 namespace kelvaro::kit {
 
-// (bg AND 7) x 16 + fg
+// The attribute the kit writes cells in: the background's three bits above the foreground.
+// Unlike the print colour's attribute, a foreground from 16 up does not blink; it carries into
+// the background's bits.
 constexpr std::uint8_t kit_attribute(int fg, int bg) {
     return static_cast<std::uint8_t>(((bg & 7) << 4) + fg);
 }
