@@ -1,6 +1,7 @@
 #pragma once
 // The game a player names with --game: read and checked before the terminal is taken, and its
-// files counted as in use for the whole run, so that no report is written over one of them.
+// files and the names of its files counted as in use for the whole run, so that no report is
+// written over one of them or takes the place of one.
 
 #include <cstddef>
 #include <filesystem>

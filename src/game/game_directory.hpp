@@ -2,14 +2,23 @@
 // A player's game directory as the program uses it: its ship list and its map, each when the
 // directory holds one. Nothing in the directory is ever written.
 
+#include <array>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "game/ship_list.hpp"
+#include "game/ship_list_files.hpp"
 #include "game/star_map.hpp"
 
 namespace kelvaro::game {
+
+// Every name the program looks for in a game directory, in any letter case, whether the
+// directory holds that file or not.
+inline constexpr std::array<std::string_view, 8> kGameFileNames = {
+    kShipListFiles[0], kShipListFiles[1], kShipListFiles[2], kShipListFiles[3],
+    kShipListFiles[4], kRaceNameFile,     kMapPositionFile,  kMapNameFile};
 
 struct GameDirectory {
     std::filesystem::path path;

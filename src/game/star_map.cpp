@@ -13,8 +13,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kXyRecordSize = 6;
-constexpr std::string_view kPositionFile = "xyplan.dat";
-constexpr std::string_view kNameFile = "planet.nm";
 
 std::vector<std::uint8_t> read_exact(const fs::path& dir, std::string_view name,
                                      std::size_t size, std::string_view what,
@@ -37,9 +35,9 @@ std::vector<std::uint8_t> read_exact(const fs::path& dir, std::string_view name,
 StarMap decode(const fs::path& dir, std::vector<fs::path>& files_read) {
     check_game_directory(dir);
     const auto xy =
-        read_exact(dir, kPositionFile, kMapPlanets * kXyRecordSize, "map records", files_read);
+        read_exact(dir, kMapPositionFile, kMapPlanets * kXyRecordSize, "map records", files_read);
     const auto nm =
-        read_exact(dir, kNameFile, kMapPlanets * kPlanetNameSize, "planet names", files_read);
+        read_exact(dir, kMapNameFile, kMapPlanets * kPlanetNameSize, "planet names", files_read);
     StarMap map(kMapPlanets);
     for (std::size_t i = 0; i < map.size(); ++i) {
         MapPlanet& p = map[i];
@@ -58,7 +56,7 @@ StarMap read_star_map(const fs::path& dir) {
 }
 
 std::optional<StarMap> find_star_map(const fs::path& dir, std::vector<fs::path>& files_read) {
-    if (!find_ignoring_case(dir, kPositionFile) && !find_ignoring_case(dir, kNameFile)) {
+    if (!find_ignoring_case(dir, kMapPositionFile) && !find_ignoring_case(dir, kMapNameFile)) {
         return std::nullopt;
     }
     return decode(dir, files_read);

@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace kelvaro::game {
 
+inline constexpr std::string_view kMapPositionFile = "xyplan.dat";
+inline constexpr std::string_view kMapNameFile = "planet.nm";
 inline constexpr int kMapPlanets = 500;
 inline constexpr std::size_t kPlanetNameSize = 20;
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 #include <vector>
 
@@ -11,9 +12,15 @@ namespace kelvaro::runtime {
 namespace {
 
 // One entry per note: the same file may be noted by two readers at once.
-std::vector<FileIdentity>& files_in_use() {
-    static std::vector<FileIdentity> files;
+std::vector<InUseEntry>& files_in_use() {
+    static std::vector<InUseEntry> files;
     return files;
+}
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
 }
 
 }  // namespace
@@ -24,24 +31,24 @@ std::optional<FileIdentity> identity_of(const std::filesystem::path& path) {
     return FileIdentity{st.st_dev, st.st_ino};
 }
 
-FileInUse::FileInUse(FileIdentity file) : file_(file) { files_in_use().push_back(file); }
+FileInUse::FileInUse(InUseEntry entry) : entry_(entry) { files_in_use().push_back(std::move(entry)); }
 
-FileInUse::FileInUse(FileInUse&& other) noexcept : file_(std::exchange(other.file_, std::nullopt)) {}
+FileInUse::FileInUse(FileInUse&& other) noexcept : entry_(std::exchange(other.entry_, std::nullopt)) {}
 
 FileInUse& FileInUse::operator=(FileInUse&& other) noexcept {
     if (this != &other) {
         release();
-        file_ = std::exchange(other.file_, std::nullopt);
+        entry_ = std::exchange(other.entry_, std::nullopt);
     }
     return *this;
 }
 
 void FileInUse::release() {
-    if (!file_) return;
+    if (!entry_) return;
     auto& files = files_in_use();
-    auto it = std::find(files.begin(), files.end(), *file_);
+    auto it = std::find(files.begin(), files.end(), *entry_);
     if (it != files.end()) files.erase(it);
-    file_.reset();
+    entry_.reset();
 }
 
 FileInUse note_file_in_use(int fd) {
@@ -55,9 +62,24 @@ FileInUse note_file_in_use(const std::filesystem::path& path) {
     return {};
 }
 
+FileInUse note_name_in_use(const std::filesystem::path& directory, std::string_view name) {
+    if (auto dir = identity_of(directory)) return FileInUse(InUseEntry{*dir, lower(name)});
+    return {};
+}
+
 bool is_file_in_use(FileIdentity file) {
     const auto& files = files_in_use();
-    return std::find(files.begin(), files.end(), file) != files.end();
+    return std::find(files.begin(), files.end(), InUseEntry{file, {}}) != files.end();
+}
+
+bool is_name_in_use(const std::filesystem::path& path) {
+    const std::string name = path.filename().string();
+    if (name.empty()) return false;
+    const std::filesystem::path parent = path.parent_path();
+    const auto dir = identity_of(parent.empty() ? std::filesystem::path(".") : parent);
+    if (!dir) return false;
+    const auto& files = files_in_use();
+    return std::find(files.begin(), files.end(), InUseEntry{*dir, lower(name)}) != files.end();
 }
 
 }  // namespace kelvaro::runtime

@@ -37,9 +37,12 @@ ReportFileChannel::ReportFileChannel(std::string_view name) : name_(file_system_
         fail(error);
     }
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-        // The next read of such a file would find the report instead of what it held.
-        if (is_file_in_use({st.st_dev, st.st_ino})) throw ChannelError(kFileInUse);
+    const bool regular = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    // The next read of such a file would find the report instead of what it held.
+    if (regular && is_file_in_use({st.st_dev, st.st_ino})) throw ChannelError(kFileInUse);
+    // ... and a file of such a name would be read in place of the one the program reads there.
+    if (is_name_in_use(target)) throw ChannelError(kNameInUse);
+    if (regular) {
         open_replacement(target, st);
     } else {
         open_direct();

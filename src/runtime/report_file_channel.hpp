@@ -19,6 +19,8 @@ namespace kelvaro::runtime {
 
 // The reason given for a report over a file the program is reading.
 inline constexpr const char* kFileInUse = "The program is reading this file";
+// ... and over a name the program looks for in a directory, such as a game's files.
+inline constexpr const char* kNameInUse = "The program reads a file of this name";
 
 class ReportFileChannel : public ReportChannel {
 public:

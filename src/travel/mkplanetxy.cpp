@@ -6,8 +6,10 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <string_view>
 #include <system_error>
 
+#include "game/game_directory.hpp"
 #include "game/game_files.hpp"
 #include "game/star_map.hpp"
 #include "runtime/file_replacement.hpp"
@@ -87,6 +89,9 @@ void write_planet_file(const fs::path& output, const std::vector<PlanetRecord>& 
             throw MkPlanetXyError(quoted(output) + " is one of the game files it is made from");
         }
     }
+    if (runtime::is_name_in_use(target)) {
+        throw MkPlanetXyError(quoted(output) + " has the name of one of the game's files");
+    }
     try {
         if (replacing) runtime::require_writable(target);
         runtime::FileReplacement file(target, replacing ? &st : nullptr);
@@ -107,6 +112,12 @@ std::size_t convert_game_directory(const fs::path& game_dir, const fs::path& out
     std::vector<runtime::FileIdentity> sources;
     for (const fs::path& file : map.files_read) {
         if (auto identity = runtime::identity_of(file)) sources.push_back(*identity);
+    }
+    // The game is read by name in any letter case: a new xyplan.dat beside its XYPLAN.DAT would
+    // be read as its map from then on.
+    std::vector<runtime::FileInUse> names;
+    for (std::string_view name : game::kGameFileNames) {
+        names.push_back(runtime::note_name_in_use(game_dir, name));
     }
     write_planet_file(output, map.records, force, sources);
     return map.records.size();

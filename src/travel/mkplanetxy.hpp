@@ -23,7 +23,7 @@ std::vector<PlanetRecord> read_game_map(const std::filesystem::path& game_dir);
 // Writes the records to output through a temporary file beside it, put in place once complete,
 // so a failure never leaves a half-written planet file. An existing output is only replaced
 // when force is set, and only when it is a regular file (a link is followed to one) that we may
-// write and that is none of the sources.
+// write and that is none of the sources. A name in use (runtime/files_in_use) is never taken.
 void write_planet_file(const std::filesystem::path& output,
                        const std::vector<PlanetRecord>& records, bool force,
                        const std::vector<runtime::FileIdentity>& sources = {});

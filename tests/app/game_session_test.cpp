@@ -55,5 +55,22 @@ TEST(GameSession, TheGamesFilesAreInUseForTheRun) {
     EXPECT_FALSE(in_use("hullspec.dat"));
 }
 
+// The game is read by name in any letter case, so its names are taken as well: those of files
+// it holds in another case and those of files it does not hold.
+TEST(GameSession, TheGamesFileNamesAreInUseInAnyCase) {
+    testing::TempDir temp;
+    testing::copy_standard_game(temp.path());
+    fs::rename(temp / "xyplan.dat", temp / "XYPLAN.DAT");
+    fs::remove(temp / "race.nm");
+    {
+        const GameSession session = open_game(temp.path());
+        for (const char* name : {"xyplan.dat", "Xyplan.Dat", "race.nm", "RACE.NM", "HULLSPEC.DAT"}) {
+            EXPECT_TRUE(runtime::is_name_in_use(temp / name)) << name;
+        }
+        EXPECT_FALSE(runtime::is_name_in_use(temp / "planetxy.dat"));
+    }
+    EXPECT_FALSE(runtime::is_name_in_use(temp / "xyplan.dat"));
+}
+
 }  // namespace
 }  // namespace kelvaro::app

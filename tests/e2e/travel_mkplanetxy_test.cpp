@@ -104,6 +104,11 @@ TEST_F(Mkplanetxy, ExplainsFailures) {
          "kelvaro-mkplanetxy: cannot write 'no/such/dir.dat': No such file or directory\n"},
         {{"-f", "-o", "GAME/XYPLAN.DAT", "GAME"}, 1,
          "kelvaro-mkplanetxy: 'GAME/XYPLAN.DAT' is one of the game files it is made from\n"},
+        // Beside XYPLAN.DAT, a new xyplan.dat would be read as the game's map from then on.
+        {{"-o", "GAME/xyplan.dat", "GAME"}, 1,
+         "kelvaro-mkplanetxy: 'GAME/xyplan.dat' has the name of one of the game's files\n"},
+        {{"-o", "GAME/Race.nm", "GAME"}, 1,
+         "kelvaro-mkplanetxy: 'GAME/Race.nm' has the name of one of the game's files\n"},
     };
     for (const auto& c : cases) {
         ToolRun run = run_tool(dir, c.args);
@@ -112,6 +117,8 @@ TEST_F(Mkplanetxy, ExplainsFailures) {
         EXPECT_EQ(run.out, "");
     }
     EXPECT_FALSE(fs::exists(dir / "planetxy.dat"));
+    EXPECT_FALSE(fs::exists(dir / "GAME" / "xyplan.dat"));
+    EXPECT_FALSE(fs::exists(dir / "GAME" / "Race.nm"));
     EXPECT_EQ(fs::file_size(dir / "GAME" / "XYPLAN.DAT"), 3000u);
 }
 

@@ -79,6 +79,29 @@ TEST_F(ReportFileTrouble, AFileTheProgramReadsIsNotReplacedUnderAnyOfItsNames) {
     EXPECT_EQ(testing::read_file(map), kReport);
 }
 
+// A directory read by name in any letter case: no report brings a second file of a name in use
+// into it, however the name is written or the directory reached.
+TEST_F(ReportFileTrouble, ANameInUseIsNotTakenInAnyLetterCase) {
+    const fs::path game = dir / "game";
+    fs::create_directory(game);
+    write_bytes(game / "XYPLAN.DAT", kOld);
+    fs::create_directory_symlink("game", dir / "game-link");
+    {
+        FileInUse map = note_name_in_use(game, "xyplan.dat");
+        FileInUse names = note_name_in_use(game, "planet.nm");
+        for (const fs::path& name : {game / "xyplan.dat", game / "XyPlan.Dat", game / "PLANET.NM",
+                                     dir / "game-link" / "xyplan.dat"}) {
+            EXPECT_EQ(report_to(name), kNameInUse) << name;
+        }
+        EXPECT_EQ(entries(game), std::vector<std::string>{"XYPLAN.DAT"});
+        EXPECT_EQ(testing::read_file(game / "XYPLAN.DAT"), kOld);
+        // Any other name in the directory, and the same name elsewhere, may be written.
+        EXPECT_EQ(report_to(game / "report.txt"), "");
+        EXPECT_EQ(report_to(dir / "xyplan.dat"), "");
+    }
+    EXPECT_EQ(report_to(game / "planet.nm"), "");
+}
+
 // Where the directory allows no file beside the old one, the old one is written over. The
 // size limit stops any write past 8 bytes, as a full disk would stop it part-way.
 TEST_F(ReportFileTrouble, AnInPlaceRewriteThatCannotBeCompletedChangesNothing) {
