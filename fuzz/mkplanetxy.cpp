@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<travel::PlanetRecord> records;
     try {
         records = travel::read_game_map(game);
-    } catch (const travel::MkPlanetXyError& e) {
+    } catch (const travel::MkplanetxyError& e) {
         check(!complete, "a complete game directory was refused");
         check(std::strlen(e.what()) > 0, "a refusal without a message");
         return 0;
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (existing) write_file(output, before);
     try {
         travel::write_planet_file(output, records, how & 128);
-    } catch (const travel::MkPlanetXyError&) {
+    } catch (const travel::MkplanetxyError&) {
         check(existing && !(how & 128), "a planet file that could be written was refused");
         check(read_file(output) == before, "a refused planet file was changed");
         return 0;

@@ -23,11 +23,11 @@ namespace {
 using game::quoted;
 
 [[noreturn]] void throw_exists(const fs::path& output) {
-    throw MkPlanetXyError(quoted(output) + " already exists; give --force to replace it");
+    throw MkplanetxyError(quoted(output) + " already exists; give --force to replace it");
 }
 
 [[noreturn]] void cannot_write(const fs::path& output, int error) {
-    throw MkPlanetXyError("cannot write " + quoted(output) + ": " + std::strerror(error));
+    throw MkplanetxyError("cannot write " + quoted(output) + ": " + std::strerror(error));
 }
 
 std::string encoded(const std::vector<PlanetRecord>& records) {
@@ -54,7 +54,7 @@ GameMap read_game_files(const fs::path& game_dir) {
         if (!map) map = game::read_star_map(game_dir);
         for (const game::MapPlanet& p : *map) result.records.push_back({p.name, p.x, p.y});
     } catch (const game::GameFileError& e) {
-        throw MkPlanetXyError(e.what());
+        throw MkplanetxyError(e.what());
     }
     return result;
 }
@@ -81,16 +81,16 @@ void write_planet_file(const fs::path& output, const std::vector<PlanetRecord>& 
         // Only a plain file is replaced: a FIFO or a device (as root, /dev/full) stays what it is.
         if (S_ISDIR(st.st_mode)) cannot_write(output, EISDIR);
         if (!S_ISREG(st.st_mode)) {
-            throw MkPlanetXyError(quoted(output) +
+            throw MkplanetxyError(quoted(output) +
                                   " is not a regular file; --force replaces only regular files");
         }
         const runtime::FileIdentity existing{st.st_dev, st.st_ino};
         if (std::find(sources.begin(), sources.end(), existing) != sources.end()) {
-            throw MkPlanetXyError(quoted(output) + " is one of the game files it is made from");
+            throw MkplanetxyError(quoted(output) + " is one of the game files it is made from");
         }
     }
     if (runtime::is_name_in_use(target)) {
-        throw MkPlanetXyError(quoted(output) + " has the name of one of the game's files");
+        throw MkplanetxyError(quoted(output) + " has the name of one of the game's files");
     }
     try {
         if (replacing) runtime::require_writable(target);

@@ -13,7 +13,7 @@
 namespace kelvaro::travel {
 
 // Every failure of the tool, with a message fit for the user.
-struct MkPlanetXyError : std::runtime_error {
+struct MkplanetxyError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 

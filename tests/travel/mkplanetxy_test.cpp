@@ -18,7 +18,7 @@ using namespace kelvaro::travel::testing;
 std::string error_of(const std::function<void()>& action) {
     try {
         action();
-    } catch (const MkPlanetXyError& e) {
+    } catch (const MkplanetxyError& e) {
         return e.what();
     }
     return "";
@@ -32,7 +32,7 @@ bool only_entries(const fs::path& dir, std::vector<std::string> names) {
     return seen == names;
 }
 
-TEST(MkPlanetXy, BuildsThePlanetFileFromAGameDirectory) {
+TEST(Mkplanetxy, BuildsThePlanetFileFromAGameDirectory) {
     TempDir dir;
     write_game_files(dir.path(), kStandardMap);
     write_planet_file(dir / "planetxy.dat", read_game_map(dir.path()), false);
@@ -53,7 +53,7 @@ TEST(MkPlanetXy, BuildsThePlanetFileFromAGameDirectory) {
     EXPECT_TRUE(only_entries(dir.path(), {"planet.nm", "planetxy.dat", "xyplan.dat"}));
 }
 
-TEST(MkPlanetXy, FindsGameFilesWhateverTheirCase) {
+TEST(Mkplanetxy, FindsGameFilesWhateverTheirCase) {
     TempDir dir;
     write_game_files(dir.path(), kStandardMap, "XYPLAN.DAT", "Planet.Nm");
     auto records = read_game_map(dir.path());
@@ -65,7 +65,7 @@ TEST(MkPlanetXy, FindsGameFilesWhateverTheirCase) {
     EXPECT_EQ(read_game_map(dir.path())[0].x, 1111);
 }
 
-TEST(MkPlanetXy, RefusesBadGameDirectories) {
+TEST(Mkplanetxy, RefusesBadGameDirectories) {
     TempDir dir;
     write_bytes(dir / "plain-file", {1, 2, 3});
     EXPECT_EQ(error_of([&] { read_game_map(dir / "nowhere"); }),
@@ -102,7 +102,7 @@ TEST(MkPlanetXy, RefusesBadGameDirectories) {
                   "' holds 3006 bytes, not the 3000 of 500 map records");
 }
 
-TEST(MkPlanetXy, ReplacesAnExistingFileOnlyWhenForced) {
+TEST(Mkplanetxy, ReplacesAnExistingFileOnlyWhenForced) {
     TempDir dir;
     write_game_files(dir.path(), kStandardMap);
     auto records = read_game_map(dir.path());
@@ -118,7 +118,7 @@ TEST(MkPlanetXy, ReplacesAnExistingFileOnlyWhenForced) {
     EXPECT_TRUE(only_entries(dir.path(), {"planet.nm", "planetxy.dat", "xyplan.dat"}));
 }
 
-TEST(MkPlanetXy, SaysWhenItCannotWriteTheOutput) {
+TEST(Mkplanetxy, SaysWhenItCannotWriteTheOutput) {
     TempDir dir;
     write_game_files(dir.path(), kStandardMap);
     auto records = read_game_map(dir.path());
@@ -136,7 +136,7 @@ TEST(MkPlanetXy, SaysWhenItCannotWriteTheOutput) {
 
 // Game files that are not plain files: a FIFO would block the reading for ever, /dev/zero
 // would never end, and a huge file is not read to find out that it is too long.
-TEST(MkPlanetXy, ReadsOnlyPlainGameFilesAndNoMoreOfThemThanItNeeds) {
+TEST(Mkplanetxy, ReadsOnlyPlainGameFilesAndNoMoreOfThemThanItNeeds) {
     TempDir dir;
     const fs::path xy = dir / "xyplan.dat";
     const std::string quoted_xy = "'" + xy.string() + "'";
@@ -163,7 +163,7 @@ TEST(MkPlanetXy, ReadsOnlyPlainGameFilesAndNoMoreOfThemThanItNeeds) {
 }
 
 // What stands at the output decides what --force may do with it.
-TEST(MkPlanetXy, ForceReplacesOnlyAPlainFileThatIsNotOneOfItsInputs) {
+TEST(Mkplanetxy, ForceReplacesOnlyAPlainFileThatIsNotOneOfItsInputs) {
     TempDir dir;
     write_game_files(dir.path(), kStandardMap);
     const std::string map_before = read_file(dir / "xyplan.dat");
@@ -220,7 +220,7 @@ TEST(MkPlanetXy, ForceReplacesOnlyAPlainFileThatIsNotOneOfItsInputs) {
 }
 
 // The temporary beside the output has a name of its own that must also fit in 255 bytes.
-TEST(MkPlanetXy, WritesAnOutputWhoseNameIsAsLongAsNamesMayBe) {
+TEST(Mkplanetxy, WritesAnOutputWhoseNameIsAsLongAsNamesMayBe) {
     TempDir dir;
     write_game_files(dir.path(), kStandardMap);
     const std::string name(250, 'p');
@@ -230,7 +230,7 @@ TEST(MkPlanetXy, WritesAnOutputWhoseNameIsAsLongAsNamesMayBe) {
 }
 
 // Run as root: a link that another user planted in a shared directory is not written through.
-TEST(MkPlanetXy, RootDoesNotWriteThroughAnotherUsersLinkInASharedDirectory) {
+TEST(Mkplanetxy, RootDoesNotWriteThroughAnotherUsersLinkInASharedDirectory) {
     if (::geteuid() != 0) GTEST_SKIP() << "the rule only matters to root";
     TempDir dir;
     write_game_files(dir.path(), kStandardMap);
