@@ -5,23 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
+
+#include "runtime/text_value.hpp"
 
 namespace kelvaro::game {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-}  // namespace
 
 std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
@@ -37,12 +28,12 @@ void check_game_directory(const fs::path& dir) {
 std::optional<fs::path> find_ignoring_case(const fs::path& dir, std::string_view name) {
     std::error_code ec;
     std::optional<fs::path> found;
-    const std::string wanted = lower(name);
+    const std::string wanted = runtime::lower_case(name);
     fs::directory_iterator entries(dir, ec);
     if (ec) throw GameFileError("cannot read " + quoted(dir) + ": " + ec.message());
     for (const auto& entry : entries) {
         std::string entry_name = entry.path().filename().string();
-        if (lower(entry_name) != wanted) continue;
+        if (runtime::lower_case(entry_name) != wanted) continue;
         if (entry_name == name) return entry.path();
         // Directory order is arbitrary; take the smallest name so a run is repeatable.
         if (!found || entry.path() < *found) found = entry.path();

@@ -3,9 +3,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 #include <vector>
+
+#include "runtime/text_value.hpp"
 
 namespace kelvaro::runtime {
 
@@ -15,12 +16,6 @@ namespace {
 std::vector<InUseEntry>& files_in_use() {
     static std::vector<InUseEntry> files;
     return files;
-}
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
 }
 
 }  // namespace
@@ -63,7 +58,7 @@ FileInUse note_file_in_use(const std::filesystem::path& path) {
 }
 
 FileInUse note_name_in_use(const std::filesystem::path& directory, std::string_view name) {
-    if (auto dir = identity_of(directory)) return FileInUse(InUseEntry{*dir, lower(name)});
+    if (auto dir = identity_of(directory)) return FileInUse(InUseEntry{*dir, lower_case(name)});
     return {};
 }
 
@@ -79,7 +74,7 @@ bool is_name_in_use(const std::filesystem::path& path) {
     const auto dir = identity_of(parent.empty() ? std::filesystem::path(".") : parent);
     if (!dir) return false;
     const auto& files = files_in_use();
-    return std::find(files.begin(), files.end(), InUseEntry{*dir, lower(name)}) != files.end();
+    return std::find(files.begin(), files.end(), InUseEntry{*dir, lower_case(name)}) != files.end();
 }
 
 }  // namespace kelvaro::runtime

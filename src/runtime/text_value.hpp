@@ -1,13 +1,19 @@
 #pragma once
-// Reading a text: without the blanks around it, and as the number it begins with.
+// Reading a text: without the blanks around it, with its letter case folded, and as the number
+// it begins with.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace kelvaro::runtime {
 
 // The text without the blanks (spaces and tabs) at either end.
 std::string_view trim_blanks(std::string_view text);
+
+// The text with its letters in lower case, as the C library's tolower has them: one folding for
+// every comparison of names that ignores case, so that they all agree.
+std::string lower_case(std::string_view text);
 
 // Length of the number at the start of text (sign, digits, point, exponent), 0 when there is
 // none. Leading blanks are not skipped here.
