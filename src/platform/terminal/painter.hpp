@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/screen.hpp"
+
 namespace kelvaro::platform::terminal {
 
 // How a cell looks on the terminal: terminal colour numbers (-1 for the terminal's own) and the
@@ -101,8 +103,9 @@ private:
     std::string ansi_params(const Look& look) const;
 
     Sequences seq_;
-    int term_rows_ = 25;
-    int term_cols_ = 80;
+    // Until told otherwise, the terminal is the screen's size.
+    int term_rows_ = kRows;
+    int term_cols_ = kCols;
     // Where the terminal's cursor stands; 0 when unknown.
     int row_ = 0;
     int col_ = 0;

@@ -124,7 +124,8 @@ TerminalBackend::TerminalBackend() {
     }
     active_ = true;
     // Esc alone must answer at once; ESCDELAY in the environment (read by curses) wins.
-    if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
+    constexpr int kEscDelayMs = 25;
+    if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscDelayMs);
     keypad(stdscr, TRUE);
     nodelay(stdscr, TRUE);
     for (const auto& [seq, code] : kExtraKeys) {
