@@ -4,9 +4,12 @@
 #include <string>
 
 #include "kit/palette.hpp"
+#include "kit/query.hpp"
 #include "platform/machine.hpp"
 
 namespace kelvaro::dialogues {
+
+namespace {
 
 kit::YesNo ask_another_pass(std::string_view question, kit::YesNo last_reply) {
     const std::array<std::string, 1> lines{std::string(question)};
@@ -18,6 +21,17 @@ kit::YesNo ask_another_pass(std::string_view question, kit::YesNo last_reply) {
         platform::cls();
     }
     return reply;
+}
+
+}  // namespace
+
+void repeat_passes(std::string_view question, const std::function<int(int last_choice)>& pass) {
+    int choice = 0;
+    kit::YesNo another = kit::YesNo::no;
+    do {
+        choice = pass(choice);
+        another = ask_another_pass(question, another);
+    } while (another == kit::YesNo::yes);
 }
 
 }  // namespace kelvaro::dialogues

@@ -210,12 +210,8 @@ int price_one_ship(const game::ShipList& ships, int last_choice) {
 void ship_builder() { ship_builder(builtin_ship_list()); }
 
 void ship_builder(const game::ShipList& ships) {
-    int choice = 0;
-    kit::YesNo another = kit::YesNo::no;
-    do {
-        choice = price_one_ship(ships, choice);
-        another = dialogues::ask_another_pass("Check Another Ship ?", another);
-    } while (another == kit::YesNo::yes);
+    dialogues::repeat_passes("Check Another Ship ?",
+                             [&](int last_choice) { return price_one_ship(ships, last_choice); });
 }
 
 }  // namespace kelvaro::ships
