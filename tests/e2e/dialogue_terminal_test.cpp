@@ -67,6 +67,19 @@ TEST(DialogueTerminal, KeysThatEndTheProgramGiveTheTerminalBack) {
     }
 }
 
+// Under the C locale a UTF-8 terminal still sends its letters as several bytes each, which
+// are no character here: they alone are dropped, and whatever was typed or pasted with them stays.
+TEST(DialogueTerminal, BytesThatAreNoCharacterInTheLocaleLoseNothingTypedWithThem) {
+    Options o;
+    o.env = {{"LC_ALL", "C"}, {"LANG", "C"}};
+    PtySession s(o);
+    open_tax(s);
+    s.send("1\xC3\xBC" "2\xE2\x82\xAC" "3");
+    ASSERT_TRUE(s.wait_for_text(5, kTaxCol, "123")) << s.screen_text();
+    s.send("4");
+    ASSERT_TRUE(s.wait_for_text(5, kTaxCol, "1234 ")) << s.screen_text();
+}
+
 TEST(DialogueTerminal, ATypedLineSurvivesAResizeAndKeysTypedWhileTooSmallAreDropped) {
     PtySession s;
     open_tax(s);

@@ -12,6 +12,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -93,6 +94,16 @@ public:
     WaitingFlag& operator=(const WaitingFlag&) = delete;
 };
 
+// Whether the locale reads the bytes above 127 as characters: every 8-bit character set and
+// UTF-8 do, the C locale's ASCII does not.
+bool high_bytes_are_characters() {
+    if (MB_CUR_MAX > 1) return true;
+    const char byte = static_cast<char>(0xE9);
+    wchar_t wc = 0;
+    std::mbstate_t state{};
+    return std::mbrtowc(&wc, &byte, 1, &state) == 1;
+}
+
 }  // namespace
 
 TerminalBackend::TerminalBackend() {
@@ -101,6 +112,7 @@ TerminalBackend::TerminalBackend() {
     // whatever the locale says (a decimal comma would garble every report).
     std::setlocale(LC_NUMERIC, "C");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    ascii_input_ = !high_bytes_are_characters();
     install_signal_handlers();
     const auto refuse = [] {
         remove_signal_handlers();
@@ -128,6 +140,9 @@ TerminalBackend::TerminalBackend() {
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscDelayMs);
     keypad(stdscr, TRUE);
     nodelay(stdscr, TRUE);
+    // Eight bits a byte: curses, whose own output goes nowhere, would otherwise judge from that
+    // and cut the top bit off every byte it reads.
+    meta(stdscr, TRUE);
     for (const auto& [seq, code] : kExtraKeys) {
         if (key_defined(seq) == 0) define_key(seq, code);
     }
@@ -362,8 +377,19 @@ void TerminalBackend::read_input() {
     // so nothing is left behind in curses' own buffer when the wait goes to sleep.
     for (;;) {
         wint_t wc = 0;
-        const int r = get_wch(&wc);
-        if (r == ERR) break;
+        int r = OK;
+        if (ascii_input_) {
+            // Byte by byte: curses would take a byte that is no character here, and everything
+            // read after it, as one broken character and drop them all.
+            const int c = getch();
+            if (c == ERR) break;
+            if (c >= KEY_MIN) r = KEY_CODE_YES;
+            else if (c >= 0x80) continue;  // part of a letter this locale has no code for
+            wc = static_cast<wint_t>(c);
+        } else {
+            r = get_wch(&wc);
+            if (r == ERR) break;
+        }
         std::optional<Key> key;
         if (r == KEY_CODE_YES) {
             if (wc == KEY_MOUSE) {

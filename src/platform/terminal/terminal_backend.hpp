@@ -65,6 +65,7 @@ private:
     bool active_ = false;
     bool entered_ = false;  // the terminal has been put into the program's modes
     bool utf8_ = true;
+    bool ascii_input_ = false;  // the locale has no character for a byte above 127
     bool mouse_ = false;
     bool too_small_ = false;
     bool suspended_ = false;  // stopped by Ctrl-Z and not yet given the terminal back
