@@ -217,6 +217,9 @@ void print_document(std::string_view document, std::chrono::milliseconds limit,
     ::sigprocmask(SIG_SETMASK, &before, nullptr);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
+    // No lp on the PATH: the printing system's client is not installed, which says more than
+    // the bare "No such file or directory".
+    if (spawned == ENOENT) throw ChannelError("lp is not installed (it comes with cups-client)");
     if (spawned != 0) throw ChannelError(std::string("lp: ") + std::strerror(spawned));
 
     LpProcess process(pid);

@@ -252,7 +252,9 @@ TEST_F(ReportFile, PrinterThatIsNotThereIsReportedWithLpsReason) {
         ScopedEnv path("PATH", dir.c_str());
         auto channel = ReportChannel::open("lpt1");
         send(*channel);
-        EXPECT_EQ(reason_of([&] { channel->close(); }), "lp: No such file or directory");
+        // Said as what is missing and where it comes from, not as a bare "No such file".
+        EXPECT_EQ(reason_of([&] { channel->close(); }),
+                  "lp is not installed (it comes with cups-client)");
     }
 }
 
