@@ -58,7 +58,7 @@ void ask_planet(TaxInputs& in) {
 
 void tax_calculator() {
     const auto government_list = names_of(governments);
-    const auto race_list = names_of(races);
+    const auto race_list = names_of(native_races);
 
     // Every list of the calculator opens on the item chosen in the one before, pass after pass.
     dialogues::run_passes(kPassFrame, [&](int last_choice) {

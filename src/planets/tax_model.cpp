@@ -19,7 +19,7 @@ const std::array<Government, 9> governments = {{
     {"Unity"},
 }};
 
-const std::array<Race, 9> races = {{
+const std::array<NativeRace, 9> native_races = {{
     {"Humanoid", 1, false},
     {"Bovinoid", 1, true},
     {"Reptilian", 1, false},
@@ -73,7 +73,7 @@ std::optional<TaxFigures> tax_figures(const TaxInputs& in) {
         if (!tax) return std::nullopt;
         base = static_cast<Wide>(*tax) * 100;
     } else {
-        const Race& race = races.at(static_cast<std::size_t>(in.race - 1));
+        const NativeRace& race = native_races.at(static_cast<std::size_t>(in.race - 1));
         const float factor = government_factor(in.government);
 
         if (race.extra_supplies) {
@@ -123,8 +123,8 @@ bool tax_answers_fit(float rate, float natives, float colonists) {
     int worst_government = 1, worst_race = 1;
     for (int k = 1; k <= 9; ++k) {
         if (government_factor(k) > government_factor(worst_government)) worst_government = k;
-        if (races[static_cast<std::size_t>(k - 1)].tax_multiplier >
-            races[static_cast<std::size_t>(worst_race - 1)].tax_multiplier) {
+        if (native_races[static_cast<std::size_t>(k - 1)].tax_multiplier >
+            native_races[static_cast<std::size_t>(worst_race - 1)].tax_multiplier) {
             worst_race = k;
         }
     }

@@ -13,7 +13,7 @@ struct Government {
     std::string_view name;
 };
 
-struct Race {
+struct NativeRace {
     std::string_view name;
     std::int32_t tax_multiplier;
     bool extra_supplies;
@@ -21,7 +21,7 @@ struct Race {
 
 // In menu order: menu number k is element k - 1.
 extern const std::array<Government, 9> governments;
-extern const std::array<Race, 9> races;
+extern const std::array<NativeRace, 9> native_races;
 
 // The government factor of menu number k (1 to 9): k times the single-precision 0.2, stored in
 // single precision.

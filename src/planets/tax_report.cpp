@@ -20,7 +20,7 @@ runtime::ReportLines tax_report(const TaxInputs& in, const TaxFigures& f) {
     using runtime::picture;
 
     const bool natives = in.natives > 0;
-    const std::string race(natives ? races.at(static_cast<std::size_t>(in.race - 1)).name : "");
+    const std::string race(natives ? native_races.at(static_cast<std::size_t>(in.race - 1)).name : "");
     const std::string government(natives ? governments.at(static_cast<std::size_t>(in.government - 1)).name : "");
 
     runtime::ReportLines lines;

@@ -91,9 +91,9 @@ TEST(TaxModel, GovernmentFactorsAreSinglePrecisionMultiplesOfOneFifth) {
 
 TEST(TaxModel, TablesKeepTheirSpelling) {
     EXPECT_EQ(governments[4].name, "Fuedal");
-    EXPECT_EQ(races[7].name, "ghipsoidal");
-    for (std::size_t i = 0; i < races.size(); ++i) {
-        EXPECT_EQ(races[i].extra_supplies, i == 1) << races[i].name;
+    EXPECT_EQ(native_races[7].name, "ghipsoidal");
+    for (std::size_t i = 0; i < native_races.size(); ++i) {
+        EXPECT_EQ(native_races[i].extra_supplies, i == 1) << native_races[i].name;
     }
 }
 
