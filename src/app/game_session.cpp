@@ -6,6 +6,7 @@
 
 #include "platform/cp437.hpp"
 #include "platform/utf8.hpp"
+#include "runtime/text_value.hpp"
 
 namespace kelvaro::app {
 
@@ -14,7 +15,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kPrefix = "Game: ";
-constexpr std::string_view kCut = "...";
 
 // A file name's UTF-8 as screen codes; a byte that starts no character, or a character code
 // page 437 has no glyph for, shows as "?".
@@ -51,9 +51,7 @@ std::string game_notice(const fs::path& dir, std::size_t width) {
     std::string name = shown.string();
     while (name.size() > 1 && name.back() == '/') name.pop_back();
     name = screen_codes(name);
-    const std::size_t room = width - kPrefix.size();
-    if (name.size() > room) name = std::string(kCut) + name.substr(name.size() - (room - kCut.size()));
-    return std::string(kPrefix) + name;
+    return std::string(kPrefix) + runtime::keep_end(name, width - kPrefix.size());
 }
 
 }  // namespace kelvaro::app

@@ -13,6 +13,7 @@
 #include "runtime/line_input.hpp"
 #include "runtime/report_channel.hpp"
 #include "runtime/report_channel_text.hpp"
+#include "runtime/text_value.hpp"
 #include "dialogues/error_alert.hpp"
 
 namespace kelvaro::dialogues {
@@ -25,10 +26,7 @@ const std::array<std::string, 3> kDestinations = {"Screen...", "Printer..", "Fil
 constexpr std::size_t kAlertWidth = 60;
 
 // Long texts keep their end, where a file name or the gist of a message is.
-std::string fitted(std::string text) {
-    if (text.size() <= kAlertWidth) return text;
-    return "..." + text.substr(text.size() - (kAlertWidth - 3));
-}
+std::string fitted(std::string text) { return runtime::keep_end(std::move(text), kAlertWidth); }
 
 // The printing system's messages say what matters first: up to two lines, broken between
 // words, and what does not fit after that cut off.

@@ -19,6 +19,12 @@ std::string lower_case(std::string_view text) {
     return out;
 }
 
+std::string keep_end(std::string text, std::size_t width) {
+    constexpr std::string_view kCut = "...";
+    if (text.size() <= width) return text;
+    return std::string(kCut) + text.substr(text.size() - (width - kCut.size()));
+}
+
 namespace {
 bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n'; }

@@ -1,6 +1,6 @@
 #pragma once
-// Reading a text: without the blanks around it, with its letter case folded, and as the number
-// it begins with.
+// Texts as the program reads and fits them: without the blanks around them, with their letter
+// case folded, cut to a width from the left, and as the number they begin with.
 
 #include <cstddef>
 #include <string>
@@ -14,6 +14,10 @@ std::string_view trim_blanks(std::string_view text);
 // The text with its letters in lower case, as the C library's tolower has them: one folding for
 // every comparison of names that ignores case, so that they all agree.
 std::string lower_case(std::string_view text);
+
+// The text, or where it is longer than width, its end after "...", width long in all: a path
+// or a message keeps the part that tells most.
+std::string keep_end(std::string text, std::size_t width);
 
 // Length of the number at the start of text (sign, digits, point, exponent), 0 when there is
 // none. Leading blanks are not skipped here.

@@ -24,5 +24,11 @@ TEST(TextValue, PrefixLength) {
     EXPECT_EQ(number_prefix_length("-.e1"), 0u);
 }
 
+TEST(TextValue, KeepEndCutsFromTheLeftToTheWidth) {
+    EXPECT_EQ(keep_end("report.txt", 10), "report.txt");                    // fits exactly
+    EXPECT_EQ(keep_end("/home/player/report.txt", 13), "...report.txt");  // 13 in all
+    EXPECT_EQ(keep_end("/home/player/report.txt", 14), ".../report.txt");
+}
+
 }  // namespace
 }  // namespace kelvaro::runtime
