@@ -66,8 +66,8 @@ std::string named(std::string text, const std::string& stand_in) {
 std::vector<HullRecord> decode_hulls(const ListFile& file) {
     const std::size_t count = file.bytes.size() / kHullRecordSize;  // a partial record is no hull
     if (count < kFewestHulls) {
-        file.fault("holds " + std::to_string(count) + " hull records; a ship list has at least " +
-                   std::to_string(kFewestHulls));
+        file.fault("holds " + std::to_string(count) + (count == 1 ? " hull record" : " hull records") +
+                   "; a ship list has at least " + std::to_string(kFewestHulls));
     }
     std::vector<HullRecord> hulls(count);
     for (std::size_t i = 0; i < count; ++i) {

@@ -36,6 +36,8 @@ TEST(GameDirectory, DamagedSetsAreRefusedNamingFileAndFault) {
          "'" + game.string() + "' holds part of a ship list: torpspec.dat is missing"},
         {"too few hulls", [&] { fs::resize_file(file("hullspec.dat"), 9 * 60 + 59); },
          in_game("hullspec.dat") + ": holds 9 hull records; a ship list has at least 10"},
+        {"one hull", [&] { fs::resize_file(file("hullspec.dat"), 60); },
+         in_game("hullspec.dat") + ": holds 1 hull record; a ship list has at least 10"},
         {"no hulls", [&] { fs::resize_file(file("hullspec.dat"), 0); },
          in_game("hullspec.dat") + ": holds 0 hull records; a ship list has at least 10"},
         {"short engines", [&] { fs::resize_file(file("engspec.dat"), 593); },
