@@ -40,11 +40,7 @@ std::optional<float> parse_number(std::string_view line) {
     if (item.empty()) return 0.0f;
     std::size_t n = number_prefix_length(item);
     if (n == 0 || n != item.size()) return std::nullopt;
-    std::string text(item);
-    for (char& c : text) {
-        if (c == 'd' || c == 'D') c = 'e';
-    }
-    float value = std::strtof(text.c_str(), nullptr);  // too small for a real reads as 0
+    const float value = std::strtof(c_number(item).c_str(), nullptr);  // too small for a real reads as 0
     if (std::isinf(value)) return std::nullopt;
     return value;
 }

@@ -51,17 +51,21 @@ std::size_t number_prefix_length(std::string_view t) {
     return i;
 }
 
+std::string c_number(std::string_view number) {
+    std::string text(number);
+    for (char& c : text) {
+        if (c == 'd' || c == 'D') c = 'e';
+    }
+    return text;
+}
+
 double text_value(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size() && is_blank(text[start])) ++start;
     std::string_view rest = text.substr(start);
     std::size_t n = number_prefix_length(rest);
     if (n == 0) return 0.0;
-    std::string number(rest.substr(0, n));
-    for (char& c : number) {
-        if (c == 'd' || c == 'D') c = 'e';
-    }
-    return std::strtod(number.c_str(), nullptr);
+    return std::strtod(c_number(rest.substr(0, n)).c_str(), nullptr);
 }
 
 }  // namespace kelvaro::runtime

@@ -23,6 +23,10 @@ std::string keep_end(std::string text, std::size_t width);
 // none. Leading blanks are not skipped here.
 std::size_t number_prefix_length(std::string_view text);
 
+// A number as number_prefix_length found it, in the form the C library reads (strtod, strtof):
+// a D exponent written as E.
+std::string c_number(std::string_view number);
+
 // The value of the number that text begins with after blanks (space, tab, line feed); 0 when
 // it does not begin with one. "55\"" is 55, "" is 0, " -1.5E2x" is -150.
 double text_value(std::string_view text);
