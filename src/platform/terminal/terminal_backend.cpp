@@ -46,24 +46,6 @@ constexpr std::pair<const char*, int> kExtraKeys[] = {
     {"\x1b[5~", KEY_PPAGE}, {"\x1b[6~", KEY_NPAGE},
 };
 
-// SIGTTOU held back for a scope: terminal calls made then go through even when the shell has
-// the terminal.
-class TtouBlocked {
-public:
-    TtouBlocked() {
-        sigset_t set;
-        sigemptyset(&set);
-        sigaddset(&set, SIGTTOU);
-        sigprocmask(SIG_BLOCK, &set, &old_);
-    }
-    ~TtouBlocked() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
-    TtouBlocked(const TtouBlocked&) = delete;
-    TtouBlocked& operator=(const TtouBlocked&) = delete;
-
-private:
-    sigset_t old_{};
-};
-
 // An environment variable set for a scope, and put back as it was.
 class EnvironmentValue {
 public:
@@ -84,14 +66,6 @@ public:
 private:
     const char* name_;
     std::optional<std::string> old_;
-};
-
-class WaitingFlag {
-public:
-    WaitingFlag() { set_waiting(true); }
-    ~WaitingFlag() { set_waiting(false); }
-    WaitingFlag(const WaitingFlag&) = delete;
-    WaitingFlag& operator=(const WaitingFlag&) = delete;
 };
 
 // Whether the locale reads the bytes above 127 as characters: every 8-bit character set and

@@ -5,6 +5,8 @@
 // is busy elsewhere and the fatal signals, which put the terminal back with async-signal-safe
 // writes before the process ends.
 
+#include <signal.h>
+
 #include <string_view>
 
 namespace kelvaro::platform::terminal {
@@ -27,6 +29,33 @@ int take_signal();
 // While set, termination signals are left to the wait (which restores through curses);
 // otherwise the handler restores and ends the process itself.
 void set_waiting(bool waiting);
+
+// set_waiting for a scope: the program waits for input.
+class WaitingFlag {
+public:
+    WaitingFlag() { set_waiting(true); }
+    ~WaitingFlag() { set_waiting(false); }
+    WaitingFlag(const WaitingFlag&) = delete;
+    WaitingFlag& operator=(const WaitingFlag&) = delete;
+};
+
+// SIGTTOU held back for a scope: terminal calls made then go through even when the shell has
+// the terminal.
+class TtouBlocked {
+public:
+    TtouBlocked() {
+        sigset_t set;
+        sigemptyset(&set);
+        sigaddset(&set, SIGTTOU);
+        sigprocmask(SIG_BLOCK, &set, &old_);
+    }
+    ~TtouBlocked() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
+    TtouBlocked(const TtouBlocked&) = delete;
+    TtouBlocked& operator=(const TtouBlocked&) = delete;
+
+private:
+    sigset_t old_{};
+};
 
 // Ends the child process groups, writes the restore sequence and puts the saved modes back;
 // async-signal-safe.
