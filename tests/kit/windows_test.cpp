@@ -26,7 +26,7 @@ protected:
     void fill_marked() { testing::fill_screen('.', kMarked); }
 };
 
-TEST_F(Windows, CellWriteStoresCodesInReadingOrderWithoutMovingTheCursor) {
+TEST_F(Windows, WrittenCellsTakeTheCodesInReadingOrderWithoutMovingTheCursor) {
     fill_marked();
     platform::locate(5, 5);
     write_cells(std::string("ab\x0f\x1e", 4) + "cd", 3, 79, kYellowOnBlue);
