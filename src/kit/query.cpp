@@ -61,19 +61,16 @@ void place(std::string_view position, int last_line, Layout& box) {
     if (const CellPoint* corner = std::get_if<CellPoint>(&place)) {
         box.interior.top = corner->row;
         box.interior.left = corner->col;
-        box.interior.bottom = box.interior.top + last_line + 7;
-        box.interior.right = box.interior.left + box.width - 1;
-        box.centre = runtime::round32(box.interior.left +
-                                      (box.interior.right - box.interior.left) / 2.0L + 0.5L);
-        return;
+        box.centre = runtime::round32(box.interior.left + (box.width - 1) / 2.0L + 0.5L);
+    } else {
+        const CellPoint centre =
+            quadrant_centre(std::get<Quadrant>(place).number, box.width + 8, last_line + 8);
+        box.interior.top = runtime::round32(centre.row - (last_line + 7) / 2.0L);
+        box.interior.left = runtime::round32(centre.col - box.width / 2.0L);
+        box.centre = centre.col;
     }
-    const CellPoint centre =
-        quadrant_centre(std::get<Quadrant>(place).number, box.width + 8, last_line + 8);
-    box.interior.top = runtime::round32(centre.row - (last_line + 7) / 2.0L);
-    box.interior.left = runtime::round32(centre.col - box.width / 2.0L);
     box.interior.bottom = box.interior.top + last_line + 7;
     box.interior.right = box.interior.left + box.width - 1;
-    box.centre = centre.col;
 }
 
 void place_buttons(Layout& box, int label_len) {
