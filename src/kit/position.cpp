@@ -28,12 +28,10 @@ BoxPlace read_position(std::string_view position, int width, PositionReader read
     const std::string_view row_text = position.substr(0, colon);
     const std::string_view col_text = position.substr(colon + 1);
 
-    int row = kFallbackRow;
-    if (row_text.empty()) {
-        row = reader == PositionReader::query ? 1 : kFallbackRow;
-    } else {
-        row = whole_in(runtime::text_value(row_text), 1, platform::kLastScrollingRow, kFallbackRow);
-    }
+    const int row =
+        row_text.empty()
+            ? (reader == PositionReader::query ? 1 : kFallbackRow)
+            : whole_in(runtime::text_value(row_text), 1, platform::kLastScrollingRow, kFallbackRow);
 
     // An empty text has the value 0.
     const long double col_value = runtime::nearest(runtime::text_value(col_text));
