@@ -78,13 +78,21 @@ std::optional<Key> key_if_typed() {
     return std::nullopt;
 }
 
-void idle() {
+namespace {
+
+// Mirrors the screen before a sleep; false when the last key_if_typed() took a click or pointer
+// move, which the caller is to look at instead of sleeping.
+bool ready_to_sleep() {
     backend().present(machine().screen);
-    if (machine().mouse_news) {
-        machine().mouse_news = false;
-        return;
-    }
-    backend().wait_event();
+    if (!machine().mouse_news) return true;
+    machine().mouse_news = false;
+    return false;
+}
+
+}  // namespace
+
+void idle() {
+    if (ready_to_sleep()) backend().wait_event();
 }
 
 Key wait_key(const MouseKey& mouse_key) {
@@ -98,12 +106,9 @@ Key wait_key(const MouseKey& mouse_key) {
 }
 
 void idle_or_ready(int fd, std::chrono::milliseconds limit) {
-    backend().present(machine().screen);
-    if (machine().mouse_news) {
-        machine().mouse_news = false;
-        return;
+    if (ready_to_sleep()) {
+        backend().wait_event_or(fd, static_cast<int>(std::max<std::chrono::milliseconds::rep>(limit.count(), 0)));
     }
-    backend().wait_event_or(fd, static_cast<int>(std::max<std::chrono::milliseconds::rep>(limit.count(), 0)));
 }
 
 void add_child_group(pid_t group) {
