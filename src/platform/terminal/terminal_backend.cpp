@@ -228,7 +228,7 @@ void TerminalBackend::flush() {
 
 void TerminalBackend::present(const Screen& screen) {
     for (int r = 1; r <= kRows; ++r) {
-        for (int c = 1; c <= kCols; ++c) model_[static_cast<std::size_t>((r - 1) * kCols + (c - 1))] = screen.at(r, c);
+        for (int c = 1; c <= kCols; ++c) wanted_[static_cast<std::size_t>((r - 1) * kCols + (c - 1))] = paint_cell(screen.at(r, c));
     }
     model_cursor_ = screen.cursor_visible();
     model_row_ = screen.cursor_row();
@@ -279,7 +279,6 @@ void TerminalBackend::paint() {
         return;
     }
     if (!have_model_) return;
-    for (std::size_t i = 0; i < model_.size(); ++i) wanted_[i] = paint_cell(model_[i]);
     if (!shown_valid_) painter_->clear(out_, shown_, clearing_look());
     painter_->update(out_, shown_, wanted_, kCols);
     shown_valid_ = true;

@@ -85,9 +85,9 @@ private:
     std::string bell_;
     std::unique_ptr<Painter> painter_;
 
-    // The screen as last handed over, and what the terminal shows now (valid only when
-    // shown_valid_; a resize or a return from suspension makes it invalid).
-    std::array<Cell, kRows * kCols> model_{};
+    // The screen as last handed over, as the terminal is to show it, and what the terminal
+    // shows now (valid only when shown_valid_; a resize or a return from suspension makes it
+    // invalid).
     bool have_model_ = false;
     bool model_cursor_ = false;
     int model_row_ = 1;
