@@ -18,6 +18,11 @@ std::vector<InUseEntry>& files_in_use() {
     return files;
 }
 
+bool is_noted(const InUseEntry& entry) {
+    const auto& files = files_in_use();
+    return std::find(files.begin(), files.end(), entry) != files.end();
+}
+
 }  // namespace
 
 std::optional<FileIdentity> identity_of(const std::filesystem::path& path) {
@@ -62,19 +67,14 @@ FileInUse note_name_in_use(const std::filesystem::path& directory, std::string_v
     return {};
 }
 
-bool is_file_in_use(FileIdentity file) {
-    const auto& files = files_in_use();
-    return std::find(files.begin(), files.end(), InUseEntry{file, {}}) != files.end();
-}
+bool is_file_in_use(FileIdentity file) { return is_noted(InUseEntry{file, {}}); }
 
 bool is_name_in_use(const std::filesystem::path& path) {
     const std::string name = path.filename().string();
     if (name.empty()) return false;
     const std::filesystem::path parent = path.parent_path();
     const auto dir = identity_of(parent.empty() ? std::filesystem::path(".") : parent);
-    if (!dir) return false;
-    const auto& files = files_in_use();
-    return std::find(files.begin(), files.end(), InUseEntry{*dir, lower_case(name)}) != files.end();
+    return dir && is_noted(InUseEntry{*dir, lower_case(name)});
 }
 
 }  // namespace kelvaro::runtime
