@@ -81,8 +81,8 @@ void Painter::move(std::string& out, int row, int col, std::string_view rewrite)
         }
         if (!rewrite.empty()) offer(std::string(rewrite));
     } else if (row_ > 0) {
-        std::string vertical[3] = {call(seq_.vpa, row),
-                                   row > row_ ? call(seq_.cud, row - row_) : call(seq_.cuu, row_ - row), {}};
+        const std::string vertical[] = {call(seq_.vpa, row),
+                                        row > row_ ? call(seq_.cud, row - row_) : call(seq_.cuu, row_ - row)};
         for (const std::string& v : vertical) {
             if (v.empty()) continue;
             if (col_ == col) offer(v);
