@@ -21,10 +21,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <initializer_list>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -34,6 +32,7 @@
 #include <vector>
 
 #include "e2e/pty_session.hpp"
+#include "support/temp_files.hpp"
 
 namespace {
 
@@ -167,14 +166,9 @@ std::size_t minimal_bytes(const Snapshot& before, const Snapshot& after) {
 
 // ---- the process, from /proc -----------------------------------------------------------------
 
-std::string read_all(const std::string& path) {
-    std::ifstream in(path);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // User plus system CPU time, in clock ticks.
 long cpu_ticks(pid_t pid) {
-    const std::string all = read_all("/proc/" + std::to_string(pid) + "/stat");
+    const std::string all = kelvaro::testing::read_file("/proc/" + std::to_string(pid) + "/stat");
     const std::size_t paren = all.rfind(')');
     if (paren == std::string::npos) return -1;
     std::istringstream rest(all.substr(paren + 2));
@@ -189,7 +183,7 @@ long cpu_ticks(pid_t pid) {
 
 // A number from /proc/PID/status or /proc/PID/io ("VmHWM:", "syscw:"); -1 when missing.
 long proc_field(pid_t pid, const char* file, const char* name) {
-    std::istringstream in(read_all("/proc/" + std::to_string(pid) + "/" + file));
+    std::istringstream in(kelvaro::testing::read_file("/proc/" + std::to_string(pid) + "/" + file));
     std::string line;
     const std::size_t len = std::strlen(name);
     while (std::getline(in, line)) {
@@ -198,23 +192,37 @@ long proc_field(pid_t pid, const char* file, const char* name) {
     return -1;
 }
 
+// The full name of an executable program found through PATH, as a shell would find it.
+std::optional<std::string> program_on_path(std::string_view name) {
+    const char* path = std::getenv("PATH");
+    std::string_view rest = path != nullptr ? path : "";
+    while (!rest.empty()) {
+        const std::size_t colon = rest.find(':');
+        const std::string_view folder = rest.substr(0, colon);
+        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+        if (folder.empty()) continue;
+        std::string candidate = std::string(folder) + "/" + std::string(name);
+        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return std::nullopt;
+}
+
 // The write(2) calls that reached the terminal up to the first complete main menu, counted by
 // strace(1); -1 without it.
 long first_frame_writes(const std::string& term) {
-    const char* strace = "/usr/bin/strace";
-    if (::access(strace, X_OK) != 0) return -1;
-    char dir[] = "/tmp/kelvaro-bench-XXXXXX";
-    if (::mkdtemp(dir) == nullptr) return -1;
-    const std::string trace = std::string(dir) + "/trace";
+    const std::optional<std::string> strace = program_on_path("strace");
+    if (!strace) return -1;
+    const kelvaro::testing::TempDir dir;
+    const std::string trace = (dir / "trace").string();
     Options o;
     o.env = {{"TERM", term}};
-    o.argv = {strace, "-qq", "-e", "trace=write,writev,pwrite64", "-e", "signal=none", "-o", trace, KELVARO_BINARY};
+    o.argv = {*strace, "-qq", "-e", "trace=write,writev,pwrite64", "-e", "signal=none", "-o", trace, KELVARO_BINARY};
     long writes = -1;
     {
         PtySession s(o);
         if (s.wait_for([&] { return s.attr_at(14, 23) == 0x07 && s.screen_text().find("Exit") != std::string::npos; })) {
             s.settle(200ms);
-            std::istringstream lines(read_all(trace));
+            std::istringstream lines(kelvaro::testing::read_file(trace));
             std::string line;
             writes = 0;
             while (std::getline(lines, line)) {
@@ -222,8 +230,6 @@ long first_frame_writes(const std::string& term) {
             }
         }
     }
-    std::remove(trace.c_str());
-    ::rmdir(dir);
     return writes;
 }
 
