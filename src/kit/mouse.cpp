@@ -32,9 +32,6 @@ bool take_mouse_press() {
     return presses.left != 0 || presses.right != 0;
 }
 
-void forget_mouse_presses() {
-    while (take_mouse_press()) {
-    }
-}
+void forget_mouse_presses() { take_presses(); }
 
 }  // namespace kelvaro::kit
