@@ -44,6 +44,12 @@ std::vector<std::string> message_lines(std::string text) {
     return lines;
 }
 
+// The screen cleared in the colours behind the windows.
+void clear_to_backdrop() {
+    platform::color(kit::kBackdrop);
+    platform::cls();
+}
+
 // Where the pause would stand on the screen, while lp has not answered.
 constexpr std::string_view kPrinting = "Printing... (Esc cancels)";
 
@@ -65,8 +71,7 @@ void ReportDestination::choose_and_open() {
 }
 
 void ReportDestination::choose() {
-    platform::color(kit::kBackdrop);
-    platform::cls();
+    clear_to_backdrop();
     choice_ = kit::choose_until_chosen(
         {.title = "PRINT TO....", .items = kDestinations, .position = "1:23", .start = choice_});
 
@@ -87,8 +92,7 @@ void ReportDestination::choose() {
 // (and after every failure not retried) the destination menu.
 void ReportDestination::reach_destination(bool same_again) {
     if (same_again) {
-        platform::color(kit::kBackdrop);
-        platform::cls();
+        clear_to_backdrop();
         if (open_or_alert()) return;
     }
     do {
@@ -107,8 +111,7 @@ bool ReportDestination::open_or_alert() {
         } catch (const runtime::ChannelError& error) {
             channel_.reset();
             if (!alert(error.what())) return false;
-            platform::color(kit::kBackdrop);
-            platform::cls();
+            clear_to_backdrop();
         }
     }
 }
@@ -128,10 +131,7 @@ bool ReportDestination::alert(const std::string& reason) {
 }
 
 void ReportDestination::make_screen_ready() {
-    if (layout_.clear_screen) {
-        platform::color(kit::kBackdrop);
-        platform::cls();
-    }
+    if (layout_.clear_screen) clear_to_backdrop();
     platform::color(kit::kForm);
     if (on_screen()) {
         kit::show_dialogue_window(layout_.window, layout_.title);
