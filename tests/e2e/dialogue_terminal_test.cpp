@@ -6,33 +6,19 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "e2e/pty_session.hpp"
 #include "e2e/dialogue_steps.hpp"
+#include "support/processes.hpp"
 
 namespace kelvaro::e2e {
 namespace {
 
-// The one child process of pid (0 when it has none or several).
-pid_t only_child(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
-    pid_t child = 0, other = 0;
-    in >> child >> other;
-    return other == 0 ? child : 0;
-}
-
-// The state letter of a process in /proc (R, S, T for stopped, ...).
-char process_state(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::size_t paren = all.rfind(')');
-    return paren == std::string::npos || paren + 2 >= all.size() ? '?' : all[paren + 2];
-}
+using testing::only_child;
+using testing::process_state;
 
 const std::string kTaxPrompt = "Tax Rate Imposed = ";
 constexpr int kTaxCol = 20 + 19;  // where the typed tax rate begins

@@ -1,7 +1,7 @@
 #pragma once
 // The environment of a test for one scope: a variable set or removed and put back afterwards,
 // and a stand-in for the print system's lp, a shell script found first on PATH (by the test
-// and by the programs it starts).
+// and by the programs it starts). processes.hpp comes with it, for the pids the script notes.
 
 #include <sys/types.h>
 
@@ -14,6 +14,7 @@
 #include <string_view>
 #include <thread>
 
+#include "support/processes.hpp"
 #include "support/temp_files.hpp"
 
 namespace kelvaro::testing {
@@ -79,25 +80,5 @@ private:
     TempDir dir_;
     ScopedEnv path_;
 };
-
-// Whether a process still runs (one that has ended but waits to be reaped does not count).
-inline bool running(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) return false;
-    const std::size_t state = line.rfind(')') + 2;
-    return state < line.size() && line[state] != 'Z' && line[state] != 'X';
-}
-
-// Whether a process has ended within five seconds: a killed process is gone only once it has
-// been scheduled again.
-inline bool ends_soon(pid_t pid) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (running(pid)) {
-        if (std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
 
 }  // namespace kelvaro::testing
