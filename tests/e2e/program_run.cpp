@@ -4,7 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include "e2e/child_env.hpp"
 
 namespace kelvaro::e2e {
 
@@ -34,13 +34,7 @@ ProgramRun run_program(const std::string& program, const std::vector<std::string
         ::dup2(err[1], 2);
         ::close(out[0]);
         ::close(err[0]);
-        for (const auto& [name, value] : env) {
-            if (value.empty()) {
-                ::unsetenv(name.c_str());
-            } else {
-                ::setenv(name.c_str(), value.c_str(), 1);
-            }
-        }
+        apply_env(env);
         if (::chdir(dir.c_str()) != 0) ::_exit(127);
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));

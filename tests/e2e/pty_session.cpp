@@ -18,6 +18,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "e2e/child_env.hpp"
+
 #ifndef KELVARO_BINARY
 #error "KELVARO_BINARY must name the program under test"
 #endif
@@ -137,13 +139,7 @@ PtySession::PtySession(Options options) : rows_(options.rows), cols_(options.col
         ::unsetenv("NO_COLOR");
         ::unsetenv("ESCDELAY");
         ::unsetenv("TMUX");
-        for (const auto& [name, value] : options.env) {
-            if (value.empty()) {
-                ::unsetenv(name.c_str());
-            } else {
-                ::setenv(name.c_str(), value.c_str(), 1);
-            }
-        }
+        apply_env(options.env);
         std::vector<char*> args;
         for (std::string& a : options.argv) args.push_back(a.data());
         args.push_back(nullptr);
