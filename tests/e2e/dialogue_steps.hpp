@@ -6,10 +6,17 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "e2e/pty_session.hpp"
 
 namespace kelvaro::e2e {
+
+// kelvaro as a job of a shell with job control, as a user starts it: argv for a session in which
+// `script` runs after "set -m", with the program as "$0".
+inline std::vector<std::string> under_job_control(std::string_view script) {
+    return {"bash", "-c", "set -m; " + std::string(script), KELVARO_BINARY};
+}
 
 // Whether text stands somewhere on the screen now.
 inline bool on_screen(const PtySession& s, std::string_view text) {

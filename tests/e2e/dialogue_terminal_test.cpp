@@ -96,7 +96,7 @@ TEST(DialogueTerminal, ATerminalResizedWhileSuspendedIsMeasuredAgainOnResuming) 
     // A job-control shell as the user has: while the program is stopped the shell holds the
     // terminal, so the resize's signal goes to the shell and not to the program.
     Options o;
-    o.argv = {"/bin/bash", "-c", "set -m; \"$0\"; read -r _; fg", KELVARO_BINARY};
+    o.argv = under_job_control("\"$0\"; read -r _; fg");
     PtySession s(o);
     open_tax(s);
     s.send("12");
@@ -117,7 +117,7 @@ TEST(DialogueTerminal, SuspendedUnderAWrapperShellItComesBackOnFg) {
     // has left it. The two halves are sent one after the other here, so the program is always
     // the late one.
     Options o;
-    o.argv = {"/bin/bash", "-c", "set -m; sh -c '\"$0\"; echo wrapper done' \"$0\"; read -r _; fg", KELVARO_BINARY};
+    o.argv = under_job_control("sh -c '\"$0\"; echo wrapper done' \"$0\"; read -r _; fg");
     PtySession s(o);
     open_tax(s);
     s.send("12");
@@ -144,7 +144,7 @@ TEST(DialogueTerminal, SuspendedUnderAWrapperShellItComesBackOnFg) {
 
 TEST(DialogueTerminal, ContinuedInTheBackgroundItWaitsForFgBeforeDrawing) {
     Options o;
-    o.argv = {"/bin/bash", "-c", "set -m; \"$0\"; bg; read -r _; fg", KELVARO_BINARY};
+    o.argv = under_job_control("\"$0\"; bg; read -r _; fg");
     PtySession s(o);
     open_tax(s);
     const pid_t program = only_child(s.pid());

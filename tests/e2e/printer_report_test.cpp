@@ -127,7 +127,7 @@ TEST(PrinterWait, TheProgramStaysUsableAndEscGivesTheJobUp) {
     // A job-control shell as the user has, so that Ctrl-Z stops the program and fg brings it back.
     testing::StandInLp lp(kSilentLp);
     Options o;
-    o.argv = {"/bin/bash", "-c", "set -m; \"$0\"; read -r _; fg", KELVARO_BINARY};
+    o.argv = under_job_control("\"$0\"; read -r _; fg");
     PtySession s(o);
     print_until_waiting(s);
 

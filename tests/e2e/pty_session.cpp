@@ -143,7 +143,7 @@ PtySession::PtySession(Options options) : rows_(options.rows), cols_(options.col
         std::vector<char*> args;
         for (std::string& a : options.argv) args.push_back(a.data());
         args.push_back(nullptr);
-        ::execv(args[0], args.data());
+        ::execvp(args[0], args.data());
         ::_exit(127);
     }
     ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);

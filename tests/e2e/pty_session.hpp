@@ -42,7 +42,8 @@ struct Options {
     int cols = 80;
     // Working directory of the child; empty: a fresh temporary directory, removed afterwards.
     std::string cwd;
-    // Program and arguments; empty: the kelvaro binary of this build.
+    // Program (found on PATH when it names no directory) and arguments; empty: the kelvaro
+    // binary of this build.
     std::vector<std::string> argv;
     // Added to (or, with an empty value, removed from) the environment after TERM and the locale.
     std::vector<std::pair<std::string, std::string>> env;
