@@ -11,7 +11,7 @@ namespace {
 
 TEST(PtySession, ReadsCellsSendsInputAndTracksTerminalModes) {
     Options o;
-    o.argv = {"/bin/sh", "-c",
+    o.argv = {"sh", "-c",
               "printf '\\033[?1049h\\033[?25l\\033[?1006;1000h\\033[2;3H\\033[1;5;91;44mA\\033[0m\\342\\226\\222'\n"
               "IFS= read -r line\n"
               "stty size\n"
@@ -46,7 +46,7 @@ TEST(PtySession, ReadsCellsSendsInputAndTracksTerminalModes) {
 
 TEST(PtySession, ReportsTheSignalThatEndedTheChild) {
     Options o;
-    o.argv = {"/bin/sh", "-c", "echo up; exec sleep 30"};
+    o.argv = {"sh", "-c", "echo up; exec sleep 30"};
     PtySession s(o);
     ASSERT_TRUE(s.wait_for_text(1, 1, "up"));
     s.signal(SIGKILL);

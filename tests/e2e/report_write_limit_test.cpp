@@ -14,7 +14,7 @@ namespace {
 
 TEST(ReportWriteLimit, AFileOverTheSizeLimitIsAlertedAndTheReportGoesElsewhere) {
     Options o;
-    o.argv = {"/bin/sh", "-c", "ulimit -f 0 && exec \"$0\"", KELVARO_BINARY};
+    o.argv = {"sh", "-c", "ulimit -f 0 && exec \"$0\"", KELVARO_BINARY};
     PtySession s(o);
     open_entry(s, 2);
     answer(s, 5, "Defensive Outposts on Planet = ", "100");
