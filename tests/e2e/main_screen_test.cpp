@@ -43,10 +43,7 @@ const char* const kScreen[25] = {
 };
 
 std::string padded(const char* line) {
-    std::string s = line;
-    int cells = 0;
-    for (const char ch : s) cells += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-    return s + std::string(static_cast<std::size_t>(80 - cells), ' ');
+    return line + std::string(static_cast<std::size_t>(80 - cells_of(line)), ' ');
 }
 
 bool bar_on(const PtySession& s, int entry) {

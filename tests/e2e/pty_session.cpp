@@ -370,9 +370,8 @@ bool PtySession::wait_for(const std::function<bool()>& pred, std::chrono::millis
 }
 
 bool PtySession::wait_for_text(int row, int col, std::string_view text, std::chrono::milliseconds deadline) {
-    // Count the code points of the expected text, so the comparison covers the same cells.
-    int n = 0;
-    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    // The comparison covers the cells the expected text takes.
+    const int n = cells_of(text);
     return wait_for([&] { return row_text(row, col, n) == text; }, deadline);
 }
 

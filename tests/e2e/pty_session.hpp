@@ -37,6 +37,13 @@ inline constexpr std::chrono::milliseconds kDefaultDeadline = 5000ms;
 // A pause in the output this long ends a screen update (the program writes one in pieces).
 inline constexpr std::chrono::milliseconds kQuiet = 30ms;
 
+// The cells UTF-8 text takes in row_text: one a code point.
+inline int cells_of(std::string_view text) {
+    int n = 0;
+    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
 struct Options {
     int rows = 25;
     int cols = 80;
