@@ -260,7 +260,6 @@ std::optional<int> choose_from_list(const ListRequest& list) {
     ListBox box{.items = list.items, .count = count};
     box.page = std::max(std::min(list.page_size.value_or(count), count), 1);
     box.has_mouse = reset_mouse();
-    move_pointer_to({1, 1});
     box.pointer_follows = true;
 
     box.width = static_cast<int>(title.size());

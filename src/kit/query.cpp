@@ -103,20 +103,12 @@ void draw_button(const std::string& label, int first_col, int row, Pen pen) {
     write_cells(label, row, first_col, kit_attribute(pen));
 }
 
-// The first drawing also brings the pointer to the highlighted button, so Enter and a click
-// where the pointer already is agree.
 void draw_buttons(const Layout& box, const std::string& first_label,
-                  const std::string& second_label, bool first_lit, const Palette& colours,
-                  bool first_drawing) {
-    if (first_drawing) move_pointer_to({1, 1});
+                  const std::string& second_label, bool first_lit, const Palette& colours) {
     draw_button(first_label, box.first_label_col, box.button_row,
                 first_lit ? colours.lit : colours.other);
     draw_button(second_label, box.second_label_col, box.button_row,
                 first_lit ? colours.other : colours.lit);
-    if (first_drawing) {
-        const Rect& frame = first_lit ? box.first_button : box.second_button;
-        move_pointer_to({box.button_row, frame.left + (frame.right - frame.left) / 2});
-    }
 }
 
 std::optional<platform::Key> character(std::uint8_t ch) { return platform::Key::character(ch); }
@@ -165,7 +157,6 @@ Answer ask_query(const QueryRequest& query) {
     bool first_lit = query.highlighted == Answer::first;
 
     const bool has_mouse = reset_mouse();
-    move_pointer_to({1, 1});
 
     std::size_t text_width = 0;
     for (const std::string& line : shown) text_width = std::max(text_width, line.size());
@@ -186,7 +177,10 @@ Answer ask_query(const QueryRequest& query) {
     place_buttons(box, static_cast<int>(label_len));
 
     draw_box(box, shown, title, colours);
-    draw_buttons(box, first_label, second_label, first_lit, colours, true);
+    draw_buttons(box, first_label, second_label, first_lit, colours);
+    // The pointer starts on the highlighted button, so Enter and a click where it stands agree.
+    const Rect& lit_frame = first_lit ? box.first_button : box.second_button;
+    move_pointer_to({box.button_row, lit_frame.left + (lit_frame.right - lit_frame.left) / 2});
 
     for (;;) {
         const platform::Key key =
@@ -207,7 +201,7 @@ Answer ask_query(const QueryRequest& query) {
             error_beep();
             continue;
         }
-        draw_buttons(box, first_label, second_label, first_lit, colours, false);
+        draw_buttons(box, first_label, second_label, first_lit, colours);
     }
 }
 
