@@ -50,6 +50,10 @@ StarMap decode(const fs::path& dir, std::vector<fs::path>& files_read) {
 
 }  // namespace
 
+StarMap read_star_map(const fs::path& dir, std::vector<fs::path>& files_read) {
+    return decode(dir, files_read);
+}
+
 StarMap read_star_map(const fs::path& dir) {
     std::vector<fs::path> files_read;
     return decode(dir, files_read);

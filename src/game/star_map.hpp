@@ -27,7 +27,9 @@ struct MapPlanet {
 using StarMap = std::vector<MapPlanet>;
 
 // The map of dir; throws GameFileError when either file is missing, unreadable or not the size
-// of 500 records.
+// of 500 records. The two files are added to files_read.
+StarMap read_star_map(const std::filesystem::path& dir,
+                      std::vector<std::filesystem::path>& files_read);
 StarMap read_star_map(const std::filesystem::path& dir);
 
 // The map of dir, nothing when it holds neither file; otherwise as read_star_map. The two files

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -48,11 +47,9 @@ struct GameMap {
 GameMap read_game_files(const fs::path& game_dir) {
     GameMap result;
     try {
-        game::check_game_directory(game_dir);
-        std::optional<game::StarMap> map = game::find_star_map(game_dir, result.files_read);
-        // Neither file there: reading anyway names the first one missing.
-        if (!map) map = game::read_star_map(game_dir);
-        for (const game::MapPlanet& p : *map) result.records.push_back({p.name, p.x, p.y});
+        for (const game::MapPlanet& p : game::read_star_map(game_dir, result.files_read)) {
+            result.records.push_back({p.name, p.x, p.y});
+        }
     } catch (const game::GameFileError& e) {
         throw MkplanetxyError(e.what());
     }
