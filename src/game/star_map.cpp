@@ -14,10 +14,10 @@ namespace {
 
 constexpr std::size_t kXyRecordSize = 6;
 
-std::vector<std::uint8_t> read_exact(const fs::path& dir, std::string_view name,
-                                     std::size_t size, std::string_view what,
-                                     std::vector<fs::path>& files_read) {
-    auto path = find_ignoring_case(dir, name);
+// path is where find_ignoring_case found name in dir, if anywhere.
+std::vector<std::uint8_t> read_exact(const fs::path& dir, const std::optional<fs::path>& path,
+                                     std::string_view name, std::size_t size,
+                                     std::string_view what, std::vector<fs::path>& files_read) {
     if (!path) throw GameFileError("no " + std::string(name) + " in " + quoted(dir));
     // One byte past the size tells a long file from an exact one without reading it all.
     std::vector<std::uint8_t> bytes = read_game_file(*path, size + 1);
@@ -32,12 +32,12 @@ std::vector<std::uint8_t> read_exact(const fs::path& dir, std::string_view name,
     return bytes;
 }
 
-StarMap decode(const fs::path& dir, std::vector<fs::path>& files_read) {
-    check_game_directory(dir);
-    const auto xy =
-        read_exact(dir, kMapPositionFile, kMapPlanets * kXyRecordSize, "map records", files_read);
-    const auto nm =
-        read_exact(dir, kMapNameFile, kMapPlanets * kPlanetNameSize, "planet names", files_read);
+StarMap decode(const fs::path& dir, const std::optional<fs::path>& xy_path,
+               const std::optional<fs::path>& nm_path, std::vector<fs::path>& files_read) {
+    const auto xy = read_exact(dir, xy_path, kMapPositionFile, kMapPlanets * kXyRecordSize,
+                               "map records", files_read);
+    const auto nm = read_exact(dir, nm_path, kMapNameFile, kMapPlanets * kPlanetNameSize,
+                               "planet names", files_read);
     StarMap map(kMapPlanets);
     for (std::size_t i = 0; i < map.size(); ++i) {
         MapPlanet& p = map[i];
@@ -51,19 +51,21 @@ StarMap decode(const fs::path& dir, std::vector<fs::path>& files_read) {
 }  // namespace
 
 StarMap read_star_map(const fs::path& dir, std::vector<fs::path>& files_read) {
-    return decode(dir, files_read);
+    check_game_directory(dir);
+    return decode(dir, find_ignoring_case(dir, kMapPositionFile),
+                  find_ignoring_case(dir, kMapNameFile), files_read);
 }
 
 StarMap read_star_map(const fs::path& dir) {
     std::vector<fs::path> files_read;
-    return decode(dir, files_read);
+    return read_star_map(dir, files_read);
 }
 
 std::optional<StarMap> find_star_map(const fs::path& dir, std::vector<fs::path>& files_read) {
-    if (!find_ignoring_case(dir, kMapPositionFile) && !find_ignoring_case(dir, kMapNameFile)) {
-        return std::nullopt;
-    }
-    return decode(dir, files_read);
+    const auto xy_path = find_ignoring_case(dir, kMapPositionFile);
+    const auto nm_path = find_ignoring_case(dir, kMapNameFile);
+    if (!xy_path && !nm_path) return std::nullopt;
+    return decode(dir, xy_path, nm_path, files_read);
 }
 
 }  // namespace kelvaro::game

@@ -32,8 +32,8 @@ StarMap read_star_map(const std::filesystem::path& dir,
                       std::vector<std::filesystem::path>& files_read);
 StarMap read_star_map(const std::filesystem::path& dir);
 
-// The map of dir, nothing when it holds neither file; otherwise as read_star_map. The two files
-// are added to files_read.
+// The map of dir, a directory check_game_directory has let through: nothing when it holds
+// neither file; otherwise as read_star_map. The two files are added to files_read.
 std::optional<StarMap> find_star_map(const std::filesystem::path& dir,
                                      std::vector<std::filesystem::path>& files_read);
 
