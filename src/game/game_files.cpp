@@ -25,18 +25,24 @@ void check_game_directory(const fs::path& dir) {
     if (!fs::is_directory(status)) throw GameFileError(quoted(dir) + " is not a directory");
 }
 
-std::optional<fs::path> find_ignoring_case(const fs::path& dir, std::string_view name) {
+std::vector<std::optional<fs::path>> find_ignoring_case(
+    const fs::path& dir, std::span<const std::string_view> names) {
     std::error_code ec;
-    std::optional<fs::path> found;
-    const std::string wanted = runtime::lower_case(name);
+    std::vector<std::optional<fs::path>> found(names.size());
+    std::vector<bool> exact(names.size(), false);
+    std::vector<std::string> wanted;
+    for (std::string_view name : names) wanted.push_back(runtime::lower_case(name));
     fs::directory_iterator entries(dir, ec);
     if (ec) throw GameFileError("cannot read " + quoted(dir) + ": " + ec.message());
     for (const auto& entry : entries) {
-        std::string entry_name = entry.path().filename().string();
-        if (runtime::lower_case(entry_name) != wanted) continue;
-        if (entry_name == name) return entry.path();
-        // Directory order is arbitrary; take the smallest name so a run is repeatable.
-        if (!found || entry.path() < *found) found = entry.path();
+        const std::string entry_name = entry.path().filename().string();
+        const std::string lowered = runtime::lower_case(entry_name);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (exact[i] || lowered != wanted[i]) continue;
+            exact[i] = entry_name == names[i];
+            // Directory order is arbitrary; take the smallest name so a run is repeatable.
+            if (exact[i] || !found[i] || entry.path() < *found[i]) found[i] = entry.path();
+        }
     }
     return found;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,10 +26,11 @@ std::string quoted(const std::filesystem::path& path);
 // Throws unless dir names a directory.
 void check_game_directory(const std::filesystem::path& dir);
 
-// The entry of dir named name regardless of case: DOS-era directories are upper case. An exact
-// match wins when several entries differ only in case. Throws when dir cannot be read.
-std::optional<std::filesystem::path> find_ignoring_case(const std::filesystem::path& dir,
-                                                        std::string_view name);
+// The entries of dir named names regardless of case, in one reading of dir, element i for
+// names[i]: DOS-era directories are upper case. An exact match wins when several entries differ
+// only in case. Throws when dir cannot be read.
+std::vector<std::optional<std::filesystem::path>> find_ignoring_case(
+    const std::filesystem::path& dir, std::span<const std::string_view> names);
 
 // The first limit bytes of the file at most (all of it by default).
 std::vector<std::uint8_t> read_game_file(const std::filesystem::path& path,

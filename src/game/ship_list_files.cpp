@@ -166,12 +166,12 @@ void decode_race_names(const ListFile& file, ShipList& list) {
 }  // namespace
 
 std::optional<ShipList> read_ship_list(const fs::path& dir, std::vector<fs::path>& files_read) {
-    std::array<std::optional<fs::path>, kShipListFiles.size()> paths;
+    // The list's files, then the race names.
+    std::vector<std::string_view> names(kShipListFiles.begin(), kShipListFiles.end());
+    names.push_back(kRaceNameFile);
+    const std::vector<std::optional<fs::path>> paths = find_ignoring_case(dir, names);
     bool any = false;
-    for (std::size_t i = 0; i < kShipListFiles.size(); ++i) {
-        paths[i] = find_ignoring_case(dir, kShipListFiles[i]);
-        any = any || paths[i].has_value();
-    }
+    for (std::size_t i = 0; i < kShipListFiles.size(); ++i) any = any || paths[i].has_value();
     if (!any) return std::nullopt;
     for (std::size_t i = 0; i < kShipListFiles.size(); ++i) {
         if (!paths[i]) {
@@ -203,8 +203,8 @@ std::optional<ShipList> read_ship_list(const fs::path& dir, std::vector<fs::path
     const ListFile slots = read_list_file(*paths[4], kTrueHullSize, files_read);
     decode_race_hulls(slots, list.hulls.size(), list);
     check_usable(slots, parts, list);
-    if (auto names = find_ignoring_case(dir, kRaceNameFile)) {
-        decode_race_names(read_list_file(*names, kRaceNameFileSize, files_read), list);
+    if (const auto& race_names = paths.back()) {
+        decode_race_names(read_list_file(*race_names, kRaceNameFileSize, files_read), list);
     }
     return list;
 }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::size_t kXyRecordSize = 6;
 
-// path is where find_ignoring_case found name in dir, if anywhere.
+// path is where name is in dir, if anywhere.
 std::vector<std::uint8_t> read_exact(const fs::path& dir, const std::optional<fs::path>& path,
                                      std::string_view name, std::size_t size,
                                      std::string_view what, std::vector<fs::path>& files_read) {
@@ -32,11 +32,14 @@ std::vector<std::uint8_t> read_exact(const fs::path& dir, const std::optional<fs
     return bytes;
 }
 
-StarMap decode(const fs::path& dir, const std::optional<fs::path>& xy_path,
-               const std::optional<fs::path>& nm_path, std::vector<fs::path>& files_read) {
-    const auto xy = read_exact(dir, xy_path, kMapPositionFile, kMapPlanets * kXyRecordSize,
+constexpr std::array<std::string_view, 2> kMapFiles = {kMapPositionFile, kMapNameFile};
+
+// paths: where each of kMapFiles is in dir, if anywhere.
+StarMap decode(const fs::path& dir, const std::vector<std::optional<fs::path>>& paths,
+               std::vector<fs::path>& files_read) {
+    const auto xy = read_exact(dir, paths[0], kMapPositionFile, kMapPlanets * kXyRecordSize,
                                "map records", files_read);
-    const auto nm = read_exact(dir, nm_path, kMapNameFile, kMapPlanets * kPlanetNameSize,
+    const auto nm = read_exact(dir, paths[1], kMapNameFile, kMapPlanets * kPlanetNameSize,
                                "planet names", files_read);
     StarMap map(kMapPlanets);
     for (std::size_t i = 0; i < map.size(); ++i) {
@@ -52,8 +55,7 @@ StarMap decode(const fs::path& dir, const std::optional<fs::path>& xy_path,
 
 StarMap read_star_map(const fs::path& dir, std::vector<fs::path>& files_read) {
     check_game_directory(dir);
-    return decode(dir, find_ignoring_case(dir, kMapPositionFile),
-                  find_ignoring_case(dir, kMapNameFile), files_read);
+    return decode(dir, find_ignoring_case(dir, kMapFiles), files_read);
 }
 
 StarMap read_star_map(const fs::path& dir) {
@@ -62,10 +64,9 @@ StarMap read_star_map(const fs::path& dir) {
 }
 
 std::optional<StarMap> find_star_map(const fs::path& dir, std::vector<fs::path>& files_read) {
-    const auto xy_path = find_ignoring_case(dir, kMapPositionFile);
-    const auto nm_path = find_ignoring_case(dir, kMapNameFile);
-    if (!xy_path && !nm_path) return std::nullopt;
-    return decode(dir, xy_path, nm_path, files_read);
+    const auto paths = find_ignoring_case(dir, kMapFiles);
+    if (!paths[0] && !paths[1]) return std::nullopt;
+    return decode(dir, paths, files_read);
 }
 
 }  // namespace kelvaro::game
