@@ -9,7 +9,7 @@
 
 #include "platform/cp437.hpp"
 #include "platform/terminal/key_map.hpp"
-#include "runtime/report_channel_text.hpp"
+#include "report/report_channel_text.hpp"
 #include "support.hpp"
 
 namespace {
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A typed name becomes UTF-8 naming each code's glyph, ASCII as it is; read back as a
     // message it is the typed text again, control codes shown as blanks.
-    const std::string name = runtime::file_system_name(typed);
+    const std::string name = report::file_system_name(typed);
     const auto characters = utf8_characters(name);
     check(characters && characters->size() == typed.size(), "a file name that is not UTF-8");
     for (std::size_t i = 0; i < typed.size(); ++i) {
@@ -65,14 +65,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (char& c : shown) {
         if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
     }
-    check(runtime::cp437_message(name) == shown, "a file name does not read back as typed");
+    check(report::cp437_message(name) == shown, "a file name does not read back as typed");
 
     // The same text on its way into a report file or print job: as the file name under a
     // UTF-8 locale, one byte a code in a one-byte character set, plain ASCII where the locale
     // has nothing more.
-    static const runtime::LocaleText utf8("UTF-8");
-    static const runtime::LocaleText latin1("ISO-8859-1");
-    static const runtime::LocaleText ascii("ANSI_X3.4-1968");
+    static const report::LocaleText utf8("UTF-8");
+    static const report::LocaleText latin1("ISO-8859-1");
+    static const report::LocaleText ascii("ANSI_X3.4-1968");
     check(utf8(typed) == name, "report text under UTF-8 differs from the file name's");
     check(latin1(typed).size() == typed.size(), "report text in Latin-1 not one byte a code");
     const std::string plain = ascii(typed);
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Any bytes as a message: never longer than they are; well-formed text one code a character.
-    const std::string message = runtime::cp437_message(typed);
+    const std::string message = report::cp437_message(typed);
     check(message.size() <= typed.size(), "a message grew on the way to the screen");
     if (const auto chars = utf8_characters(typed)) {
         check(message.size() == chars->size(), "a well-formed message lost or gained characters");

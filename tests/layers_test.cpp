@@ -1,6 +1,8 @@
 // The folders under src/ are layers, and an include may only point down: a calculator never
 // includes the program, a dialogue never includes a calculator, and no calculator includes
-// another. This test reads every #include "..." under src/ and names each one that breaks it.
+// another. The game directory is a branch of its own beside the window kit: it reads files and
+// draws nothing, so it includes neither the kit nor the dialogues. This test reads every
+// #include "..." under src/ and names each one that breaks it.
 
 #include <gtest/gtest.h>
 
@@ -12,14 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_files.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 // Lowest first. Folders of the same rank are siblings and may not include one another.
 const std::map<std::string, int> kLayerRank{
-    {"platform", 0}, {"runtime", 1}, {"kit", 2}, {"game", 3}, {"dialogues", 4},
-    {"ships", 5},    {"planets", 5}, {"travel", 5}, {"app", 6},
+    {"platform", 0}, {"runtime", 1}, {"report", 2},  {"kit", 3},    {"game", 3},
+    {"dialogues", 4}, {"ships", 5},  {"planets", 5}, {"travel", 5}, {"app", 6},
 };
 
 std::optional<int> rank_of(const std::string& folder) {
@@ -75,6 +79,21 @@ TEST(Layers, EveryIncludeUnderSrcPointsDown) {
     std::string report;
     for (const std::string& fault : faults) report += fault + "\n";
     EXPECT_TRUE(faults.empty()) << report;
+}
+
+// The checker itself, on a small tree: a game file that reaches for the kit or a dialogue is
+// named, one that reads a number form is not.
+TEST(Layers, GameIncludingTheKitOrADialogueIsNamed) {
+    const kelvaro::testing::TempDir src;
+    fs::create_directories(src / "game");
+    std::ofstream(src / "game" / "map.cpp") << "#include \"runtime/number_form.hpp\"\n"
+                                               "#include \"kit/list.hpp\"\n"
+                                               "#include \"dialogues/error_alert.hpp\"\n";
+    const std::vector<std::string> faults = faulty_includes(src.path());
+    EXPECT_EQ(faults, (std::vector<std::string>{
+                          "game/map.cpp:2 includes kit/list.hpp (points sideways)",
+                          "game/map.cpp:3 includes dialogues/error_alert.hpp (points up)",
+                      }));
 }
 
 }  // namespace

@@ -34,12 +34,12 @@ std::string screen_codes(std::string_view utf8) {
 GameSession open_game(const fs::path& dir) {
     GameSession session{game::load_game_directory(dir), {}};
     for (const fs::path& file : session.directory.files_read) {
-        session.files_in_use.push_back(runtime::note_file_in_use(file));
+        session.files_in_use.push_back(report::note_file_in_use(file));
     }
     // A report that put, say, xyplan.dat beside XYPLAN.DAT or a race.nm into a game without one
     // would be read as the game's own file from the next start on.
     for (std::string_view name : game::kGameFileNames) {
-        session.files_in_use.push_back(runtime::note_name_in_use(dir, name));
+        session.files_in_use.push_back(report::note_name_in_use(dir, name));
     }
     return session;
 }

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "game/game_directory.hpp"
-#include "runtime/files_in_use.hpp"
+#include "report/files_in_use.hpp"
 
 namespace kelvaro::app {
 
 struct GameSession {
     game::GameDirectory directory;
-    std::vector<runtime::FileInUse> files_in_use;
+    std::vector<report::FileInUse> files_in_use;
 };
 
 // Throws game::GameFileError, its message naming the file and the fault.

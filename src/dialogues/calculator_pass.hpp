@@ -7,7 +7,7 @@
 
 #include "dialogues/report_destination.hpp"
 #include "kit/cells.hpp"
-#include "runtime/report_line.hpp"
+#include "report/report_line.hpp"
 
 namespace kelvaro::dialogues {
 
@@ -24,7 +24,7 @@ struct PassFrame {
 // What the questions of one pass gave.
 struct FilledForm {
     // At least one line.
-    runtime::ReportLines report;
+    report::ReportLines report;
     // The item of the last list shown; the destination menu opens on it.
     int last_choice = 0;
 };

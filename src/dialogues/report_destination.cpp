@@ -11,8 +11,8 @@
 #include "kit/windows.hpp"
 #include "platform/machine.hpp"
 #include "runtime/line_input.hpp"
-#include "runtime/report_channel.hpp"
-#include "runtime/report_channel_text.hpp"
+#include "report/report_channel.hpp"
+#include "report/report_channel_text.hpp"
 #include "runtime/text_value.hpp"
 #include "dialogues/error_alert.hpp"
 
@@ -61,7 +61,7 @@ ReportDestination::ReportDestination(ReportLayout layout, int start_choice)
 // An unfinished report is abandoned with its channel: no file replaced, no job sent.
 ReportDestination::~ReportDestination() = default;
 
-bool ReportDestination::on_screen() const { return text_ == runtime::kScreenDevice; }
+bool ReportDestination::on_screen() const { return text_ == report::kScreenDevice; }
 
 void ReportDestination::choose_and_open() {
     lines_.clear();
@@ -76,9 +76,9 @@ void ReportDestination::choose() {
         {.title = "PRINT TO....", .items = kDestinations, .position = "1:23", .start = choice_});
 
     if (choice_ == 1) {
-        text_ = runtime::kScreenDevice;
+        text_ = report::kScreenDevice;
     } else if (choice_ == 2) {
-        text_ = runtime::kPrinterDevice;
+        text_ = report::kPrinterDevice;
     } else {
         const int row = layout_.file_name_row;
         platform::color(kit::kForm);
@@ -105,10 +105,10 @@ void ReportDestination::reach_destination(bool same_again) {
 bool ReportDestination::open_or_alert() {
     for (;;) {
         try {
-            channel_ = runtime::ReportChannel::open(
+            channel_ = report::ReportChannel::open(
                 text_, [this](int fd, std::chrono::milliseconds left) { return wait_for_printer(fd, left); });
             return true;
-        } catch (const runtime::ChannelError& error) {
+        } catch (const report::ChannelError& error) {
             channel_.reset();
             if (!alert(error.what())) return false;
             clear_to_backdrop();
@@ -119,13 +119,13 @@ bool ReportDestination::open_or_alert() {
 // The alert box: OK goes back to the destination menu, Retry tries the same destination again.
 bool ReportDestination::alert(const std::string& reason) {
     std::vector<std::string> lines;
-    if (text_ == runtime::kPrinterDevice) {
+    if (text_ == report::kPrinterDevice) {
         lines.push_back("The report could not be printed:");
-        for (std::string& line : message_lines(runtime::cp437_message(reason))) lines.push_back(std::move(line));
+        for (std::string& line : message_lines(report::cp437_message(reason))) lines.push_back(std::move(line));
     } else {
         lines.push_back("The report could not be written to the file");
         lines.push_back(fitted("\"" + text_ + "\""));  // code page 437 already, as typed
-        lines.push_back(fitted(runtime::cp437_message(reason)));
+        lines.push_back(fitted(report::cp437_message(reason)));
     }
     return retry_after_error(std::move(lines));
 }
@@ -138,19 +138,19 @@ void ReportDestination::make_screen_ready() {
     }
 }
 
-void ReportDestination::send(const runtime::ReportLine& line) {
+void ReportDestination::send(const report::ReportLine& line) {
     platform::locate(line.row, line.col);
     if (failure_ || !channel_) return;
     try {
         channel_->write(line.text);
         channel_->end_line();
-    } catch (const runtime::ChannelError& error) {
+    } catch (const report::ChannelError& error) {
         failure_ = error.what();
     }
 }
 
 void ReportDestination::line(int row, int col, std::string_view text) {
-    lines_.push_back(runtime::ReportLine{row, col, std::string(text)});
+    lines_.push_back(report::ReportLine{row, col, std::string(text)});
     send(lines_.back());
 }
 
@@ -167,7 +167,7 @@ void ReportDestination::finish(int pause_row) {
             printing_row_ = pause_row;
             try {
                 channel_->close();
-            } catch (const runtime::ChannelError& error) {
+            } catch (const report::ChannelError& error) {
                 failure_ = error.what();
             }
             take_printing_line_away();
@@ -181,7 +181,7 @@ void ReportDestination::finish(int pause_row) {
         failure_.reset();
         reach_destination(alert(reason));
         make_screen_ready();
-        for (const runtime::ReportLine& line : lines_) send(line);
+        for (const report::ReportLine& line : lines_) send(line);
     }
 }
 
@@ -213,11 +213,11 @@ void ReportDestination::take_printing_line_away() {
     under_printing_line_.clear();
 }
 
-int send_report(ReportLayout layout, int start_choice, const runtime::ReportLines& lines,
+int send_report(ReportLayout layout, int start_choice, const report::ReportLines& lines,
                 int pause_row) {
     ReportDestination destination(std::move(layout), start_choice);
     destination.choose_and_open();
-    for (const runtime::ReportLine& line : lines) destination.line(line.row, line.col, line.text);
+    for (const report::ReportLine& line : lines) destination.line(line.row, line.col, line.text);
     destination.finish(pause_row);
     return destination.choice();
 }

@@ -11,9 +11,9 @@
 
 #include "kit/cells.hpp"
 #include "platform/screen.hpp"
-#include "runtime/report_line.hpp"
+#include "report/report_line.hpp"
 
-namespace kelvaro::runtime {
+namespace kelvaro::report {
 class ReportChannel;
 }
 
@@ -66,18 +66,18 @@ private:
     bool open_or_alert();
     bool alert(const std::string& reason);
     void make_screen_ready();
-    void send(const runtime::ReportLine& line);
+    void send(const report::ReportLine& line);
     bool wait_for_printer(int fd, std::chrono::milliseconds left);
     void take_printing_line_away();
 
     ReportLayout layout_;
     int choice_;
     std::string text_;
-    std::unique_ptr<runtime::ReportChannel> channel_;
+    std::unique_ptr<report::ReportChannel> channel_;
     // Why the open channel failed; the report is then sent again once the user chose anew,
     // which is why every line is kept.
     std::optional<std::string> failure_;
-    runtime::ReportLines lines_;
+    report::ReportLines lines_;
     // The cells the printing line covers while it stands, to be put back.
     int printing_row_ = 0;
     std::vector<platform::Cell> under_printing_line_;
@@ -86,7 +86,7 @@ private:
 // A report made of lines alone, start to end: destination chosen and opened (the menu on
 // start_choice), every line written, the report finished with its pause at pause_row. Gives
 // the destination menu's last choice.
-int send_report(ReportLayout layout, int start_choice, const runtime::ReportLines& lines,
+int send_report(ReportLayout layout, int start_choice, const report::ReportLines& lines,
                 int pause_row);
 
 }  // namespace kelvaro::dialogues

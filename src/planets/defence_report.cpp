@@ -4,10 +4,10 @@
 
 namespace kelvaro::planets {
 
-runtime::ReportLines defence_report(const DefenceInputs& in, const DefenceFigures& f) {
+report::ReportLines defence_report(const DefenceInputs& in, const DefenceFigures& f) {
     using runtime::number_form;
 
-    runtime::ReportLines lines;
+    report::ReportLines lines;
     int row = kDefenceReportFirstRow;
     auto add = [&](std::string text) { lines.push_back({row++, 5, std::move(text)}); };
 

@@ -15,7 +15,7 @@ constexpr std::string_view kShortCount = "#,###,###";
 
 }  // namespace
 
-runtime::ReportLines tax_report(const TaxInputs& in, const TaxFigures& f) {
+report::ReportLines tax_report(const TaxInputs& in, const TaxFigures& f) {
     using runtime::number_form;
     using runtime::picture;
 
@@ -23,7 +23,7 @@ runtime::ReportLines tax_report(const TaxInputs& in, const TaxFigures& f) {
     const std::string race(natives ? native_races.at(static_cast<std::size_t>(in.race - 1)).name : "");
     const std::string government(natives ? governments.at(static_cast<std::size_t>(in.government - 1)).name : "");
 
-    runtime::ReportLines lines;
+    report::ReportLines lines;
     int row = kTaxReportFirstRow;
     auto add = [&](std::string text, int col = 5) { lines.push_back({row++, col, std::move(text)}); };
 

@@ -2,12 +2,12 @@
 // The lines of the tax report, from row 7 on, one row after another.
 
 #include "planets/tax_model.hpp"
-#include "runtime/report_line.hpp"
+#include "report/report_line.hpp"
 
 namespace kelvaro::planets {
 
 inline constexpr int kTaxReportFirstRow = 7;
 
-runtime::ReportLines tax_report(const TaxInputs& in, const TaxFigures& figures);
+report::ReportLines tax_report(const TaxInputs& in, const TaxFigures& figures);
 
 }  // namespace kelvaro::planets

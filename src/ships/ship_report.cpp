@@ -7,13 +7,13 @@
 
 namespace kelvaro::ships {
 
-runtime::ReportLines ship_report(const game::RaceHull& slot, const game::HullRecord& hull,
+report::ReportLines ship_report(const game::RaceHull& slot, const game::HullRecord& hull,
                                  const PartNames& names, const ShipTotals& cost,
                                  const TorpedoOrder& order) {
     using runtime::number_form;
     using runtime::whole_number_form;
     constexpr int kCol = 5;
-    runtime::ReportLines lines{
+    report::ReportLines lines{
         {3, kCol, "Cost of Ship is             =" + whole_number_form(cost.ship) + "MC."},
         {4, kCol, "Amount of Tritanium Needed  =" + whole_number_form(cost.tritanium)},
         {5, kCol, "Amount of Duranium Needed   =" + whole_number_form(cost.duranium)},

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "game/ship_list.hpp"
-#include "runtime/report_line.hpp"
+#include "report/report_line.hpp"
 #include "ships/ship_cost.hpp"
 
 namespace kelvaro::ships {
@@ -24,7 +24,7 @@ struct TorpedoOrder {
 // The cost and minerals, the hull's labelled fields (its name as the race's list gives it) with
 // the part names after the engines, beams and tubes, and a torpedo line only when torpedoes
 // were ordered.
-runtime::ReportLines ship_report(const game::RaceHull& slot, const game::HullRecord& hull,
+report::ReportLines ship_report(const game::RaceHull& slot, const game::HullRecord& hull,
                                  const PartNames& names, const ShipTotals& cost,
                                  const TorpedoOrder& order);
 

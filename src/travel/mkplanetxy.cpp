@@ -11,7 +11,7 @@
 #include "game/game_directory.hpp"
 #include "game/game_files.hpp"
 #include "game/star_map.hpp"
-#include "runtime/file_replacement.hpp"
+#include "report/file_replacement.hpp"
 
 namespace kelvaro::travel {
 
@@ -63,13 +63,13 @@ std::vector<PlanetRecord> read_game_map(const fs::path& game_dir) {
 }
 
 void write_planet_file(const fs::path& output, const std::vector<PlanetRecord>& records,
-                       bool force, const std::vector<runtime::FileIdentity>& sources) {
+                       bool force, const std::vector<report::FileIdentity>& sources) {
     struct stat st {};
     if (!force && ::lstat(output.c_str(), &st) == 0) throw_exists(output);
 
     std::string target;
     try {
-        target = runtime::follow_links(output.string());
+        target = report::follow_links(output.string());
     } catch (const std::system_error& error) {
         cannot_write(output, error.code().value());
     }
@@ -81,17 +81,17 @@ void write_planet_file(const fs::path& output, const std::vector<PlanetRecord>& 
             throw MkplanetxyError(quoted(output) +
                                   " is not a regular file; --force replaces only regular files");
         }
-        const runtime::FileIdentity existing{st.st_dev, st.st_ino};
+        const report::FileIdentity existing{st.st_dev, st.st_ino};
         if (std::find(sources.begin(), sources.end(), existing) != sources.end()) {
             throw MkplanetxyError(quoted(output) + " is one of the game files it is made from");
         }
     }
-    if (runtime::is_name_in_use(target)) {
+    if (report::is_name_in_use(target)) {
         throw MkplanetxyError(quoted(output) + " has the name of one of the game's files");
     }
     try {
-        if (replacing) runtime::require_writable(target);
-        runtime::FileReplacement file(target, replacing ? &st : nullptr);
+        if (replacing) report::require_writable(target);
+        report::FileReplacement file(target, replacing ? &st : nullptr);
         file.write(encoded(records));
         if (replacing) {
             file.replace();
@@ -106,15 +106,15 @@ void write_planet_file(const fs::path& output, const std::vector<PlanetRecord>& 
 
 std::size_t convert_game_directory(const fs::path& game_dir, const fs::path& output, bool force) {
     GameMap map = read_game_files(game_dir);
-    std::vector<runtime::FileIdentity> sources;
+    std::vector<report::FileIdentity> sources;
     for (const fs::path& file : map.files_read) {
-        if (auto identity = runtime::identity_of(file)) sources.push_back(*identity);
+        if (auto identity = report::identity_of(file)) sources.push_back(*identity);
     }
     // The game is read by name in any letter case: a new xyplan.dat beside its XYPLAN.DAT would
     // be read as its map from then on.
-    std::vector<runtime::FileInUse> names;
+    std::vector<report::FileInUse> names;
     for (std::string_view name : game::kGameFileNames) {
-        names.push_back(runtime::note_name_in_use(game_dir, name));
+        names.push_back(report::note_name_in_use(game_dir, name));
     }
     write_planet_file(output, map.records, force, sources);
     return map.records.size();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/files_in_use.hpp"
+#include "report/files_in_use.hpp"
 #include "travel/planet_file.hpp"
 
 namespace kelvaro::travel {
@@ -23,10 +23,10 @@ std::vector<PlanetRecord> read_game_map(const std::filesystem::path& game_dir);
 // Writes the records to output through a temporary file beside it, put in place once complete,
 // so a failure never leaves a half-written planet file. An existing output is only replaced
 // when force is set, and only when it is a regular file (a link is followed to one) that we may
-// write and that is none of the sources. A name in use (runtime/files_in_use) is never taken.
+// write and that is none of the sources. A name in use (report/files_in_use) is never taken.
 void write_planet_file(const std::filesystem::path& output,
                        const std::vector<PlanetRecord>& records, bool force,
-                       const std::vector<runtime::FileIdentity>& sources = {});
+                       const std::vector<report::FileIdentity>& sources = {});
 
 // The whole conversion: the game directory's map written to output. The number of planets.
 std::size_t convert_game_directory(const std::filesystem::path& game_dir,

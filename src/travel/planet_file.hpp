@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-#include "runtime/files_in_use.hpp"
+#include "report/files_in_use.hpp"
 
 namespace kelvaro::travel {
 
@@ -54,10 +54,10 @@ public:
     std::optional<PlanetRecord> record(std::int32_t n) const;
 
 private:
-    explicit PlanetFile(int fd) : fd_(fd), in_use_(runtime::note_file_in_use(fd)) {}
+    explicit PlanetFile(int fd) : fd_(fd), in_use_(report::note_file_in_use(fd)) {}
 
     int fd_ = -1;
-    runtime::FileInUse in_use_;  // no report may be written over the map while it is read
+    report::FileInUse in_use_;  // no report may be written over the map while it is read
 };
 
 }  // namespace kelvaro::travel

@@ -20,10 +20,10 @@ std::string place(const Endpoint& p) {
 
 }  // namespace
 
-runtime::ReportLines trip_report(const Endpoint& from, const Endpoint& to, const Trip& trip) {
+report::ReportLines trip_report(const Endpoint& from, const Endpoint& to, const Trip& trip) {
     using runtime::number_form;
 
-    runtime::ReportLines lines{
+    report::ReportLines lines{
         {3, 5, "Time to travel between " + place(from) + " and "},
         // Continues the sentence under the first line's point, at the column after "between ".
         {4, 28, place(to) + "."},

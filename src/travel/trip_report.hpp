@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "runtime/report_line.hpp"
+#include "report/report_line.hpp"
 #include "travel/trip_model.hpp"
 
 namespace kelvaro::travel {
@@ -18,6 +18,6 @@ struct Endpoint {
 
 // Zero bytes of a planet's name (a record past the end of the file is all zeros) come out as
 // blanks, so a report file stays plain text.
-runtime::ReportLines trip_report(const Endpoint& from, const Endpoint& to, const Trip& trip);
+report::ReportLines trip_report(const Endpoint& from, const Endpoint& to, const Trip& trip);
 
 }  // namespace kelvaro::travel

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "runtime/files_in_use.hpp"
+#include "report/files_in_use.hpp"
 #include "support/standard_game.hpp"
 #include "support/temp_files.hpp"
 
@@ -43,7 +43,7 @@ TEST(GameSession, TheGamesFilesAreInUseForTheRun) {
     testing::TempDir temp;
     testing::copy_standard_game(temp.path());
     const auto in_use = [&](const char* name) {
-        return runtime::is_file_in_use(*runtime::identity_of(temp / name));
+        return report::is_file_in_use(*report::identity_of(temp / name));
     };
     {
         const GameSession session = open_game(temp.path());
@@ -65,11 +65,11 @@ TEST(GameSession, TheGamesFileNamesAreInUseInAnyCase) {
     {
         const GameSession session = open_game(temp.path());
         for (const char* name : {"xyplan.dat", "Xyplan.Dat", "race.nm", "RACE.NM", "HULLSPEC.DAT"}) {
-            EXPECT_TRUE(runtime::is_name_in_use(temp / name)) << name;
+            EXPECT_TRUE(report::is_name_in_use(temp / name)) << name;
         }
-        EXPECT_FALSE(runtime::is_name_in_use(temp / "planetxy.dat"));
+        EXPECT_FALSE(report::is_name_in_use(temp / "planetxy.dat"));
     }
-    EXPECT_FALSE(runtime::is_name_in_use(temp / "xyplan.dat"));
+    EXPECT_FALSE(report::is_name_in_use(temp / "xyplan.dat"));
 }
 
 }  // namespace

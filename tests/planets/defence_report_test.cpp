@@ -5,7 +5,7 @@
 namespace kelvaro::planets {
 namespace {
 
-using runtime::ReportLines;
+using report::ReportLines;
 
 ReportLines report_of(const DefenceInputs& in) {
     const auto figures = defence_figures(in);

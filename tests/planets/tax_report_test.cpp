@@ -5,8 +5,8 @@
 namespace kelvaro::planets {
 namespace {
 
-using runtime::ReportLine;
-using runtime::ReportLines;
+using report::ReportLine;
+using report::ReportLines;
 
 ReportLines report_of(const TaxInputs& in) {
     const auto figures = tax_figures(in);

@@ -5,8 +5,8 @@
 namespace kelvaro::ships {
 namespace {
 
-using runtime::ReportLine;
-using runtime::ReportLines;
+using report::ReportLine;
+using report::ReportLines;
 
 // The report of a ship with every weapon named and a torpedo order: each line at its row,
 // the order on row 17 below the hull's fields.

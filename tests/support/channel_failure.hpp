@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "runtime/report_channel.hpp"
+#include "report/report_channel.hpp"
 
 namespace kelvaro::testing {
 
@@ -12,7 +12,7 @@ namespace kelvaro::testing {
 inline std::string reason_of(const std::function<void()>& step) {
     try {
         step();
-    } catch (const runtime::ChannelError& error) {
+    } catch (const report::ChannelError& error) {
         return error.what();
     }
     return "(no failure)";

@@ -7,7 +7,7 @@
 namespace kelvaro::travel {
 namespace {
 
-using runtime::ReportLine;
+using report::ReportLine;
 
 const std::string kBlankLabel(17, ' ');
 

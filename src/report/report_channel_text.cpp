@@ -1,4 +1,4 @@
-#include "runtime/report_channel_text.hpp"
+#include "report/report_channel_text.hpp"
 
 #include <iconv.h>
 #include <langinfo.h>
@@ -9,7 +9,7 @@
 #include "platform/cp437.hpp"
 #include "platform/utf8.hpp"
 
-namespace kelvaro::runtime {
+namespace kelvaro::report {
 
 namespace {
 
@@ -104,4 +104,4 @@ std::string cp437_message(std::string_view text) {
     return out;
 }
 
-}  // namespace kelvaro::runtime
+}  // namespace kelvaro::report

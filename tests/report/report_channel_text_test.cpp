@@ -1,8 +1,8 @@
-#include "runtime/report_channel_text.hpp"
+#include "report/report_channel_text.hpp"
 
 #include <gtest/gtest.h>
 
-namespace kelvaro::runtime {
+namespace kelvaro::report {
 namespace {
 
 TEST(ReportChannelText, TypedNamesBecomeUtf8Names) {
@@ -50,4 +50,4 @@ TEST(ReportChannelText, ReportTextInTheLocalesCharacterSet) {
 }
 
 }  // namespace
-}  // namespace kelvaro::runtime
+}  // namespace kelvaro::report

@@ -1,4 +1,4 @@
-#include "runtime/file_replacement.hpp"
+#include "report/file_replacement.hpp"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,7 +10,7 @@
 #include "platform/removed_on_signal.hpp"
 #include "support/temp_files.hpp"
 
-namespace kelvaro::runtime {
+namespace kelvaro::report {
 namespace {
 
 namespace fs = std::filesystem;
@@ -37,4 +37,4 @@ TEST(FileReplacement, ATerminationSignalTakesTheTemporaryAlong) {
 }
 
 }  // namespace
-}  // namespace kelvaro::runtime
+}  // namespace kelvaro::report

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace kelvaro::runtime {
+namespace kelvaro::report {
 
 // A destination that could not be opened, written or closed. what() is the system's reason
 // ("No such file or directory", or the printing system's own message).
@@ -45,4 +45,4 @@ public:
     virtual void close() = 0;
 };
 
-}  // namespace kelvaro::runtime
+}  // namespace kelvaro::report

@@ -1,4 +1,4 @@
-#include "runtime/report_file_channel.hpp"
+#include "report/report_file_channel.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,10 +8,10 @@
 #include <cstring>
 #include <system_error>
 
-#include "runtime/files_in_use.hpp"
-#include "runtime/report_channel_text.hpp"
+#include "report/files_in_use.hpp"
+#include "report/report_channel_text.hpp"
 
-namespace kelvaro::runtime {
+namespace kelvaro::report {
 
 namespace {
 
@@ -172,4 +172,4 @@ void ReportFileChannel::discard() {
     removal_.release();
 }
 
-}  // namespace kelvaro::runtime
+}  // namespace kelvaro::report

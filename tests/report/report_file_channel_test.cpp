@@ -1,7 +1,7 @@
 // The report file channel where writing a file goes wrong from outside: a file the program
 // reads, a directory that allows no replacement, a signal, a link planted by another user.
 
-#include "runtime/report_file_channel.hpp"
+#include "report/report_file_channel.hpp"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "platform/terminal/terminal_signals.hpp"
-#include "runtime/files_in_use.hpp"
+#include "report/files_in_use.hpp"
 #include "support/ordinary_user.hpp"
 #include "support/temp_files.hpp"
 
-namespace kelvaro::runtime {
+namespace kelvaro::report {
 namespace {
 
 namespace fs = std::filesystem;
@@ -189,4 +189,4 @@ TEST_F(ReportFileTrouble, RootFollowsALinkInASharedDirectoryOnlyWhenTheLinkIsTru
 }
 
 }  // namespace
-}  // namespace kelvaro::runtime
+}  // namespace kelvaro::report

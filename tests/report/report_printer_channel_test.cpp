@@ -1,4 +1,4 @@
-#include "runtime/report_printer_channel.hpp"
+#include "report/report_printer_channel.hpp"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -13,7 +13,7 @@
 #include "support/channel_failure.hpp"
 #include "support/stand_in_lp.hpp"
 
-namespace kelvaro::runtime {
+namespace kelvaro::report {
 namespace {
 
 using namespace std::chrono_literals;
@@ -110,4 +110,4 @@ TEST(PrintDocument, TheWaitSleepsUntilLpHasEnded) {
 }
 
 }  // namespace
-}  // namespace kelvaro::runtime
+}  // namespace kelvaro::report

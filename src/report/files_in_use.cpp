@@ -1,4 +1,4 @@
-#include "runtime/files_in_use.hpp"
+#include "report/files_in_use.hpp"
 
 #include <sys/stat.h>
 
@@ -8,7 +8,7 @@
 
 #include "runtime/text_value.hpp"
 
-namespace kelvaro::runtime {
+namespace kelvaro::report {
 
 namespace {
 
@@ -63,7 +63,7 @@ FileInUse note_file_in_use(const std::filesystem::path& path) {
 }
 
 FileInUse note_name_in_use(const std::filesystem::path& directory, std::string_view name) {
-    if (auto dir = identity_of(directory)) return FileInUse(InUseEntry{*dir, lower_case(name)});
+    if (auto dir = identity_of(directory)) return FileInUse(InUseEntry{*dir, runtime::lower_case(name)});
     return {};
 }
 
@@ -74,7 +74,7 @@ bool is_name_in_use(const std::filesystem::path& path) {
     if (name.empty()) return false;
     const std::filesystem::path parent = path.parent_path();
     const auto dir = identity_of(parent.empty() ? std::filesystem::path(".") : parent);
-    return dir && is_noted(InUseEntry{*dir, lower_case(name)});
+    return dir && is_noted(InUseEntry{*dir, runtime::lower_case(name)});
 }
 
-}  // namespace kelvaro::runtime
+}  // namespace kelvaro::report

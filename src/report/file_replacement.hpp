@@ -12,7 +12,7 @@
 
 #include "platform/removed_on_signal.hpp"
 
-namespace kelvaro::runtime {
+namespace kelvaro::report {
 
 // Where a file written under name really lies: each link on the way followed as open() would
 // follow it, as far as the path leads (the rest appended as it stands, for a file still to be
@@ -60,4 +60,4 @@ private:
     platform::RemovedOnSignal removal_;
 };
 
-}  // namespace kelvaro::runtime
+}  // namespace kelvaro::report

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace kelvaro::runtime {
+namespace kelvaro::report {
 
 // One line of a calculator's report, with the screen cell where it starts: the cursor goes
 // there before the line is written, whatever the destination.
@@ -17,4 +17,4 @@ struct ReportLine {
 
 using ReportLines = std::vector<ReportLine>;
 
-}  // namespace kelvaro::runtime
+}  // namespace kelvaro::report

@@ -1,13 +1,13 @@
-#include "runtime/report_channel.hpp"
+#include "report/report_channel.hpp"
 
 #include <utility>
 
 #include "platform/machine.hpp"
-#include "runtime/report_channel_text.hpp"
-#include "runtime/report_file_channel.hpp"
-#include "runtime/report_printer_channel.hpp"
+#include "report/report_channel_text.hpp"
+#include "report/report_file_channel.hpp"
+#include "report/report_printer_channel.hpp"
 
-namespace kelvaro::runtime {
+namespace kelvaro::report {
 
 namespace {
 
@@ -45,4 +45,4 @@ std::unique_ptr<ReportChannel> ReportChannel::open(std::string_view destination,
     return std::make_unique<LocaleTextChannel>(std::make_unique<ReportFileChannel>(destination));
 }
 
-}  // namespace kelvaro::runtime
+}  // namespace kelvaro::report

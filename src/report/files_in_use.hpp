@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace kelvaro::runtime {
+namespace kelvaro::report {
 
 struct FileIdentity {
     dev_t device = 0;
@@ -63,4 +63,4 @@ bool is_file_in_use(FileIdentity file);
 // Whether the last part of path is a name in use in the directory before it.
 bool is_name_in_use(const std::filesystem::path& path);
 
-}  // namespace kelvaro::runtime
+}  // namespace kelvaro::report

@@ -1,6 +1,6 @@
-#include "runtime/report_channel.hpp"
+#include "report/report_channel.hpp"
 
-#include "runtime/report_printer_channel.hpp"
+#include "report/report_printer_channel.hpp"
 #include "support/channel_failure.hpp"
 #include "support/ordinary_user.hpp"
 #include "support/stand_in_lp.hpp"
@@ -21,7 +21,7 @@
 #include <optional>
 #include <string>
 
-namespace kelvaro::runtime {
+namespace kelvaro::report {
 namespace {
 
 namespace fs = std::filesystem;
@@ -270,4 +270,4 @@ TEST_F(ReportFile, PrinterThatDoesNotAnswerIsGivenUpOn) {
 }
 
 }  // namespace
-}  // namespace kelvaro::runtime
+}  // namespace kelvaro::report

@@ -12,10 +12,10 @@
 #include <string_view>
 
 #include "platform/removed_on_signal.hpp"
-#include "runtime/file_replacement.hpp"
-#include "runtime/report_channel.hpp"
+#include "report/file_replacement.hpp"
+#include "report/report_channel.hpp"
 
-namespace kelvaro::runtime {
+namespace kelvaro::report {
 
 // The reason given for a report over a file the program is reading.
 inline constexpr const char* kFileInUse = "The program is reading this file";
@@ -53,4 +53,4 @@ private:
     std::string content_;
 };
 
-}  // namespace kelvaro::runtime
+}  // namespace kelvaro::report

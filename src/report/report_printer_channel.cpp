@@ -1,4 +1,4 @@
-#include "runtime/report_printer_channel.hpp"
+#include "report/report_printer_channel.hpp"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -18,9 +18,9 @@
 #include <utility>
 
 #include "platform/machine.hpp"
-#include "runtime/file_replacement.hpp"
+#include "report/file_replacement.hpp"
 
-namespace kelvaro::runtime {
+namespace kelvaro::report {
 
 namespace {
 
@@ -245,4 +245,4 @@ void print_document(std::string_view document, std::chrono::milliseconds limit,
     throw ChannelError(reason);
 }
 
-}  // namespace kelvaro::runtime
+}  // namespace kelvaro::report

@@ -1,4 +1,4 @@
-#include "runtime/file_replacement.hpp"
+#include "report/file_replacement.hpp"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -10,7 +10,7 @@
 #include <system_error>
 #include <vector>
 
-namespace kelvaro::runtime {
+namespace kelvaro::report {
 
 namespace {
 
@@ -182,4 +182,4 @@ void FileReplacement::create() {
     removal_.release();
 }
 
-}  // namespace kelvaro::runtime
+}  // namespace kelvaro::report

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/report_channel.hpp"
+#include "report/report_channel.hpp"
 
-namespace kelvaro::runtime {
+namespace kelvaro::report {
 
 class ReportPrinterChannel : public ReportChannel {
 public:
@@ -34,4 +34,4 @@ void print_document(std::string_view document,
                     std::chrono::milliseconds limit = std::chrono::seconds(60),
                     const PrintWait& wait = {});
 
-}  // namespace kelvaro::runtime
+}  // namespace kelvaro::report

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace kelvaro::runtime {
+namespace kelvaro::report {
 
 // A typed file name as the file system's UTF-8 name: a typed "ä" is code 132 and names the
 // file "ä", not a name holding one stray byte. ASCII stays as it is.
@@ -35,4 +35,4 @@ private:
     std::array<std::string, 128> upper_half_;  // codes 128-255
 };
 
-}  // namespace kelvaro::runtime
+}  // namespace kelvaro::report
