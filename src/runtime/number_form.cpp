@@ -104,6 +104,12 @@ std::string whole_number_form(std::int64_t value) {
     return sign_of(value < 0) + written(to_decimal(magnitude)) + " ";
 }
 
+std::string exact_number_form(std::int64_t value) {
+    const std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    return sign_of(value < 0) + std::to_string(magnitude) + " ";
+}
+
 std::string number_text(float value) {
     bool negative = value < 0.0f;  // -0 is written as 0
     return sign_of(negative) + real_digits(value);

@@ -17,6 +17,8 @@ std::string number_form(std::int32_t value);
 // A whole number in the form a real of its value takes, rounded to 7 significant digits from
 // the exact value rather than from the nearest single-precision real: " 4050 ", " 1.234567E+08 ".
 std::string whole_number_form(std::int64_t value);
+// A whole number with every digit, however many: " 2147483648 ".
+std::string exact_number_form(std::int64_t value);
 
 // The number-to-text form: sign character and digits, no trailing blank (" 5", "-2.5").
 std::string number_text(float value);

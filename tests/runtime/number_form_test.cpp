@@ -49,6 +49,10 @@ TEST(NumberForm, IntegersAndTextForm) {
     EXPECT_EQ(number_form(std::int32_t{-17}), "-17 ");
     EXPECT_EQ(number_form(std::int32_t{123456789}), " 123456789 ");
     EXPECT_EQ(number_form(INT32_MIN), "-2147483648 ");
+    // Past 32 bits and past seven digits, every digit stays.
+    EXPECT_EQ(exact_number_form(0), " 0 ");
+    EXPECT_EQ(exact_number_form(3221061634), " 3221061634 ");
+    EXPECT_EQ(exact_number_form(INT64_MIN), "-9223372036854775808 ");
     EXPECT_EQ(number_text(std::int32_t{10}), " 10");
     EXPECT_EQ(number_text(5.0f), " 5");
     EXPECT_EQ(number_text(-2.5f), "-2.5");

@@ -1,0 +1,88 @@
+#include "ships/cost_at_base.hpp"
+
+#include <algorithm>
+
+namespace kelvaro::ships {
+
+namespace {
+
+// Parts of one kind: what storage gives of those needed, and what the rest costs.
+StorageUse taken_from_storage(std::int64_t needed, std::int64_t stored) {
+    return {.taken = std::clamp<std::int64_t>(stored, 0, needed), .needed = needed};
+}
+
+void add_parts(Bill& bill, const StorageUse& use, const game::Component& part) {
+    const std::int64_t bought = use.needed - use.taken;
+    bill.mc += bought * part.mc;
+    bill.tritanium += bought * part.tritanium;
+    bill.duranium += bought * part.duranium;
+    bill.molybdenum += bought * part.molybdenum;
+}
+
+std::int64_t lacking(std::int64_t wanted, std::int64_t held) {
+    return std::max<std::int64_t>(0, wanted - std::max<std::int64_t>(held, 0));
+}
+
+}  // namespace
+
+std::int64_t tech_price(int from, int to) {
+    // 100 x (from + ... + to - 1)
+    if (to <= from) return 0;
+    const std::int64_t steps = to - from;
+    return 50 * steps * (from + to - 1);
+}
+
+CostAtBase cost_at_base(const BaseDesign& design, const BuildingBase& base) {
+    const game::HullRecord& hull = design.hull;
+    const bool beams = hull.beams > 0;
+    const bool tubes = hull.tubes > 0;
+    CostAtBase cost;
+
+    // A weapon the hull does not carry needs no tech of its area.
+    const std::array<int, kTechAreas> needed{hull.tech, design.engine.tech,
+                                             beams ? design.beam.tech : 0,
+                                             tubes ? design.torpedo.tech : 0};
+    for (std::size_t a = 0; a < kTechAreas; ++a) {
+        const int from = base.tech[a];
+        if (needed[a] <= from) continue;
+        const std::int64_t mc = tech_price(from, needed[a]);
+        cost.tech.push_back(
+            {.area = static_cast<TechArea>(a), .from = from, .to = needed[a], .mc = mc});
+        cost.to_pay.mc += mc;
+    }
+
+    const StoredParts& stored = base.stored;
+    cost.hull = taken_from_storage(1, stored.hulls);
+    cost.engines = taken_from_storage(hull.engines, stored.engines);
+    cost.beams = taken_from_storage(beams ? hull.beams : 0, stored.beams);
+    cost.launchers = taken_from_storage(tubes ? hull.tubes : 0, stored.launchers);
+    cost.torpedoes = taken_from_storage(tubes ? design.torpedoes : 0, stored.torpedoes);
+
+    if (cost.hull.taken == 0) {
+        cost.to_pay.mc += hull.mc;
+        cost.to_pay.tritanium += hull.tritanium;
+        cost.to_pay.duranium += hull.duranium;
+        cost.to_pay.molybdenum += hull.molybdenum;
+    }
+    add_parts(cost.to_pay, cost.engines, design.engine);
+    add_parts(cost.to_pay, cost.beams, design.beam);
+    add_parts(cost.to_pay, cost.launchers, design.torpedo);
+    const std::int64_t torpedoes = cost.torpedoes.needed - cost.torpedoes.taken;
+    cost.to_pay.mc += torpedoes * design.torpedo.torpedo_mc;
+    cost.to_pay.tritanium += torpedoes;
+    cost.to_pay.duranium += torpedoes;
+    cost.to_pay.molybdenum += torpedoes;
+
+    const PlanetStock& planet = base.planet;
+    cost.planet = planet;
+    cost.money_short = lacking(cost.to_pay.mc, planet.money);
+    cost.supplies_to_sell =
+        std::min(cost.money_short, std::max<std::int64_t>(planet.supplies, 0));
+    cost.missing = {.mc = cost.money_short - cost.supplies_to_sell,
+                    .tritanium = lacking(cost.to_pay.tritanium, planet.tritanium),
+                    .duranium = lacking(cost.to_pay.duranium, planet.duranium),
+                    .molybdenum = lacking(cost.to_pay.molybdenum, planet.molybdenum)};
+    return cost;
+}
+
+}  // namespace kelvaro::ships

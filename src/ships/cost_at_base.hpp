@@ -1,0 +1,110 @@
+#pragma once
+// What a ship costs at one starbase: the tech the base still has to buy, the parts its storage
+// already holds, what is left to pay, and whether the planet below can pay it this turn.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "game/ship_list.hpp"
+
+namespace kelvaro::ships {
+
+// A base's four tech areas, in the order the base's tech line names them (H E B T).
+enum class TechArea { hull, engine, beam, torpedo };
+inline constexpr std::size_t kTechAreas = 4;
+
+// The base's levels, 1 to 10, indexed by TechArea.
+using BaseTech = std::array<int, kTechAreas>;
+
+inline int level_in(const BaseTech& tech, TechArea area) {
+    return tech[static_cast<std::size_t>(area)];
+}
+
+// How many of each part of the design the base has in storage: of its hull (by the race's
+// slot), its engine, beam and torpedo system (by their records), and of that system's torpedoes.
+struct StoredParts {
+    int hulls = 0;
+    int engines = 0;
+    int beams = 0;
+    int launchers = 0;
+    int torpedoes = 0;
+};
+
+// What the planet of the base holds to pay with.
+struct PlanetStock {
+    std::int64_t money = 0;
+    std::int64_t supplies = 0;
+    std::int64_t tritanium = 0;
+    std::int64_t duranium = 0;
+    std::int64_t molybdenum = 0;
+};
+
+// The design as the builder priced it, and the torpedoes ordered with it.
+struct BaseDesign {
+    const game::HullRecord& hull;
+    const game::Component& engine;
+    const game::Component& beam;
+    const game::TorpedoSystem& torpedo;
+    std::int64_t torpedoes = 0;
+};
+
+// The base a ship is built at.
+struct BuildingBase {
+    BaseTech tech{1, 1, 1, 1};
+    StoredParts stored;
+    PlanetStock planet;
+};
+
+// Megacredits and the three minerals.
+struct Bill {
+    std::int64_t mc = 0;
+    std::int64_t tritanium = 0;
+    std::int64_t duranium = 0;
+    std::int64_t molybdenum = 0;
+
+    bool operator==(const Bill&) const = default;
+};
+
+// One area's tech raised from the base's level to the level the design needs.
+struct TechPurchase {
+    TechArea area = TechArea::hull;
+    int from = 1;
+    int to = 1;
+    std::int64_t mc = 0;
+
+    bool operator==(const TechPurchase&) const = default;
+};
+
+// How many of the parts the design needs come from storage.
+struct StorageUse {
+    std::int64_t taken = 0;
+    std::int64_t needed = 0;
+
+    bool operator==(const StorageUse&) const = default;
+};
+
+struct CostAtBase {
+    // Only the areas whose level is short, hull first.
+    std::vector<TechPurchase> tech;
+    StorageUse hull, engines, beams, launchers, torpedoes;
+    // The parts storage lacks, the tech and the torpedoes storage lacks, each torpedo with its
+    // 1 kt of each mineral.
+    Bill to_pay;
+    PlanetStock planet;
+    // What the planet lacks. Money short first counts against supplies sold 1 MC each: those
+    // are what the planet would have to sell, and whatever money is still missing after that
+    // is truly short.
+    std::int64_t money_short = 0;
+    std::int64_t supplies_to_sell = 0;
+    Bill missing;  // mc is the money still short once every supply that helps is sold
+
+    bool enough() const { return missing == Bill{}; }
+};
+
+// L x 100 MC for each step from L to L + 1.
+std::int64_t tech_price(int from, int to);
+
+CostAtBase cost_at_base(const BaseDesign& design, const BuildingBase& base);
+
+}  // namespace kelvaro::ships
