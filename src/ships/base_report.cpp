@@ -110,7 +110,7 @@ std::string tech_line(const BaseTech& tech) {
     return joined(levels, " ");
 }
 
-runtime::ReportLines base_report(const BaseLabel& base, const CostAtBase& cost, int first_row) {
+report::ReportLines base_report(const BaseLabel& base, const CostAtBase& cost, int first_row) {
     const std::array<std::string, 6> texts{
         "At starbase" + exact_number_form(base.id) + std::string(base.name) + " (tech " +
             tech_line(base.tech) + "):",
@@ -121,7 +121,7 @@ runtime::ReportLines base_report(const BaseLabel& base, const CostAtBase& cost, 
         verdict(cost),
     };
     constexpr int kCol = 5;
-    runtime::ReportLines lines;
+    report::ReportLines lines;
     for (const std::string& text : texts) {
         lines.push_back({first_row + static_cast<int>(lines.size()), kCol, text});
     }

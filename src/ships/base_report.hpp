@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "runtime/report_line.hpp"
+#include "report/report_line.hpp"
 #include "ships/cost_at_base.hpp"
 
 namespace kelvaro::ships {
@@ -19,6 +19,6 @@ struct BaseLabel {
 std::string tech_line(const BaseTech& tech);
 
 // Six lines at column 5, one a row from first_row.
-runtime::ReportLines base_report(const BaseLabel& base, const CostAtBase& cost, int first_row);
+report::ReportLines base_report(const BaseLabel& base, const CostAtBase& cost, int first_row);
 
 }  // namespace kelvaro::ships

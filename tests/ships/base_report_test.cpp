@@ -5,7 +5,7 @@
 namespace kelvaro::ships {
 namespace {
 
-using runtime::ReportLine;
+using report::ReportLine;
 
 TEST(BaseReport, SixLinesFromTheBaseDownToTheVerdict) {
     CostAtBase cost;
@@ -22,8 +22,8 @@ TEST(BaseReport, SixLinesFromTheBaseDownToTheVerdict) {
     cost.missing = {0, 0, 20, 0};
     const BaseLabel base{.id = 133, .name = "Virgo Pegasi", .tech = {6, 10, 5, 5}};
 
-    const runtime::ReportLines lines = base_report(base, cost, 19);
-    const runtime::ReportLines expected{
+    const report::ReportLines lines = base_report(base, cost, 19);
+    const report::ReportLines expected{
         {19, 5, "At starbase 133 Virgo Pegasi (tech H6 E10 B5 T5):"},
         {20, 5, "Tech to buy: hull 6 to 7 (600 MC)"},
         {21, 5, "From storage: the hull, 2 of 4 engines, no beams, 1 of 3 launchers, 5 of 20 "
@@ -75,7 +75,7 @@ TEST(BaseReport, TechAndVerdictWording) {
         cost.hull = c.hull;
         cost.engines = c.engines;
         cost.beams = c.beams;
-        const runtime::ReportLines lines = base_report({.id = 5, .name = "X"}, cost, 1);
+        const report::ReportLines lines = base_report({.id = 5, .name = "X"}, cost, 1);
         EXPECT_EQ(lines[1].text, c.tech_text);
         EXPECT_EQ(lines[2].text, c.storage_text);
         EXPECT_EQ(lines[5].text, c.verdict_text);
