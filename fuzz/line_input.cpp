@@ -1,5 +1,5 @@
 // Console line input: keys and clicks typed at a prompt anywhere on the screen, read as a
-// plain line, as a text item or as a calculator's question on its row.
+// plain line, as a text item or as a calculator's question.
 
 #include <cmath>
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "dialogues/question.hpp"
 #include "platform/machine.hpp"
 #include "platform/scripted/scripted_backend.hpp"
 #include "runtime/line_input.hpp"
@@ -96,7 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         } else {
             const int blanks = data[1] % 90;
-            const float value = runtime::ask_on_row(row, col, blanks, 20, "Warp Speed Desired = ");
+            const float value = dialogues::ask_number({.prompt_at = {.row = row, .col = 20},
+                                                       .blank_from = {.row = row, .col = col},
+                                                       .blank_width = blanks,
+                                                       .prompt = "Warp Speed Desired = "});
             const TypedLine* line = last_line();
             check(line != nullptr, "a number taken before its Enter");
             check(std::isfinite(value), "a question on a row gave no number");

@@ -1,11 +1,12 @@
 #include "planets/defence_calculator.hpp"
 
+#include <array>
 #include <string>
 
 #include "planets/defence_model.hpp"
 #include "planets/defence_report.hpp"
-#include "runtime/line_input.hpp"
 #include "dialogues/calculator_pass.hpp"
+#include "dialogues/question.hpp"
 
 namespace kelvaro::planets {
 
@@ -22,34 +23,53 @@ const dialogues::PassFrame kPassFrame{
     .closing_question = "Check Another Planet ?"};
 
 bool computable(const DefenceInputs& in) { return defence_figures(in).has_value(); }
+bool starbase_asked(const DefenceInputs& in) { return in.has_starbase(); }
 
 // The questions. Besides its own range, each answer must keep every rounded figure within 16
-// bits (the questions still to come taken at 0), or it is asked for again like any answer out
-// of range; 0 then always remains an acceptable answer to the later questions.
-void ask_planet(DefenceInputs& in) {
-    do {
-        in.outposts = runtime::ask_on_row(5, 50, 7, 20, "Defensive Outposts on Planet = ");
-    } while (in.outposts < 0 || !computable(in));
-    do {
-        in.starbase_defence =
-            runtime::ask_on_row(6, 62, 3, 20, "Starbase Defenses ( -1 for no Star Base) = ");
-    } while (in.starbase_defence < kNoStarbase || !computable(in));
-    if (!in.has_starbase()) return;
-    do {
-        in.starbase_beam_tech = runtime::ask_on_row(7, 51, 7, 20, "Beam Tech Level On Star Base = ");
-    } while (in.starbase_beam_tech < 0 || in.starbase_beam_tech > 10);
-    do {
-        in.starbase_fighters = runtime::ask_on_row(8, 44, 8, 20, "Fighters on Star Base = ");
-    } while (in.starbase_fighters < 0 || in.starbase_fighters > 60 || !computable(in));
-}
+// bits (the questions still to come as they start), or it is asked for again like any answer
+// out of range; 0 then always remains an acceptable answer to the later questions.
+const std::array<dialogues::FormQuestion<DefenceInputs>, kDefenceQuestions> kQuestions{{
+    {.question = {.prompt_at = {.row = 5, .col = 20},
+                  .blank_from = {.row = 5, .col = 50},
+                  .blank_width = 7,
+                  .prompt = "Defensive Outposts on Planet = ",
+                  .accepts = {.low = 0}},
+     .answer = &DefenceInputs::outposts,
+     .fits = computable},
+    {.question = {.prompt_at = {.row = 6, .col = 20},
+                  .blank_from = {.row = 6, .col = 62},
+                  .blank_width = 3,
+                  .prompt = "Starbase Defenses ( -1 for no Star Base) = ",
+                  .accepts = {.low = kNoStarbase}},
+     .answer = &DefenceInputs::starbase_defence,
+     .fits = computable},
+    {.question = {.prompt_at = {.row = 7, .col = 20},
+                  .blank_from = {.row = 7, .col = 51},
+                  .blank_width = 7,
+                  .prompt = "Beam Tech Level On Star Base = ",
+                  .accepts = {.low = 0, .high = 10}},
+     .answer = &DefenceInputs::starbase_beam_tech,
+     .asked = starbase_asked},
+    {.question = {.prompt_at = {.row = 8, .col = 20},
+                  .blank_from = {.row = 8, .col = 44},
+                  .blank_width = 8,
+                  .prompt = "Fighters on Star Base = ",
+                  .accepts = {.low = 0, .high = 60}},
+     .answer = &DefenceInputs::starbase_fighters,
+     .fits = computable,
+     .asked = starbase_asked},
+}};
 
 }  // namespace
 
-void defence_calculator() {
+void defence_calculator() { defence_calculator({}); }
+
+void defence_calculator(const std::function<DefenceTypedAnswers()>& typed_for_pass) {
     // No lists but the destination menu, which opens on its last choice, pass after pass.
-    dialogues::run_passes(kPassFrame, [](int last_choice) {
+    dialogues::run_passes(kPassFrame, [&](int last_choice) {
+        const DefenceTypedAnswers typed = typed_for_pass ? typed_for_pass() : DefenceTypedAnswers{};
         DefenceInputs in{};
-        ask_planet(in);
+        dialogues::ask_form<DefenceInputs>(kQuestions, in, typed);
         // The answers were accepted only when every figure can be held.
         const DefenceFigures figures = *defence_figures(in);
         return dialogues::FilledForm{defence_report(in, figures), last_choice};

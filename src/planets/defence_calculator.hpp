@@ -1,8 +1,22 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
+
 namespace kelvaro::planets {
+
+// The questions in the order asked: outposts, starbase defence, the starbase's beam tech, its
+// fighters.
+inline constexpr std::size_t kDefenceQuestions = 4;
+// Values already typed when a pass begins (the player's own planet, say), in that order; an
+// empty one leaves its question blank.
+using DefenceTypedAnswers = std::array<std::optional<float>, kDefenceQuestions>;
 
 // The whole dialogue of this calculator, pass after pass, until the user declines to go on.
 void defence_calculator();
+// The same, typed_for_pass giving each pass the values already typed as it begins.
+void defence_calculator(const std::function<DefenceTypedAnswers()>& typed_for_pass);
 
 }  // namespace kelvaro::planets

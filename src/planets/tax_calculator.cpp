@@ -8,8 +8,8 @@
 #include "kit/list.hpp"
 #include "planets/tax_model.hpp"
 #include "planets/tax_report.hpp"
-#include "runtime/line_input.hpp"
 #include "dialogues/calculator_pass.hpp"
+#include "dialogues/question.hpp"
 
 namespace kelvaro::planets {
 
@@ -40,30 +40,46 @@ int choose(std::string_view title, std::span<const std::string> items, std::stri
         {.title = title, .items = items, .position = position, .start = last_choice});
 }
 
+bool answers_fit(const TaxInputs& in) { return tax_answers_fit(in.rate, in.natives, in.colonists); }
+
 // The three questions. Besides its own range, each answer must leave every tax computable
 // whatever government and race follow, or it is asked for again like any answer out of range.
-void ask_planet(TaxInputs& in) {
-    do {
-        in.rate = runtime::ask_on_row(5, 39, 5, 20, "Tax Rate Imposed = ");
-    } while (in.rate < 0 || in.rate > 101);
-    do {
-        in.natives = runtime::ask_on_row(6, 50, 8, 20, "Native Population on Planet = ");
-    } while (in.natives < 0 || !tax_answers_fit(in.rate, in.natives, 0));
-    do {
-        in.colonists = runtime::ask_on_row(7, 46, 8, 20, "Colonists On The Planet = ");
-    } while (in.colonists < 0 || !tax_answers_fit(in.rate, in.natives, in.colonists));
-}
+const std::array<dialogues::FormQuestion<TaxInputs>, kTaxQuestions> kQuestions{{
+    {.question = {.prompt_at = {.row = 5, .col = 20},
+                  .blank_from = {.row = 5, .col = 39},
+                  .blank_width = 5,
+                  .prompt = "Tax Rate Imposed = ",
+                  .accepts = {.low = 0, .high = 101}},
+     .answer = &TaxInputs::rate},
+    {.question = {.prompt_at = {.row = 6, .col = 20},
+                  .blank_from = {.row = 6, .col = 50},
+                  .blank_width = 8,
+                  .prompt = "Native Population on Planet = ",
+                  .accepts = {.low = 0}},
+     .answer = &TaxInputs::natives,
+     .fits = answers_fit},
+    {.question = {.prompt_at = {.row = 7, .col = 20},
+                  .blank_from = {.row = 7, .col = 46},
+                  .blank_width = 8,
+                  .prompt = "Colonists On The Planet = ",
+                  .accepts = {.low = 0}},
+     .answer = &TaxInputs::colonists,
+     .fits = answers_fit},
+}};
 
 }  // namespace
 
-void tax_calculator() {
+void tax_calculator() { tax_calculator({}); }
+
+void tax_calculator(const std::function<TaxTypedAnswers()>& typed_for_pass) {
     const auto government_list = names_of(governments);
     const auto race_list = names_of(native_races);
 
     // Every list of the calculator opens on the item chosen in the one before, pass after pass.
     dialogues::run_passes(kPassFrame, [&](int last_choice) {
+        const TaxTypedAnswers typed = typed_for_pass ? typed_for_pass() : TaxTypedAnswers{};
         TaxInputs in{};
-        ask_planet(in);
+        dialogues::ask_form<TaxInputs>(kQuestions, in, typed);
 
         int choice = last_choice;
         if (in.natives != 0) {

@@ -1,8 +1,21 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
+
 namespace kelvaro::planets {
+
+// The questions in the order asked: tax rate, natives, colonists.
+inline constexpr std::size_t kTaxQuestions = 3;
+// Values already typed when a pass begins (the player's own planet, say), in that order; an
+// empty one leaves its question blank.
+using TaxTypedAnswers = std::array<std::optional<float>, kTaxQuestions>;
 
 // The whole dialogue of this calculator, pass after pass, until the user declines to go on.
 void tax_calculator();
+// The same, typed_for_pass giving each pass the values already typed as it begins.
+void tax_calculator(const std::function<TaxTypedAnswers()>& typed_for_pass);
 
 }  // namespace kelvaro::planets

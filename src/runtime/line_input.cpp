@@ -1,6 +1,7 @@
 #include "runtime/line_input.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 
@@ -59,10 +60,13 @@ std::optional<std::string> parse_text(std::string_view line) {
     return std::string(item);
 }
 
+bool typeable(std::uint8_t ch) { return ch >= 32 && ch != 127; }
+
+// A line that cannot be read is asked for again empty: what stood typed at first is gone with it.
 template <typename Parse>
-auto input_until_valid(std::string_view prompt, Parse parse) {
-    for (;;) {
-        if (auto value = parse(read_line(prompt))) return *value;
+auto input_until_valid(std::string_view prompt, std::string_view typed, Parse parse) {
+    for (;; typed = {}) {
+        if (auto value = parse(read_line(prompt, typed))) return *value;
         platform::print(kRedo);
         platform::line_end();
     }
@@ -70,10 +74,15 @@ auto input_until_valid(std::string_view prompt, Parse parse) {
 
 }  // namespace
 
-std::string read_line(std::string_view prompt) {
+std::string read_line(std::string_view prompt, std::string_view typed) {
     platform::print(prompt);
-    platform::screen().show_cursor(true);
     std::string line;
+    for (const char c : typed) {
+        if (!typeable(static_cast<std::uint8_t>(c)) || line.size() == kMaxLine) continue;
+        line.push_back(c);
+    }
+    platform::print(line);
+    platform::screen().show_cursor(true);
     for (;;) {
         platform::Key key = platform::wait_key();
         if (key.is_extended()) continue;
@@ -88,7 +97,7 @@ std::string read_line(std::string_view prompt) {
                 line.pop_back();
                 rub_out();
             }
-        } else if (key.ch >= 32 && key.ch != 127 && line.size() < kMaxLine) {
+        } else if (typeable(key.ch) && line.size() < kMaxLine) {
             char c = static_cast<char>(key.ch);
             line.push_back(c);
             platform::print(std::string_view(&c, 1));
@@ -99,16 +108,10 @@ std::string read_line(std::string_view prompt) {
     return line;
 }
 
-float input_number(std::string_view prompt) { return input_until_valid(prompt, parse_number); }
-
-std::string input_text(std::string_view prompt) { return input_until_valid(prompt, parse_text); }
-
-float ask_on_row(int row, int blank_col, int blanks, int prompt_col, std::string_view prompt) {
-    platform::locate(row, blank_col);
-    platform::print(std::string(static_cast<std::size_t>(blanks), ' '));
-    platform::line_end();
-    platform::locate(row, prompt_col);
-    return input_number(prompt);
+float input_number(std::string_view prompt, std::string_view typed) {
+    return input_until_valid(prompt, typed, parse_number);
 }
+
+std::string input_text(std::string_view prompt) { return input_until_valid(prompt, {}, parse_text); }
 
 }  // namespace kelvaro::runtime

@@ -14,9 +14,9 @@
 #include "kit/palette.hpp"
 #include "kit/windows.hpp"
 #include "platform/machine.hpp"
-#include "runtime/line_input.hpp"
 #include "runtime/number_form.hpp"
 #include "dialogues/closing_question.hpp"
+#include "dialogues/question.hpp"
 #include "dialogues/report_destination.hpp"
 #include "ships/builtin_ship_list.hpp"
 #include "ships/ship_cost.hpp"
@@ -48,23 +48,27 @@ std::vector<std::string> tech_list() {
     return items;
 }
 
+const dialogues::Question kTorpedoQuestion{
+    .prompt_at = {.row = 8, .col = 11},
+    .prompt = "Would like to build Torps. for your Torpedo Launcher (y/n) =? "};
+// A count whose cost no single-precision real can hold is asked for again on its row, the old
+// answer wiped up to the window's frame, rather than reported as an infinite cost.
+const dialogues::Question kTorpedoCountQuestion{.prompt_at = {.row = 9, .col = 11},
+                                                .blank_from = {.row = 9, .col = 39},
+                                                .blank_width = 40,
+                                                .wiped_at_first = false,
+                                                .prompt = "number of Torps. to build=? "};
+
 TorpedoOrder ask_torpedo_order(const game::TorpedoSystem& torpedo) {
     TorpedoOrder order;
     kit::show_dialogue_window({.top = 7, .left = 10, .bottom = 10, .right = 78}, "Torpedos");
-    platform::locate(8, 11);
-    const std::string answer =
-        runtime::input_text("Would like to build Torps. for your Torpedo Launcher (y/n) =? ");
-    platform::locate(9, 11);
     // Only a lower-case "y" orders torpedoes.
-    order.ordered = answer == "y";
+    order.ordered = dialogues::ask_text(kTorpedoQuestion) == "y";
     if (!order.ordered) return order;
-    constexpr std::string_view kCountPrompt = "number of Torps. to build=? ";
-    order.count = runtime::input_number(kCountPrompt);
-    // A count whose cost no single-precision real can hold is asked for again on its row, the
-    // old answer wiped up to the window's frame, rather than reported as an infinite cost.
-    while (!std::isfinite(order.cost = torpedo_order_cost(order.count, torpedo))) {
-        order.count = runtime::ask_on_row(9, 39, 40, 11, kCountPrompt);
-    }
+    order.count = dialogues::ask_number(kTorpedoCountQuestion, [&](float count) {
+        order.cost = torpedo_order_cost(count, torpedo);
+        return std::isfinite(order.cost);
+    });
     return order;
 }
 

@@ -9,9 +9,9 @@
 #include "kit/palette.hpp"
 #include "kit/query.hpp"
 #include "platform/machine.hpp"
-#include "runtime/line_input.hpp"
 #include "dialogues/calculator_pass.hpp"
 #include "dialogues/error_alert.hpp"
+#include "dialogues/question.hpp"
 #include "game/star_map.hpp"
 #include "travel/planet_file.hpp"
 #include "travel/trip_model.hpp"
@@ -43,7 +43,9 @@ constexpr PointPrompts kStart{"Starting Planet Number or X coordinate = ",
 constexpr PointPrompts kEnd{"Ending Planet Number or X coordinate = ",
                             "Enter ending Y coordinate = "};
 
-bool is_coordinate(float v) { return v >= 1000 && v <= 3000; }
+constexpr dialogues::NumberRange kCoordinates{.low = 1000, .high = 3000};
+
+bool is_coordinate(float v) { return kCoordinates.holds(v); }
 
 // Where planet numbers are looked up: the game's map, the planet file, or nowhere at all.
 struct PlanetLookup {
@@ -71,34 +73,52 @@ std::optional<Endpoint> point_of(float v, const PlanetLookup& planets) {
     return Endpoint{static_cast<float>(planet->x), static_cast<float>(planet->y), planet->label()};
 }
 
+// The trip's questions stand one under the other from the form's first row, each prompt at
+// the same column; a point given as coordinates takes a row more for its Y.
+dialogues::Question point_question(int row, std::string_view prompt) {
+    return {.prompt_at = {.row = row, .col = kPromptCol},
+            .blank_from = {.row = row, .col = kPromptCol},
+            .blank_width = 46,
+            .prompt = prompt};
+}
+
+dialogues::Question y_question(int row, std::string_view prompt) {
+    return {.prompt_at = {.row = row, .col = kPromptCol},
+            .blank_from = {.row = row, .col = 45},
+            .blank_width = 21,
+            .prompt = prompt,
+            .accepts = kCoordinates};
+}
+
+dialogues::Question warp_question(int row) {
+    return {.prompt_at = {.row = row, .col = kPromptCol},
+            .blank_from = {.row = row, .col = 40},
+            .blank_width = 11,
+            .prompt = "Warp Speed Desired        = ",
+            .accepts = {.low = 0, .high = 9, .above_low = true}};
+}
+
+dialogues::Question gravitonic_question(int row) {
+    return {.prompt_at = {.row = row, .col = kPromptCol},
+            .prompt = "Do you have Gravitonic Accelerators? (y/n) "};
+}
+
 // A point on row: a planet number looked up in the map, or an X coordinate with its Y on the
 // next row. row is left on the point's last row.
 Endpoint ask_point(int& row, const PlanetLookup& planets, const PointPrompts& prompts) {
-    for (;;) {
-        const float v = runtime::ask_on_row(row, kPromptCol, 46, kPromptCol, prompts.point);
-        if (is_coordinate(v)) {
-            ++row;
-            float y;
-            do {
-                y = runtime::ask_on_row(row, 45, 21, kPromptCol, prompts.y);
-            } while (!is_coordinate(y));
-            return Endpoint{v, y, std::string(kLabelSize, ' ')};
-        }
-        if (auto planet = point_of(v, planets)) return *planet;
-    }
+    const float v = dialogues::ask_number(point_question(row, prompts.point), [&](float typed) {
+        return is_coordinate(typed) || point_of(typed, planets).has_value();
+    });
+    if (!is_coordinate(v)) return *point_of(v, planets);
+    ++row;
+    const float y = dialogues::ask_number(y_question(row, prompts.y));
+    return Endpoint{v, y, std::string(kLabelSize, ' ')};
 }
 
-float ask_warp(int row) {
-    float warp;
-    do {
-        warp = runtime::ask_on_row(row, 40, 11, kPromptCol, "Warp Speed Desired        = ");
-    } while (warp <= 0 || warp > 9);
-    return warp;
-}
+float ask_warp(int row) { return dialogues::ask_number(warp_question(row)); }
 
 bool ask_gravitonic(int row) {
-    platform::locate(row, kPromptCol);
-    std::string answer = runtime::input_text("Do you have Gravitonic Accelerators? (y/n) ");
+    const std::string answer = dialogues::ask_text(gravitonic_question(row));
     return answer == "y" || answer == "Y";
 }
 

@@ -94,12 +94,33 @@ TEST_F(LineInput, ACommaOutsideQuotesIsRefused) {
     EXPECT_EQ(row_trimmed(7), "Redo from start");
 }
 
-TEST_F(LineInput, AskOnRowWipesTheOldAnswerFirst) {
-    platform::locate(5, 20);
-    platform::print("Rate = 12345");
-    script.type("3\r");
-    EXPECT_EQ(ask_on_row(5, 27, 5, 20, "Rate = "), 3.0f);
-    EXPECT_EQ(row_text(5, 20, 12), "Rate = 3    ");
+TEST_F(LineInput, ALineAlreadyTypedIsTakenOrEditedLikeKeys) {
+    const struct {
+        const char* typed;
+        const char* keys;
+        const char* want;
+    } cases[] = {
+        {"5000", "\r", "5000"},
+        {"5000", "\b\b12\r", "5012"},
+        {"5000", "\x1b" "7\r", "7"},  // Esc rubs out what stood typed too
+        {"a\tb\x7f", "\r", "ab"},     // what no key could type is left out
+    };
+    for (const auto& c : cases) {
+        platform::cls();
+        platform::locate(2, 1);
+        script.type(c.keys);
+        EXPECT_EQ(read_line("n=", c.typed), c.want) << c.typed << " " << c.keys;
+        EXPECT_EQ(row_trimmed(2), std::string("n=") + c.want) << c.typed << " " << c.keys;
+    }
+}
+
+TEST_F(LineInput, ATypedValueThatCannotBeReadIsRedoneEmpty) {
+    platform::locate(5, 1);
+    script.type("\r").type("9\r");
+    EXPECT_EQ(input_number("N = ", "12,5"), 9.0f);
+    EXPECT_EQ(row_trimmed(5), "N = 12,5");
+    EXPECT_EQ(row_trimmed(6), "Redo from start");
+    EXPECT_EQ(row_trimmed(7), "N = 9");
 }
 
 }  // namespace
