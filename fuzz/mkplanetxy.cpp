@@ -11,6 +11,7 @@
 
 #include "game/game_files.hpp"
 #include "game/star_map.hpp"
+#include "report/file_error.hpp"
 #include "support.hpp"
 #include "travel/mkplanetxy.hpp"
 #include "travel/planet_file.hpp"
@@ -66,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<travel::PlanetRecord> records;
     try {
         records = travel::read_game_map(game);
-    } catch (const travel::MkplanetxyError& e) {
+    } catch (const game::GameFileError& e) {
         check(!complete, "a complete game directory was refused");
         check(std::strlen(e.what()) > 0, "a refusal without a message");
         return 0;
@@ -87,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (existing) write_file(output, before);
     try {
         travel::write_planet_file(output, records, how & 128);
-    } catch (const travel::MkplanetxyError&) {
+    } catch (const report::FileError&) {
         check(existing && !(how & 128), "a planet file that could be written was refused");
         check(read_file(output) == before, "a refused planet file was changed");
         return 0;

@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!want) continue;
         check(travel::encode_record(*record) == *want, "a record read is not its bytes");
         check(travel::decode_record(*want) == *record, "a record decodes two ways");
-        check(record->label().size() == travel::kLabelSize, "a label of the wrong length");
+        check(travel::planet_label(*record).size() == travel::kLabelSize, "a label of the wrong length");
     }
     return 0;
 }

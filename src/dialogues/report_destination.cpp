@@ -108,7 +108,7 @@ bool ReportDestination::open_or_alert() {
             channel_ = report::ReportChannel::open(
                 text_, [this](int fd, std::chrono::milliseconds left) { return wait_for_printer(fd, left); });
             return true;
-        } catch (const report::ChannelError& error) {
+        } catch (const report::FileError& error) {
             channel_.reset();
             if (!alert(error.what())) return false;
             clear_to_backdrop();
@@ -144,7 +144,7 @@ void ReportDestination::send(const report::ReportLine& line) {
     try {
         channel_->write(line.text);
         channel_->end_line();
-    } catch (const report::ChannelError& error) {
+    } catch (const report::FileError& error) {
         failure_ = error.what();
     }
 }
@@ -167,7 +167,7 @@ void ReportDestination::finish(int pause_row) {
             printing_row_ = pause_row;
             try {
                 channel_->close();
-            } catch (const report::ChannelError& error) {
+            } catch (const report::FileError& error) {
                 failure_ = error.what();
             }
             take_printing_line_away();

@@ -17,10 +17,12 @@ inline constexpr std::string_view kMapNameFile = "planet.nm";
 inline constexpr int kMapPlanets = 500;
 inline constexpr std::size_t kPlanetNameSize = 20;
 
+// One planet, as the map holds it and as a planet file records it.
 struct MapPlanet {
-    std::array<char, kPlanetNameSize> name{};  // as stored, padding included
+    std::array<char, kPlanetNameSize> name{};  // as stored, padding and zero bytes included
     std::int16_t x = 0;
     std::int16_t y = 0;
+    bool operator==(const MapPlanet&) const = default;
 };
 
 // Planet n at n - 1.

@@ -7,8 +7,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
 #include <vector>
+
+#include "report/file_error.hpp"
 
 namespace kelvaro::report {
 
@@ -18,8 +19,6 @@ namespace {
 constexpr int kMaxLinks = 40;
 // Room for the dot and the random suffix within a file name's 255 bytes.
 constexpr std::size_t kTempBaseMax = 200;
-
-[[noreturn]] void fail(int error) { throw std::system_error(error, std::generic_category()); }
 
 // The parts of a path, first part last, so that the next one to walk is at the back.
 void push_parts(std::string_view path, std::vector<std::string>& todo) {
@@ -38,14 +37,14 @@ void refuse_planted_link(const std::string& dir, const struct stat& link) {
     struct stat st {};
     if (::stat(dir.empty() ? "/" : dir.c_str(), &st) != 0) return;
     const bool shared = (st.st_mode & S_ISVTX) != 0 && (st.st_mode & S_IWOTH) != 0;
-    if (shared && link.st_uid != ::geteuid() && link.st_uid != st.st_uid) fail(EACCES);
+    if (shared && link.st_uid != ::geteuid() && link.st_uid != st.st_uid) fail_with(EACCES);
 }
 
 std::string read_link(const std::string& path, const struct stat& link) {
     // Links in /proc report no size; a name is never longer than PATH_MAX anyway.
     std::string target(static_cast<std::size_t>(link.st_size > 0 ? link.st_size : 0) + PATH_MAX, '\0');
     ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-    if (n < 0) fail(errno);
+    if (n < 0) fail_with(errno);
     target.resize(static_cast<std::size_t>(n));
     return target;
 }
@@ -86,7 +85,7 @@ std::string follow_links(const std::string& name) {
             done = std::move(next);
             continue;
         }
-        if (++links > kMaxLinks) fail(ELOOP);
+        if (++links > kMaxLinks) fail_with(ELOOP);
         refuse_planted_link(done, st);
         std::string target = read_link(next, st);
         if (!target.empty() && target.front() == '/') done.clear();
@@ -97,7 +96,7 @@ std::string follow_links(const std::string& name) {
 
 void require_writable(const std::string& path) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) fail(errno);
+    if (fd < 0) fail_with(errno);
     ::close(fd);
 }
 
@@ -106,9 +105,9 @@ void write_all(int fd, std::string_view bytes) {
         ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) continue;
-            fail(errno);
+            fail_with(errno);
         }
-        if (n == 0) fail(EIO);
+        if (n == 0) fail_with(EIO);
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
 }
@@ -117,7 +116,7 @@ void close_written(int& fd) {
     int result = ::close(fd);
     fd = -1;
     // After EINTR the descriptor is gone on Linux and the data already handed over.
-    if (result != 0 && errno != EINTR) fail(errno);
+    if (result != 0 && errno != EINTR) fail_with(errno);
 }
 
 FileReplacement::FileReplacement(const std::string& target, const struct stat* old)
@@ -128,7 +127,7 @@ FileReplacement::FileReplacement(const std::string& target, const struct stat* o
     if (base.size() > kTempBaseMax) base.resize(kTempBaseMax);
     std::string temp = target.substr(0, base_start) + "." + base + ".XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) fail(errno);
+    if (fd < 0) fail_with(errno);
     fd_ = fd;
     temp_ = temp;
     removal_ = platform::RemovedOnSignal(temp_);
@@ -151,7 +150,7 @@ FileReplacement::FileReplacement(const std::string& target, const struct stat* o
         fd_ = -1;
         ::unlink(temp_.c_str());
         removal_.release();
-        fail(error);
+        fail_with(error);
     }
 }
 
@@ -162,13 +161,13 @@ FileReplacement::~FileReplacement() {
 
 void FileReplacement::finish_writing() {
     // A full disk or a failing device may only say so when the data is flushed.
-    if (::fsync(fd_) != 0) fail(errno);
+    if (::fsync(fd_) != 0) fail_with(errno);
     close_written(fd_);
 }
 
 void FileReplacement::replace() {
     finish_writing();
-    if (::rename(temp_.c_str(), target_.c_str()) != 0) fail(errno);
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) fail_with(errno);
     temp_.clear();
     removal_.release();
 }
@@ -176,8 +175,8 @@ void FileReplacement::replace() {
 void FileReplacement::create() {
     finish_writing();
     if (::link(temp_.c_str(), target_.c_str()) == 0) return;  // the temporary goes with us
-    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP) fail(errno);
-    if (::rename(temp_.c_str(), target_.c_str()) != 0) fail(errno);
+    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP) fail_with(errno);
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) fail_with(errno);
     temp_.clear();
     removal_.release();
 }

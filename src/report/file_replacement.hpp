@@ -3,7 +3,7 @@
 // temporary file beside the old one (".NAME.XXXXXX"), flushed to disk, and only then takes the
 // old one's name. Shared by the report file channel and kelvaro-mkplanetxy.
 //
-// Every function throws std::system_error with the system's error number.
+// Every function throws FileError with the system's reason.
 
 #include <sys/stat.h>
 

@@ -7,18 +7,12 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace kelvaro::report {
+#include "report/file_error.hpp"
 
-// A destination that could not be opened, written or closed. what() is the system's reason
-// ("No such file or directory", or the printing system's own message).
-class ChannelError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+namespace kelvaro::report {
 
 inline constexpr std::string_view kScreenDevice = "scrn:";
 inline constexpr std::string_view kPrinterDevice = "lpt1";
@@ -30,7 +24,7 @@ using PrintWait = std::function<bool(int fd, std::chrono::milliseconds left)>;
 
 class ReportChannel {
 public:
-    // Opens the channel on a destination text, compared exactly. Throws ChannelError. The
+    // Opens the channel on a destination text, compared exactly. Throws FileError. The
     // printer waits for its job to be taken with `wait`, or with a plain sleep without one.
     static std::unique_ptr<ReportChannel> open(std::string_view destination, PrintWait wait = {});
 
@@ -41,7 +35,7 @@ public:
     virtual void write(std::string_view text) = 0;
     virtual void end_line() = 0;
     // Delivers the report: the file complete on disk, the job handed to the printing system.
-    // Throws ChannelError; the channel is finished either way.
+    // Throws FileError; the channel is finished either way.
     virtual void close() = 0;
 };
 

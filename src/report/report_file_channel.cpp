@@ -5,45 +5,28 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
-#include <system_error>
 
-#include "report/files_in_use.hpp"
+#include "report/file_error.hpp"
 #include "report/report_channel_text.hpp"
+#include "report/write_target.hpp"
 
 namespace kelvaro::report {
 
 namespace {
 
-[[noreturn]] void fail(int error) { throw ChannelError(std::strerror(error)); }
-
-// The system's reason, without the library's decoration.
-[[noreturn]] void fail(const std::system_error& error) { fail(error.code().value()); }
-
 // Regular files are flushed to the disk before they count as written: a full disk or a failing
 // device may only say so here.
 void sync_regular(int fd) {
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::fsync(fd) != 0) fail(errno);
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::fsync(fd) != 0) fail_with(errno);
 }
 
 }  // namespace
 
 ReportFileChannel::ReportFileChannel(std::string_view name) : name_(file_system_name(name)) {
-    std::string target;
-    try {
-        target = follow_links(name_);
-    } catch (const std::system_error& error) {
-        fail(error);
-    }
-    struct stat st {};
-    const bool regular = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    // The next read of such a file would find the report instead of what it held.
-    if (regular && is_file_in_use({st.st_dev, st.st_ino})) throw ChannelError(kFileInUse);
-    // ... and a file of such a name would be read in place of the one the program reads there.
-    if (is_name_in_use(target)) throw ChannelError(kNameInUse);
-    if (regular) {
-        open_replacement(target, st);
+    const WriteTarget target = check_write_target(name_);
+    if (target.existing) {
+        open_replacement(target.path, *target.existing);
     } else {
         open_direct();
     }
@@ -53,21 +36,15 @@ ReportFileChannel::~ReportFileChannel() { discard(); }
 
 void ReportFileChannel::open_replacement(const std::string& target, const struct stat& old) {
     try {
-        require_writable(target);
-    } catch (const std::system_error& error) {
-        fail(error);
-    }
-    try {
         replacement_.emplace(target, &old);
         mode_ = Mode::replace;
         return;
-    } catch (const std::system_error& error) {
-        const int code = error.code().value();
-        if (code != EACCES && code != EPERM) fail(error);
+    } catch (const FileError& error) {
+        if (error.error() != EACCES && error.error() != EPERM) throw;
     }
     // The directory is closed to us but the file is ours to write: rewrite it in place, as the user asked for, once the whole report is there.
     int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) fail(errno);
+    if (fd < 0) fail_with(errno);
     fd_ = fd;
     mode_ = Mode::overwrite;
 }
@@ -83,7 +60,7 @@ void ReportFileChannel::open_direct() {
     if (fd < 0) {
         int error = errno;
         removal_.release();
-        fail(error);
+        fail_with(error);
     }
     fd_ = fd;
     created_ = !existed;
@@ -92,7 +69,7 @@ void ReportFileChannel::open_direct() {
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
         int error = errno;
         discard();
-        fail(error);
+        fail_with(error);
     }
 }
 
@@ -104,9 +81,6 @@ void ReportFileChannel::close() {
     if (fd_ < 0 && !replacement_) return;
     try {
         deliver();
-    } catch (const std::system_error& error) {
-        discard();
-        fail(error);
     } catch (...) {
         discard();
         throw;
@@ -141,7 +115,7 @@ void ReportFileChannel::deliver() {
 void ReportFileChannel::overwrite_in_place() {
     if (!content_.empty()) {
         struct stat before {};
-        if (::fstat(fd_, &before) != 0) fail(errno);
+        if (::fstat(fd_, &before) != 0) fail_with(errno);
         int error = ::posix_fallocate(fd_, 0, static_cast<off_t>(content_.size()));
         if (error != 0) {
             // Space taken before the failure may have lengthened the file; nothing more can be
@@ -150,11 +124,11 @@ void ReportFileChannel::overwrite_in_place() {
             if (::fstat(fd_, &after) == 0 && after.st_size > before.st_size) {
                 (void)!::ftruncate(fd_, before.st_size);
             }
-            fail(error);
+            fail_with(error);
         }
     }
     write_all(fd_, content_);
-    if (::ftruncate(fd_, static_cast<off_t>(content_.size())) != 0) fail(errno);
+    if (::ftruncate(fd_, static_cast<off_t>(content_.size())) != 0) fail_with(errno);
     sync_regular(fd_);
     close_written(fd_);
 }

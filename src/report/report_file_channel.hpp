@@ -3,7 +3,8 @@
 // name). An existing regular file (also through a link) is replaced only when it may be written
 // and only once the new content is completely on disk, so a failed report leaves it as it was;
 // a new name or a device is written directly. A file the program is reading is not replaced at
-// all, and neither is one behind a link that another user planted in a shared directory.
+// all, and neither is one behind a link that another user planted in a shared directory (the
+// rules of report/write_target). Failures throw FileError.
 
 #include <sys/stat.h>
 
@@ -16,11 +17,6 @@
 #include "report/report_channel.hpp"
 
 namespace kelvaro::report {
-
-// The reason given for a report over a file the program is reading.
-inline constexpr const char* kFileInUse = "The program is reading this file";
-// ... and over a name the program looks for in a directory, such as a game's files.
-inline constexpr const char* kNameInUse = "The program reads a file of this name";
 
 class ReportFileChannel : public ReportChannel {
 public:

@@ -14,17 +14,15 @@
 #include <chrono>
 #include <cstring>
 #include <optional>
-#include <system_error>
 #include <utility>
 
 #include "platform/machine.hpp"
+#include "report/file_error.hpp"
 #include "report/file_replacement.hpp"
 
 namespace kelvaro::report {
 
 namespace {
-
-[[noreturn]] void fail(int error) { throw ChannelError(std::strerror(error)); }
 
 class Fd {
 public:
@@ -46,16 +44,12 @@ private:
 // while its messages are collected here; no pipe can fill up on either side.
 int document_file(std::string_view document) {
     int fd = ::memfd_create("kelvaro-report", MFD_CLOEXEC);
-    if (fd < 0) fail(errno);
+    if (fd < 0) fail_with(errno);
     Fd guard(fd);
-    try {
-        write_all(fd, document);
-    } catch (const std::system_error& error) {
-        fail(error.code().value());
-    }
-    if (::lseek(fd, 0, SEEK_SET) != 0) fail(errno);
+    write_all(fd, document);
+    if (::lseek(fd, 0, SEEK_SET) != 0) fail_with(errno);
     int kept = ::dup(fd);
-    if (kept < 0) fail(errno);
+    if (kept < 0) fail_with(errno);
     ::fcntl(kept, F_SETFD, FD_CLOEXEC);
     return kept;
 }
@@ -64,7 +58,7 @@ int document_file(std::string_view document) {
 // the answer has been taken, and nothing then waits on it.
 int messages_file() {
     int fd = ::memfd_create("kelvaro-lp-messages", MFD_CLOEXEC);
-    if (fd < 0) fail(errno);
+    if (fd < 0) fail_with(errno);
     return fd;
 }
 
@@ -219,8 +213,8 @@ void print_document(std::string_view document, std::chrono::milliseconds limit,
     posix_spawnattr_destroy(&attributes);
     // No lp on the PATH: the printing system's client is not installed, which says more than
     // the bare "No such file or directory".
-    if (spawned == ENOENT) throw ChannelError("lp is not installed (it comes with cups-client)");
-    if (spawned != 0) throw ChannelError(std::string("lp: ") + std::strerror(spawned));
+    if (spawned == ENOENT) throw FileError("lp is not installed (it comes with cups-client)");
+    if (spawned != 0) throw FileError(std::string("lp: ") + std::strerror(spawned));
 
     LpProcess process(pid);
     input.reset();
@@ -229,10 +223,10 @@ void print_document(std::string_view document, std::chrono::milliseconds limit,
     while (!(end = process.ended())) {
         auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         // A scheduler that does not answer must not hang the program.
-        if (left.count() <= 0) throw ChannelError("lp: no answer from the printing system in time");
+        if (left.count() <= 0) throw FileError("lp: no answer from the printing system in time");
         if (process.fd() < 0) left = std::min(left, std::chrono::milliseconds(50));
         if (!(wait ? wait(process.fd(), left) : sleep_on(process.fd(), left))) {
-            throw ChannelError("lp: printing cancelled before the printing system answered");
+            throw FileError("lp: printing cancelled before the printing system answered");
         }
     }
     process.end();
@@ -242,7 +236,7 @@ void print_document(std::string_view document, std::chrono::milliseconds limit,
         reason = end->si_code == CLD_EXITED ? "lp ended with status " + std::to_string(end->si_status)
                                             : "lp ended by signal " + std::to_string(end->si_status);
     }
-    throw ChannelError(reason);
+    throw FileError(reason);
 }
 
 }  // namespace kelvaro::report

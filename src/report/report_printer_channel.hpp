@@ -26,7 +26,7 @@ private:
 
 // Hands a document to the printing system through lp, with an argument list and no shell; the
 // job's title names the program. lp's exit status tells whether the job was taken; the time
-// until lp ends is spent in `wait` (a plain sleep without one). Throws ChannelError with lp's
+// until lp ends is spent in `wait` (a plain sleep without one). Throws FileError with lp's
 // own message when it refuses, when it has not finished within the time limit, and when the
 // wait gives up. lp runs in a process group of its own, which is ended as a whole once lp has
 // answered or been given up on, so nothing it started outlives the job's hand-over.

@@ -2,16 +2,16 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <string_view>
-#include <system_error>
 
 #include "game/game_directory.hpp"
 #include "game/game_files.hpp"
 #include "game/star_map.hpp"
+#include "report/file_error.hpp"
 #include "report/file_replacement.hpp"
+#include "report/files_in_use.hpp"
+#include "report/write_target.hpp"
 
 namespace kelvaro::travel {
 
@@ -21,12 +21,29 @@ namespace {
 
 using game::quoted;
 
-[[noreturn]] void throw_exists(const fs::path& output) {
-    throw MkplanetxyError(quoted(output) + " already exists; give --force to replace it");
-}
-
-[[noreturn]] void cannot_write(const fs::path& output, int error) {
-    throw MkplanetxyError("cannot write " + quoted(output) + ": " + std::strerror(error));
+// The tool's message for a file it may not write, naming the file.
+[[noreturn]] void refuse(const fs::path& output, const report::FileError& error) {
+    std::string message;
+    switch (error.fault()) {
+    case report::FileFault::in_use:
+        message = quoted(output) + " is one of the game files it is made from";
+        break;
+    case report::FileFault::name_in_use:
+        message = quoted(output) + " has the name of one of the game's files";
+        break;
+    case report::FileFault::not_regular:
+        message = quoted(output) + " is not a regular file; --force replaces only regular files";
+        break;
+    case report::FileFault::system:
+        message = error.error() == EEXIST
+                      ? quoted(output) + " already exists; give --force to replace it"
+                      : "cannot write " + quoted(output) + ": " + error.what();
+        break;
+    case report::FileFault::other:
+        message = "cannot write " + quoted(output) + ": " + error.what();
+        break;
+    }
+    throw report::FileError(error.fault(), error.error(), message);
 }
 
 std::string encoded(const std::vector<PlanetRecord>& records) {
@@ -46,13 +63,7 @@ struct GameMap {
 
 GameMap read_game_files(const fs::path& game_dir) {
     GameMap result;
-    try {
-        for (const game::MapPlanet& p : game::read_star_map(game_dir, result.files_read)) {
-            result.records.push_back({p.name, p.x, p.y});
-        }
-    } catch (const game::GameFileError& e) {
-        throw MkplanetxyError(e.what());
-    }
+    result.records = game::read_star_map(game_dir, result.files_read);
     return result;
 }
 
@@ -63,60 +74,35 @@ std::vector<PlanetRecord> read_game_map(const fs::path& game_dir) {
 }
 
 void write_planet_file(const fs::path& output, const std::vector<PlanetRecord>& records,
-                       bool force, const std::vector<report::FileIdentity>& sources) {
-    struct stat st {};
-    if (!force && ::lstat(output.c_str(), &st) == 0) throw_exists(output);
-
-    std::string target;
+                       bool force) {
     try {
-        target = report::follow_links(output.string());
-    } catch (const std::system_error& error) {
-        cannot_write(output, error.code().value());
-    }
-    const bool replacing = ::stat(target.c_str(), &st) == 0;
-    if (replacing) {
+        struct stat st {};
+        if (!force && ::lstat(output.c_str(), &st) == 0) report::fail_with(EEXIST);
         // Only a plain file is replaced: a FIFO or a device (as root, /dev/full) stays what it is.
-        if (S_ISDIR(st.st_mode)) cannot_write(output, EISDIR);
-        if (!S_ISREG(st.st_mode)) {
-            throw MkplanetxyError(quoted(output) +
-                                  " is not a regular file; --force replaces only regular files");
-        }
-        const report::FileIdentity existing{st.st_dev, st.st_ino};
-        if (std::find(sources.begin(), sources.end(), existing) != sources.end()) {
-            throw MkplanetxyError(quoted(output) + " is one of the game files it is made from");
-        }
-    }
-    if (report::is_name_in_use(target)) {
-        throw MkplanetxyError(quoted(output) + " has the name of one of the game's files");
-    }
-    try {
-        if (replacing) report::require_writable(target);
-        report::FileReplacement file(target, replacing ? &st : nullptr);
+        const report::WriteTarget target =
+            report::check_write_target(output.string(), {.devices_allowed = false});
+        report::FileReplacement file(target.path, target.existing ? &*target.existing : nullptr);
         file.write(encoded(records));
-        if (replacing) {
+        if (target.existing) {
             file.replace();
         } else {
             file.create();
         }
-    } catch (const std::system_error& error) {
-        if (error.code().value() == EEXIST) throw_exists(output);
-        cannot_write(output, error.code().value());
+    } catch (const report::FileError& error) {
+        refuse(output, error);
     }
 }
 
 std::size_t convert_game_directory(const fs::path& game_dir, const fs::path& output, bool force) {
     GameMap map = read_game_files(game_dir);
-    std::vector<report::FileIdentity> sources;
-    for (const fs::path& file : map.files_read) {
-        if (auto identity = report::identity_of(file)) sources.push_back(*identity);
-    }
-    // The game is read by name in any letter case: a new xyplan.dat beside its XYPLAN.DAT would
-    // be read as its map from then on.
-    std::vector<report::FileInUse> names;
+    // The files it is made from are not written over, and the game is read by name in any
+    // letter case: a new xyplan.dat beside its XYPLAN.DAT would be read as its map from then on.
+    std::vector<report::FileInUse> in_use;
+    for (const fs::path& file : map.files_read) in_use.push_back(report::note_file_in_use(file));
     for (std::string_view name : game::kGameFileNames) {
-        names.push_back(report::note_name_in_use(game_dir, name));
+        in_use.push_back(report::note_name_in_use(game_dir, name));
     }
-    write_planet_file(output, map.records, force, sources);
+    write_planet_file(output, map.records, force);
     return map.records.size();
 }
 

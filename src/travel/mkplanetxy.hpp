@@ -3,19 +3,15 @@
 // positions, one planet file record each.
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "report/files_in_use.hpp"
 #include "travel/planet_file.hpp"
 
 namespace kelvaro::travel {
 
-// Every failure of the tool, with a message fit for the user.
-struct MkplanetxyError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+// A game directory that cannot be used throws game::GameFileError, and a planet file that
+// cannot be written report::FileError, each with a message for the user that names the file.
 
 // The game's 500 planets in planet-number order.
 std::vector<PlanetRecord> read_game_map(const std::filesystem::path& game_dir);
@@ -23,10 +19,9 @@ std::vector<PlanetRecord> read_game_map(const std::filesystem::path& game_dir);
 // Writes the records to output through a temporary file beside it, put in place once complete,
 // so a failure never leaves a half-written planet file. An existing output is only replaced
 // when force is set, and only when it is a regular file (a link is followed to one) that we may
-// write and that is none of the sources. A name in use (report/files_in_use) is never taken.
+// write and that is not in use (report/files_in_use), and no name in use is ever taken.
 void write_planet_file(const std::filesystem::path& output,
-                       const std::vector<PlanetRecord>& records, bool force,
-                       const std::vector<report::FileIdentity>& sources = {});
+                       const std::vector<PlanetRecord>& records, bool force);
 
 // The whole conversion: the game directory's map written to output. The number of planets.
 std::size_t convert_game_directory(const std::filesystem::path& game_dir,

@@ -10,26 +10,25 @@
 #include <span>
 #include <string>
 
+#include "game/star_map.hpp"
 #include "report/files_in_use.hpp"
 
 namespace kelvaro::travel {
 
 inline constexpr std::size_t kRecordSize = 24;
-inline constexpr std::size_t kNameSize = 20;
+inline constexpr std::size_t kNameSize = game::kPlanetNameSize;
 // A trip report labels a planet with the first 17 bytes of its name.
 inline constexpr std::size_t kLabelSize = 17;
 inline constexpr const char* kPlanetFileName = "planetxy.dat";
 
 using RecordBytes = std::array<std::uint8_t, kRecordSize>;
 
-struct PlanetRecord {
-    std::array<char, kNameSize> name{};  // as stored, zero bytes included
-    std::int16_t x = 0;
-    std::int16_t y = 0;
+// A record holds a planet of the game's map as it is.
+using PlanetRecord = game::MapPlanet;
 
-    std::string label() const { return std::string(name.data(), kLabelSize); }
-    bool operator==(const PlanetRecord&) const = default;
-};
+inline std::string planet_label(const PlanetRecord& planet) {
+    return std::string(planet.name.data(), kLabelSize);
+}
 
 RecordBytes encode_record(const PlanetRecord& record);
 PlanetRecord decode_record(std::span<const std::uint8_t, kRecordSize> bytes);

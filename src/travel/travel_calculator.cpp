@@ -55,8 +55,7 @@ struct PlanetLookup {
     std::optional<PlanetRecord> planet(std::int32_t n) const {
         if (map) {
             if (n < 1 || static_cast<std::size_t>(n) > map->size()) return std::nullopt;
-            const game::MapPlanet& p = (*map)[static_cast<std::size_t>(n - 1)];
-            return PlanetRecord{p.name, p.x, p.y};
+            return (*map)[static_cast<std::size_t>(n - 1)];
         }
         if (file) return file->record(n);
         return std::nullopt;
@@ -70,7 +69,8 @@ std::optional<Endpoint> point_of(float v, const PlanetLookup& planets) {
     if (!(v > 0 && v <= 500)) return std::nullopt;
     const std::optional<PlanetRecord> planet = planets.planet(record_number(v));
     if (!planet) return std::nullopt;
-    return Endpoint{static_cast<float>(planet->x), static_cast<float>(planet->y), planet->label()};
+    return Endpoint{static_cast<float>(planet->x), static_cast<float>(planet->y),
+                    planet_label(*planet)};
 }
 
 // The trip's questions stand one under the other from the form's first row, each prompt at

@@ -42,7 +42,7 @@ std::string report_to(const fs::path& name) {
         channel.write(kReport.substr(0, kReport.size() - 2));
         channel.end_line();
         channel.close();
-    } catch (const ChannelError& error) {
+    } catch (const FileError& error) {
         return error.what();
     }
     return "";
@@ -69,7 +69,7 @@ TEST_F(ReportFileTrouble, AFileTheProgramReadsIsNotReplacedUnderAnyOfItsNames) {
     {
         FileInUse reading = note_file_in_use(map);
         for (const char* name : {"planetxy.dat", "by-link", "second-name"}) {
-            EXPECT_EQ(report_to(dir / name), kFileInUse) << name;
+            EXPECT_EQ(report_to(dir / name), FileError(FileFault::in_use).what()) << name;
         }
         EXPECT_EQ(testing::read_file(map), kOld);
         EXPECT_EQ(entries(dir), (std::vector<std::string>{"by-link", "planetxy.dat", "second-name"}));
@@ -91,7 +91,7 @@ TEST_F(ReportFileTrouble, ANameInUseIsNotTakenInAnyLetterCase) {
         FileInUse names = note_name_in_use(game, "planet.nm");
         for (const fs::path& name : {game / "xyplan.dat", game / "XyPlan.Dat", game / "PLANET.NM",
                                      dir / "game-link" / "xyplan.dat"}) {
-            EXPECT_EQ(report_to(name), kNameInUse) << name;
+            EXPECT_EQ(report_to(name), FileError(FileFault::name_in_use).what()) << name;
         }
         EXPECT_EQ(entries(game), std::vector<std::string>{"XYPLAN.DAT"});
         EXPECT_EQ(testing::read_file(game / "XYPLAN.DAT"), kOld);

@@ -12,7 +12,7 @@ namespace kelvaro::testing {
 inline std::string reason_of(const std::function<void()>& step) {
     try {
         step();
-    } catch (const report::ChannelError& error) {
+    } catch (const report::FileError& error) {
         return error.what();
     }
     return "(no failure)";

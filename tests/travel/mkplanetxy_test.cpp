@@ -18,7 +18,7 @@ using namespace kelvaro::travel::testing;
 std::string error_of(const std::function<void()>& action) {
     try {
         action();
-    } catch (const MkplanetxyError& e) {
+    } catch (const std::runtime_error& e) {  // the game refused, or the planet file
         return e.what();
     }
     return "";
@@ -58,7 +58,7 @@ TEST(Mkplanetxy, FindsGameFilesWhateverTheirCase) {
     write_game_files(dir.path(), kStandardMap, "XYPLAN.DAT", "Planet.Nm");
     auto records = read_game_map(dir.path());
     ASSERT_EQ(records.size(), 500u);
-    EXPECT_EQ(records[0].label(), "Ceti Alpha one   ");
+    EXPECT_EQ(planet_label(records[0]), "Ceti Alpha one   ");
 
     // With both spellings present, the exact one is the one read.
     write_game_files(dir.path(), {{"Lower Case", 1111, 2222}});

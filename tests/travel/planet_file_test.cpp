@@ -20,7 +20,7 @@ TEST(PlanetRecord, LaysOutNameThenLittleEndianXAndY) {
     PlanetRecord back = decode_record(bytes);
     EXPECT_EQ(back.x, 1337);
     EXPECT_EQ(back.y, -2);
-    EXPECT_EQ(back.label(), "Ceti Alpha one   ");
+    EXPECT_EQ(planet_label(back), "Ceti Alpha one   ");
 }
 
 TEST(PlanetFile, ReadsWholeRecordsAndNothingPastThem) {
@@ -42,7 +42,7 @@ TEST(PlanetFile, ReadsWholeRecordsAndNothingPastThem) {
         const std::optional<PlanetRecord> r = file->record(n);
         ASSERT_TRUE(r) << n;
         const auto& expected = kStandardMap[static_cast<std::size_t>(n - 1)];
-        EXPECT_EQ(r->label(), std::string(padded_name(expected.name).data(), 17));
+        EXPECT_EQ(planet_label(*r), std::string(padded_name(expected.name).data(), 17));
         EXPECT_EQ(r->x, expected.x);
         EXPECT_EQ(r->y, expected.y);
     }
@@ -75,7 +75,7 @@ TEST(PlanetFile, ReadsAFileItMayNotWrite) {
         auto file = PlanetFile::open(dir / "planetxy.dat", reason, missing);
         if (!file) return "not opened: " + reason;
         const std::optional<PlanetRecord> r = file->record(2);
-        if (!r || r->label() != "Orionis I        " || r->x != 2117 || r->y != 1269) {
+        if (!r || planet_label(*r) != "Orionis I        " || r->x != 2117 || r->y != 1269) {
             return "wrong record";
         }
         return "";
