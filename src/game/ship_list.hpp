@@ -42,6 +42,8 @@ struct Component {
     std::int16_t tritanium = 0;
     std::int16_t duranium = 0;
     std::int16_t molybdenum = 0;
+    // Its record in the game's own table, from 1: where a starbase's storage counts it.
+    int slot = 0;
 
     const std::string& list_name() const { return choice_name.empty() ? name : choice_name; }
 };
@@ -52,7 +54,7 @@ struct TorpedoSystem : Component {
 
 // One used slot of a race's hull list.
 struct RaceHull {
-    int slot = 0;      // from 1
+    int slot = 0;      // from 1, as the game numbers it: where a starbase's storage counts it
     int hull = 0;      // the hull record's number, from 1
     std::string name;  // as the race's menu and the report show it
 };

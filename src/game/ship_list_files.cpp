@@ -110,6 +110,7 @@ std::vector<Record> decode_components(const ListFile& file, std::size_t record_s
         };
         Record& r = records[i];
         r.name = named(field_text(file.at(at), 20), which);
+        r.slot = static_cast<int>(i) + 1;
         r.tech = file.number(at + tech_offset);
         r.mc = cost(cost_offset, "MC cost");
         r.tritanium = cost(cost_offset + 2, "Tritanium cost");

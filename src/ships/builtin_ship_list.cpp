@@ -134,6 +134,30 @@ constexpr std::array<BuiltinHull, 105> kHulls = {{
     {"Merlin Class Alchemy Ship", 10, 10, 450, 120, 920, 2700, 8, 0, 0, 840, 250, 625, 134},  // 105
 }};
 
+// Each race's hulls in the game's standard slot order: a starbase stores hulls by slot, and the
+// builder's menus list them in an order of their own.
+constexpr std::array<std::array<std::int16_t, game::kRaceSlots>, game::kPlayerCount> kStandardSlots = {{
+    {1, 2, 3, 16, 8, 4, 5, 6, 17, 9, 10, 13, 7, 11, 12, 19, 104, 18, 20, 105},
+    {15, 24, 14, 16, 21, 22, 8, 4, 17, 25, 7, 49, 104, 18, 23, 105},
+    {15, 27, 14, 16, 26, 32, 59, 28, 48, 17, 30, 33, 31, 47, 104, 18, 29, 105},
+    {15, 34, 40, 14, 16, 36, 59, 37, 38, 17, 30, 33, 39, 41, 104, 18, 35, 105},
+    {15, 1, 44, 34, 40, 14, 16, 43, 45, 59, 42, 46, 48, 38, 17, 47, 104, 18, 50, 105},
+    {51, 15, 57, 85, 54, 16, 55, 58, 17, 56, 52, 104, 18, 53, 105},
+    {15, 66, 16, 14, 60, 65, 59, 62, 17, 61, 64, 63, 104, 18, 67, 105},
+    {15, 71, 73, 77, 72, 14, 16, 68, 75, 76, 17, 69, 74, 104, 18, 70, 105},
+    {15, 81, 85, 16, 82, 84, 83, 17, 78, 80, 104, 18, 79, 105},
+    {15, 98, 103, 87, 14, 16, 91, 88, 93, 90, 100, 17, 86, 92, 101, 89, 104, 18, 94, 105},
+    {15, 98, 103, 95, 14, 16, 96, 97, 100, 42, 17, 86, 92, 101, 102, 89, 104, 18, 99, 105},
+}};
+
+int standard_slot(std::size_t player, int hull) {
+    const auto& slots = kStandardSlots[player];
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        if (slots[s] == hull) return static_cast<int>(s) + 1;
+    }
+    return 0;
+}
+
 // Each race's hulls in the order its menu lists them.
 constexpr std::array<BuiltinRace, game::kPlayerCount> kRaces = {{
     {"Solar Federation", {1, 2, 3, 16, 8, 4, 5, 6, 17, 9, 7, 10, 13, 11, 12, 19, 104, 18, 20, 105}},
@@ -190,20 +214,22 @@ constexpr std::array<BuiltinComponent, 10> kBeams = {{
 struct BuiltinTorpedo {
     BuiltinComponent launcher;
     std::int16_t torpedo_mc;
+    // The game's table holds Mark 2 Photon before Gamma Bomb.
+    int slot;
     const char* choice_name = nullptr;
 };
 
 constexpr std::array<BuiltinTorpedo, 10> kTorpedoes = {{
-    {{"Mark 1 Photon", 1, 1, 1, 1, 0}, 1},
-    {{"Proton Torp", 2, 4, 1, 0, 0}, 2},
-    {{"Gamma Bomb", 3, 6, 1, 3, 1}, 10, "Gamma Bombs"},
-    {{"Mark 2 Photon", 3, 4, 1, 4, 0}, 5},
-    {{"Mark 3 Photon", 4, 5, 1, 1, 5}, 12},
-    {{"Mark 4 Photon", 5, 20, 1, 4, 1}, 13},
-    {{"Mark 5 Photon", 6, 57, 1, 7, 14}, 31},
-    {{"Mark 6 Photon", 7, 100, 1, 2, 7}, 35},
-    {{"Mark 7 Photon", 8, 120, 1, 3, 8}, 36},
-    {{"Mark 8 Photon", 10, 190, 1, 1, 9}, 54},
+    {{"Mark 1 Photon", 1, 1, 1, 1, 0}, 1, 1},
+    {{"Proton Torp", 2, 4, 1, 0, 0}, 2, 2},
+    {{"Gamma Bomb", 3, 6, 1, 3, 1}, 10, 4, "Gamma Bombs"},
+    {{"Mark 2 Photon", 3, 4, 1, 4, 0}, 5, 3},
+    {{"Mark 3 Photon", 4, 5, 1, 1, 5}, 12, 5},
+    {{"Mark 4 Photon", 5, 20, 1, 4, 1}, 13, 6},
+    {{"Mark 5 Photon", 6, 57, 1, 7, 14}, 31, 7},
+    {{"Mark 6 Photon", 7, 100, 1, 2, 7}, 35, 8},
+    {{"Mark 7 Photon", 8, 120, 1, 3, 8}, 36, 9},
+    {{"Mark 8 Photon", 10, 190, 1, 1, 9}, 54, 10},
 }};
 
 template <typename Record>
@@ -225,12 +251,20 @@ game::ShipList make_ship_list() {
                                               h.cargo, h.beams, h.tubes, h.bays, h.mc,
                                               h.tritanium, h.duranium, h.molybdenum});
     }
-    for (const auto& e : kEngines) list.engines.push_back(component<game::Component>(e));
-    for (const auto& b : kBeams) list.beams.push_back(component<game::Component>(b));
+    // Engines and beams stand in the game's own order.
+    for (const auto& e : kEngines) {
+        list.engines.push_back(component<game::Component>(e));
+        list.engines.back().slot = static_cast<int>(list.engines.size());
+    }
+    for (const auto& b : kBeams) {
+        list.beams.push_back(component<game::Component>(b));
+        list.beams.back().slot = static_cast<int>(list.beams.size());
+    }
     for (const auto& t : kTorpedoes) {
         game::TorpedoSystem& system =
             list.torpedoes.emplace_back(component<game::TorpedoSystem>(t.launcher));
         system.torpedo_mc = t.torpedo_mc;
+        system.slot = t.slot;
         if (t.choice_name) system.choice_name = t.choice_name;
     }
     for (std::size_t p = 0; p < kRaces.size(); ++p) {
@@ -244,7 +278,7 @@ game::ShipList make_ship_list() {
                     name = spelling.name;
                 }
             }
-            race.hulls.push_back(game::RaceHull{static_cast<int>(s) + 1, hull, name});
+            race.hulls.push_back(game::RaceHull{standard_slot(p, hull), hull, name});
         }
     }
     return list;

@@ -84,6 +84,33 @@ std::vector<std::pair<const Record*, const Record*>> paired_choices(
     return pairs;
 }
 
+// A starbase stores parts by the game's slots: each built-in hull and part carries the slot
+// the standard files give it, whatever the order of the builder's own menus.
+TEST(BuiltinShipList, StorageSlotsAreTheStandardFilesOwn) {
+    const ShipList& ours = builtin_ship_list();
+    const ShipList& theirs = standard_files();
+    for (std::size_t p = 0; p < game::kPlayerCount; ++p) {
+        for (const auto& our_slot : ours.races[p].hulls) {
+            int their_slot = 0;
+            for (const auto& h : theirs.races[p].hulls) {
+                if (h.hull == our_slot.hull) their_slot = h.slot;
+            }
+            EXPECT_EQ(our_slot.slot, their_slot) << "player " << p + 1 << ", " << our_slot.name;
+        }
+    }
+    const auto same_records = [](const auto& our_table, const auto& their_table) {
+        for (const auto& part : our_table) {
+            ASSERT_GE(part.slot, 1) << part.name;
+            ASSERT_LE(part.slot, static_cast<int>(their_table.size())) << part.name;
+            EXPECT_EQ(folded(their_table[static_cast<std::size_t>(part.slot - 1)].name),
+                      folded(part.name));
+        }
+    };
+    same_records(ours.engines, theirs.engines);
+    same_records(ours.beams, theirs.beams);
+    same_records(ours.torpedoes, theirs.torpedoes);
+}
+
 TEST(BuiltinShipList, StandardFilesPriceEveryShipAlike) {
     const ShipList& ours = builtin_ship_list();
     const ShipList& theirs = standard_files();
