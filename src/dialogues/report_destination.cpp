@@ -1,5 +1,6 @@
 #include "dialogues/report_destination.hpp"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <optional>
@@ -50,6 +51,26 @@ void clear_to_backdrop() {
     platform::cls();
 }
 
+// The rows a text takes in width columns: broken after the last blank that fits (or, with no
+// blank, at the width), the blanks at each break dropped; later rows are kContinuationIndent
+// narrower.
+constexpr int kContinuationIndent = 2;
+
+std::vector<std::string> broken_between_words(std::string_view text, int width) {
+    std::vector<std::string> rows;
+    std::size_t room = static_cast<std::size_t>(std::max(width, kContinuationIndent + 1));
+    while (text.size() > room) {
+        std::size_t cut = text.rfind(' ', room);
+        if (cut == std::string_view::npos || cut == 0) cut = room;
+        rows.emplace_back(text.substr(0, cut));
+        text.remove_prefix(cut);
+        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+        if (rows.size() == 1) room -= kContinuationIndent;
+    }
+    rows.emplace_back(text);
+    return rows;
+}
+
 // Where the pause would stand on the screen, while lp has not answered.
 constexpr std::string_view kPrinting = "Printing... (Esc cancels)";
 
@@ -64,7 +85,7 @@ ReportDestination::~ReportDestination() = default;
 bool ReportDestination::on_screen() const { return text_ == report::kScreenDevice; }
 
 void ReportDestination::choose_and_open() {
-    lines_.clear();
+    sent_.clear();
     failure_.reset();
     reach_destination(false);
     make_screen_ready();
@@ -131,6 +152,8 @@ bool ReportDestination::alert(const std::string& reason) {
 }
 
 void ReportDestination::make_screen_ready() {
+    page_.reset();
+    rows_added_ = 0;
     if (layout_.clear_screen) clear_to_backdrop();
     platform::color(kit::kForm);
     if (on_screen()) {
@@ -139,29 +162,58 @@ void ReportDestination::make_screen_ready() {
 }
 
 void ReportDestination::send(const report::ReportLine& line) {
-    platform::locate(line.row, line.col);
-    if (failure_ || !channel_) return;
-    try {
-        channel_->write(line.text);
-        channel_->end_line();
-    } catch (const report::FileError& error) {
-        failure_ = error.what();
+    // Only the screen breaks lines, and only on a page after the first.
+    std::vector<std::string> rows{line.text};
+    if (page_ && on_screen()) rows = broken_between_words(line.text, page_->window.right - line.col);
+    const int row = line.row + rows_added_;
+    rows_added_ += static_cast<int>(rows.size()) - 1;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const int indent = k == 0 ? 0 : kContinuationIndent;
+        platform::locate(row + static_cast<int>(k), line.col + indent);
+        if (failure_ || !channel_) return;
+        try {
+            channel_->write(rows[k]);
+            channel_->end_line();
+        } catch (const report::FileError& error) {
+            failure_ = error.what();
+        }
     }
 }
 
+void ReportDestination::send(const ReportPage& page) {
+    if (!on_screen()) return;
+    pause(page.pause_row);
+    page_ = page;
+    rows_added_ = 0;
+    clear_to_backdrop();
+    platform::color(kit::kForm);
+    kit::show_dialogue_window(page.window, page.title);
+}
+
 void ReportDestination::line(int row, int col, std::string_view text) {
-    lines_.push_back(report::ReportLine{row, col, std::string(text)});
-    send(lines_.back());
+    sent_.emplace_back(report::ReportLine{row, col, std::string(text)});
+    send(std::get<report::ReportLine>(sent_.back()));
+}
+
+void ReportDestination::next_page(const ReportPage& page) {
+    sent_.emplace_back(page);
+    send(page);
+}
+
+void ReportDestination::pause(int row) {
+    platform::locate(row + rows_added_, 5);
+    platform::print("Press any key to continue...");
+    platform::line_end();
+    // Clicks only move the mouse state; a key ends the pause, ordinary or extended.
+    platform::wait_key();
 }
 
 void ReportDestination::finish(int pause_row) {
     for (;;) {
-        platform::locate(pause_row, 5);
         if (on_screen()) {
-            platform::print("Press any key to continue...");
-            platform::line_end();
-            // Clicks only move the mouse state; a key ends the pause, ordinary or extended.
-            platform::wait_key();
+            pause(pause_row);
+        } else {
+            platform::locate(pause_row, 5);
         }
         if (!failure_ && channel_) {
             printing_row_ = pause_row;
@@ -181,7 +233,7 @@ void ReportDestination::finish(int pause_row) {
         failure_.reset();
         reach_destination(alert(reason));
         make_screen_ready();
-        for (const report::ReportLine& line : lines_) send(line);
+        for (const auto& entry : sent_) std::visit([this](const auto& item) { send(item); }, entry);
     }
 }
 
@@ -213,13 +265,38 @@ void ReportDestination::take_printing_line_away() {
     under_printing_line_.clear();
 }
 
-int send_report(ReportLayout layout, int start_choice, const report::ReportLines& lines,
-                int pause_row) {
+namespace {
+
+int send_pages(ReportLayout layout, int start_choice, const report::ReportLines& lines,
+               int pause_row, const SecondPage* second) {
     ReportDestination destination(std::move(layout), start_choice);
     destination.choose_and_open();
-    for (const report::ReportLine& line : lines) destination.line(line.row, line.col, line.text);
+    const auto send_lines = [&](const report::ReportLines& page_lines) {
+        for (const report::ReportLine& line : page_lines) {
+            destination.line(line.row, line.col, line.text);
+        }
+    };
+    send_lines(lines);
+    if (second) {
+        destination.next_page(
+            {.pause_row = pause_row, .window = second->window, .title = second->title});
+        send_lines(second->lines);
+        pause_row = second->pause_row;
+    }
     destination.finish(pause_row);
     return destination.choice();
+}
+
+}  // namespace
+
+int send_report(ReportLayout layout, int start_choice, const report::ReportLines& lines,
+                int pause_row) {
+    return send_pages(std::move(layout), start_choice, lines, pause_row, nullptr);
+}
+
+int send_report(ReportLayout layout, int start_choice, const report::ReportLines& lines,
+                int pause_row, const SecondPage& second) {
+    return send_pages(std::move(layout), start_choice, lines, pause_row, &second);
 }
 
 }  // namespace kelvaro::dialogues

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "kit/cells.hpp"
@@ -25,6 +26,14 @@ struct ReportLayout {
     // After opening: the screen cleared in the backdrop colours before the form colours are set.
     bool clear_screen = true;
     // The window drawn around the report when it goes to the screen.
+    kit::Rect window{.top = 3, .left = 4, .bottom = 21, .right = 60};
+    std::string title;
+};
+
+// A further page of a report on the screen.
+struct ReportPage {
+    // Where the page before pauses.
+    int pause_row = 18;
     kit::Rect window{.top = 3, .left = 4, .bottom = 21, .right = 60};
     std::string title;
 };
@@ -52,6 +61,12 @@ public:
     // The cursor to (row, col), then the line through the report channel with a line end.
     void line(int row, int col, std::string_view text);
 
+    // On the screen the page so far ends with its pause and the lines after stand in the new
+    // page's window on a cleared screen. There a line too long for the window goes on at the
+    // rows below, broken between words and indented, and the lines after it and the closing
+    // pause move down as many rows. Files and the printer go straight on with the next line.
+    void next_page(const ReportPage& page);
+
     // The cursor to (pause_row, 5); on the screen the closing pause; the channel closed. A
     // destination that failed while writing or closing is reported in the same alert box; the
     // whole report then goes to the new choice (or the same one again), window and pause
@@ -67,6 +82,8 @@ private:
     bool alert(const std::string& reason);
     void make_screen_ready();
     void send(const report::ReportLine& line);
+    void send(const ReportPage& page);
+    void pause(int row);
     bool wait_for_printer(int fd, std::chrono::milliseconds left);
     void take_printing_line_away();
 
@@ -75,9 +92,13 @@ private:
     std::string text_;
     std::unique_ptr<report::ReportChannel> channel_;
     // Why the open channel failed; the report is then sent again once the user chose anew,
-    // which is why every line is kept.
+    // which is why every line and page is kept.
     std::optional<std::string> failure_;
-    report::ReportLines lines_;
+    std::vector<std::variant<report::ReportLine, ReportPage>> sent_;
+    // The page the screen shows after the first, and the rows its long lines took beyond their
+    // own.
+    std::optional<ReportPage> page_;
+    int rows_added_ = 0;
     // The cells the printing line covers while it stands, to be put back.
     int printing_row_ = 0;
     std::vector<platform::Cell> under_printing_line_;
@@ -88,5 +109,16 @@ private:
 // the destination menu's last choice.
 int send_report(ReportLayout layout, int start_choice, const report::ReportLines& lines,
                 int pause_row);
+
+// The same with a second page after the lines (next_page): its window and title, its lines,
+// and the row of its closing pause.
+struct SecondPage {
+    kit::Rect window;
+    std::string title;
+    report::ReportLines lines;
+    int pause_row = 0;
+};
+int send_report(ReportLayout layout, int start_choice, const report::ReportLines& lines,
+                int pause_row, const SecondPage& second);
 
 }  // namespace kelvaro::dialogues

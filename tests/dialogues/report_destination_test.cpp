@@ -283,6 +283,63 @@ TEST_F(ReportDialogue, FailedWriteSendsTheWholeReportToTheNewChoice) {
     EXPECT_EQ(script.pending(), 0u);
 }
 
+// A second page: a line of 70 characters in a window 40 wide goes on at the rows below.
+const ReportPage kSecondPage{.pause_row = 6, .window = {3, 4, 12, 44}, .title = "Second"};
+const std::string kLongLine =
+    "Four score and seven years ago our fathers brought forth on this continent";
+
+void write_second_page(ReportDestination& report) {
+    report.next_page(kSecondPage);
+    report.line(3, 5, "First line");
+    report.line(4, 5, kLongLine);
+    report.line(5, 5, "Last line");
+}
+
+// Sent first to a file that fails, then to the screen: the first page with its pause, then
+// the second with the long line broken between words and the rest moved down.
+TEST_F(ReportDialogue, SecondPageOnTheScreenBreaksLongLinesBetweenWords) {
+    choice = 3;
+    script.type("\r/dev/full\r");
+    ReportDestination report(kShip, choice);
+    report.choose_and_open();
+    write_report(report);
+    write_second_page(report);
+
+    std::string first_page;
+    script.when(2, [&] { first_page = picture(2, 3, 59, 6); });
+    script.type("\r").type("S\r");  // OK, then Screen
+    script.type("x").type("y");  // the two pauses
+    report.finish(6);  // two rows further down
+    EXPECT_EQ(first_page, kShipWindowTop);
+    EXPECT_EQ(picture(2, 3, 43, 9),
+              "┌────────────────[Second]─────────────────┐\n"
+              "│ First line                              │\n"
+              "│ Four score and seven years ago our      │\n"
+              "│   fathers brought forth on this         │\n"
+              "│   continent                             │\n"
+              "│ Last line                               │\n"
+              "│ Press any key to continue...            │\n"
+              "│                                         │\n"
+              "│                                         │\n")
+        << screen_dump();
+    EXPECT_FALSE(on_screen_somewhere("Hull: Outrider"));  // the first page is gone
+    EXPECT_EQ(script.pending(), 0u);
+}
+
+TEST_F(ReportDialogue, SecondPageInAFileFollowsTheLastLineWhole) {
+    const fs::path path = dir / "two pages.txt";
+    choice = 3;
+    script.type("\r" + path.string() + "\r");
+    ReportDestination report(kShip, choice);
+    report.choose_and_open();
+    write_report(report);
+    write_second_page(report);
+    report.finish(6);  // no pause at all
+    EXPECT_EQ(testing::read_file(path),
+              std::string(kReportBytes) + "First line\r\n" + kLongLine + "\r\nLast line\r\n");
+    EXPECT_EQ(script.pending(), 0u);
+}
+
 TEST_F(ReportDialogue, PrinterFailureThenTheScreenDrawsTheReportWindow) {
     const char* old = std::getenv("LPDEST");
     std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
