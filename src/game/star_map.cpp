@@ -58,10 +58,6 @@ StarMap read_star_map(const fs::path& dir, std::vector<fs::path>& files_read) {
     return decode(dir, find_ignoring_case(dir, kMapFiles), files_read);
 }
 
-StarMap read_star_map(const fs::path& dir) {
-    std::vector<fs::path> files_read;
-    return read_star_map(dir, files_read);
-}
 
 std::optional<StarMap> find_star_map(const fs::path& dir, std::vector<fs::path>& files_read) {
     const auto paths = find_ignoring_case(dir, kMapFiles);

@@ -32,7 +32,6 @@ using StarMap = std::vector<MapPlanet>;
 // of 500 records. The two files are added to files_read.
 StarMap read_star_map(const std::filesystem::path& dir,
                       std::vector<std::filesystem::path>& files_read);
-StarMap read_star_map(const std::filesystem::path& dir);
 
 // The map of dir, a directory check_game_directory has let through: nothing when it holds
 // neither file; otherwise as read_star_map. The two files are added to files_read.

@@ -13,14 +13,12 @@ Screen::Screen() { cells_.fill(Cell{}); }
 void Screen::put(int row, int col, std::uint8_t ch, std::uint8_t attr) {
     if (row < 1 || row > kRows || col < 1 || col > kCols) return;  // off-screen writes are dropped
     cells_[index(row, col)] = Cell{ch, attr};
-    ++version_;
 }
 
 void Screen::locate(int row, int col) {
     row_ = std::clamp(row, 1, kRows);
     col_ = std::clamp(col, 1, kCols);
     pending_wrap_ = false;
-    ++version_;
 }
 
 void Screen::cls() {
@@ -28,7 +26,6 @@ void Screen::cls() {
     row_ = 1;
     col_ = 1;
     pending_wrap_ = false;
-    ++version_;
 }
 
 void Screen::scroll_up() {
@@ -60,14 +57,12 @@ void Screen::print(std::string_view text) {
             ++col_;
         }
     }
-    ++version_;
 }
 
 void Screen::line_end() {
     pending_wrap_ = false;
     col_ = 1;
     advance_row();
-    ++version_;
 }
 
 std::string Screen::text(int row, int col, int n) const {

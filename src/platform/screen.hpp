@@ -53,9 +53,6 @@ public:
     void print(std::string_view text);
     void line_end();
 
-    // Bumped on every change, so a backend can tell whether anything needs mirroring.
-    std::uint64_t version() const { return version_; }
-
     // Text of n cells from (row, col), for tests and diagnostics.
     std::string text(int row, int col, int n) const;
 
@@ -72,7 +69,6 @@ private:
     bool pending_wrap_ = false;
     bool cursor_visible_ = false;
     std::uint8_t print_attr_ = 0x07;
-    std::uint64_t version_ = 0;
 };
 
 }  // namespace kelvaro::platform

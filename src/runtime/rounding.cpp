@@ -46,11 +46,6 @@ long double nearest(long double x) {
 std::optional<std::int16_t> nearest16(long double x) { return nearest_as<std::int16_t>(x); }
 std::optional<std::int32_t> nearest32(long double x) { return nearest_as<std::int32_t>(x); }
 
-std::int16_t round16(long double x) {
-    if (auto v = nearest16(x)) return *v;
-    throw std::overflow_error("value does not fit a 16-bit integer");
-}
-
 std::int32_t round32(long double x) {
     if (auto v = nearest32(x)) return *v;
     throw std::overflow_error("value does not fit a 32-bit integer");

@@ -13,9 +13,8 @@ long double nearest(long double x);
 std::optional<std::int16_t> nearest16(long double x);
 std::optional<std::int32_t> nearest32(long double x);
 
-// As above, but a value that does not fit throws std::overflow_error. For values that the
+// As nearest32, but a value that does not fit throws std::overflow_error. For values that the
 // program's own ranges keep small.
-std::int16_t round16(long double x);
 std::int32_t round32(long double x);
 
 // Toward minus infinity, and rounding up as the negated floor of the negated value.

@@ -13,7 +13,9 @@ namespace kelvaro::travel {
 // A game directory that cannot be used throws game::GameFileError, and a planet file that
 // cannot be written report::FileError, each with a message for the user that names the file.
 
-// The game's 500 planets in planet-number order.
+// The game's 500 planets in planet-number order. The program itself converts through
+// convert_game_directory; the tests and the fuzz target read the map here without writing a
+// planet file.
 std::vector<PlanetRecord> read_game_map(const std::filesystem::path& game_dir);
 
 // Writes the records to output through a temporary file beside it, put in place once complete,

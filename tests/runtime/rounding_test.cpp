@@ -44,7 +44,7 @@ TEST(Rounding, SixteenAndThirtyTwoBitLimits) {
     EXPECT_FALSE(nearest32(2147483647.5L));
     EXPECT_FALSE(nearest32(NAN));
     EXPECT_FALSE(nearest32(INFINITY));
-    EXPECT_THROW(round16(40000.0L), std::overflow_error);
+    EXPECT_THROW(round32(3e9L), std::overflow_error);
     EXPECT_EQ(round32(-12.5L), -12);
 }
 

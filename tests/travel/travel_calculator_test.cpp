@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/star_map.hpp"
 #include "platform/machine.hpp"
@@ -113,7 +115,8 @@ TEST_F(TravelCalculator, APlanetNumberTheMapDoesNotHoldIsAskedAgain) {
 }
 
 TEST_F(TravelCalculator, PlanetsFromAGamesMapWithoutAnyPlanetFile) {
-    const game::StarMap map = game::read_star_map(kelvaro::testing::standard_game_dir());
+    std::vector<std::filesystem::path> files_read;
+    const game::StarMap map = game::read_star_map(kelvaro::testing::standard_game_dir(), files_read);
     script.type("1\r2\r9\rn\r");
     to_file("trip.txt");
     script.type("\r");
