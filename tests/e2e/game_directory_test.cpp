@@ -61,6 +61,8 @@ TEST(GameDirectory, DamagedSetsAreRefusedNamingFileAndFault) {
          in_game("hullspec.dat") + ": hull 1's Molybdenum cost is negative (-1)"},
         {"negative count", [&] { patch_le16(file("hullspec.dat"), hull_field(105, 56), -2); },
          in_game("hullspec.dat") + ": hull 105's beam count is negative (-2)"},
+        {"negative engine count", [&] { patch_le16(file("hullspec.dat"), hull_field(7, 44), -1); },
+         in_game("hullspec.dat") + ": hull 7's engine count is negative (-1)"},
         {"negative engine cost", [&] { patch_le16(file("engspec.dat"), 2 * 66 + 22, -3); },
          in_game("engspec.dat") + ": engine 3's Tritanium cost is negative (-3)"},
         {"negative torpedo price", [&] { patch_le16(file("torpspec.dat"), 9 * 38 + 20, -54); },

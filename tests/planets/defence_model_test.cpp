@@ -21,8 +21,10 @@ TEST(DefenceModel, PlanetFigures) {
         // The total is rounded, the regenerated count is what remains of it.
         {"fractional fighters", {100, 0, 0, 10.5f}, 7, 5, 20, 9.5f, 200},
         {"a fractional starbase", {3, -0.5f, 0, 0}, 1, 1, 2, 2, 102.5f},
-        // More negative starbase than outposts: no beams at all.
+        // More negative starbase than outposts: no beams at all. At -0.9 the root of the sum's
+        // size would round to 1 beam; at -0.5 it rounds to 0 either way.
         {"beam sum below zero", {0, -0.5f, 0, 0}, 0, 0, 0, 0, 99.5f},
+        {"beam sum far enough below zero to make a beam of its size", {0, -0.9f, 0, 0}, 0, 0, 0, 0, 99.1f},
         // 67.5 x 0.3 is 20.25, whose root 4.5 would round to 4; the single-precision 0.3 lies
         // above 0.3 and, kept in a wide product, puts the root past 4.5. (A double 0.3, or a
         // product stored in single precision, gives 4.)

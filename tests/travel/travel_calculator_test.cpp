@@ -10,6 +10,7 @@
 #include "game/star_map.hpp"
 #include "platform/machine.hpp"
 #include "support/attributes.hpp"
+#include "support/ordinary_user.hpp"
 #include "support/screen_picture.hpp"
 #include "support/scripted_screen.hpp"
 #include "support/standard_game.hpp"
@@ -274,6 +275,29 @@ TEST_F(TravelCalculator, ReportsAPlanetFileItCannotOpenAndReturns) {
     EXPECT_EQ(script.pending(), 0u);
     EXPECT_EQ(row_trimmed(12), "");
     EXPECT_EQ(attr_at(12, 40), kelvaro::testing::attr::kPlainScreen);
+}
+
+// A planet file that is there but may not be read is a fault to put right, not a missing file:
+// the alert with Retry, never the note for a directory without one. Root reads any file, so
+// the calculator runs as an ordinary user.
+TEST_F(TravelCalculator, APlanetFileThatMayNotBeReadGivesTheRetryAlert) {
+    write_planet_file(dir / "planetxy.dat", kStandardMap);
+    fs::permissions(dir / "planetxy.dat", fs::perms::none);
+    fs::permissions(dir.path(), fs::perms::others_exec, fs::perm_options::add);
+    const std::string shown = kelvaro::testing::as_ordinary_user([] {
+        try {
+            travel_calculator();
+        } catch (const ScriptExhausted&) {
+        }
+        const std::string screen = screen_dump();
+        std::string found;
+        for (const char* text :
+             {"Cannot open planetxy.dat", "Permission denied", "Retry", "N  O  T  E"}) {
+            if (screen.find(text) != std::string::npos) found += std::string(text) + ";";
+        }
+        return found;
+    });
+    EXPECT_EQ(shown, "Cannot open planetxy.dat;Permission denied;Retry;");
 }
 
 // The character set of the C library's locale for one scope, as the program takes it from the

@@ -118,6 +118,14 @@ TEST(Painter, AfterTheLastColumnAndAfterForgettingOnlySureMovesAreUsed) {
     EXPECT_EQ(s.paint(), "\x1b[3;3H\x1b[;36;44mc");
 }
 
+TEST(Painter, AfterTheLastColumnNoBackspacesLeadBackAlongTheRow) {
+    // The cursor waits to wrap on the last column, where a backspace would land one column off
+    // (two backspaces would be the shortest way from column 10 to 8): a sure move instead.
+    Canvas s;
+    s.at(1, kW) = cell('a', kScreen);
+    EXPECT_EQ(s.paint(1, kW - 2), "\x1b[1;10Ha\x1b[8G\x1b[?25h");
+}
+
 TEST(Painter, BlanksAreErasedWhereTheTerminalFillsInThePensColours) {
     Sequences q = xterm();
     q.el = "\x1b[K";
