@@ -5,13 +5,18 @@
 
 namespace kelvaro::game {
 
-GameDirectory load_game_directory(const std::filesystem::path& dir) {
+GameDirectory load_game_directory(const std::filesystem::path& dir, std::optional<int> player) {
     check_game_directory(dir);
     GameDirectory game;
     game.path = dir;
     game.ship_list = read_ship_list(dir, game.files_read);
     game.star_map = find_star_map(dir, game.files_read);
-    if (!game.ship_list && !game.star_map) {
+    game.turn = read_player_turn(dir, player, game.star_map ? &*game.star_map : nullptr);
+    if (game.turn) {
+        game.files_read.insert(game.files_read.end(), game.turn->files_read.begin(),
+                               game.turn->files_read.end());
+    }
+    if (!game.ship_list && !game.star_map && !game.turn) {
         throw GameFileError(quoted(dir) + " holds no game files");
     }
     return game;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/player_turn.hpp"
 #include "game/ship_list.hpp"
 #include "game/ship_list_files.hpp"
 #include "game/star_map.hpp"
@@ -24,12 +25,15 @@ struct GameDirectory {
     std::filesystem::path path;
     std::optional<ShipList> ship_list;
     std::optional<StarMap> star_map;
+    std::optional<PlayerTurn> turn;
     std::vector<std::filesystem::path> files_read;
 };
 
-// Reads and checks everything the program takes from dir. Throws GameFileError, its message
-// naming the file and the fault, when dir is not a readable directory, when one of its files
-// cannot be used, or when it holds neither a ship list nor a map.
-GameDirectory load_game_directory(const std::filesystem::path& dir);
+// Reads and checks everything the program takes from dir, the turn of player among it (see
+// read_player_turn). Throws GameFileError, its message naming the file and the fault, when dir
+// is not a readable directory, when one of its files cannot be used, or when it holds neither a
+// ship list, nor a map, nor a turn; NoTurnOfPlayer as read_player_turn.
+GameDirectory load_game_directory(const std::filesystem::path& dir,
+                                  std::optional<int> player = std::nullopt);
 
 }  // namespace kelvaro::game

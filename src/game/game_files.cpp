@@ -77,6 +77,14 @@ std::int16_t read_le16(const std::uint8_t* p) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
 }
 
+std::int32_t read_le32(const std::uint8_t* p) {
+    const std::uint32_t value = static_cast<std::uint32_t>(p[0]) |
+                                (static_cast<std::uint32_t>(p[1]) << 8) |
+                                (static_cast<std::uint32_t>(p[2]) << 16) |
+                                (static_cast<std::uint32_t>(p[3]) << 24);
+    return static_cast<std::int32_t>(value);
+}
+
 std::string field_text(const std::uint8_t* bytes, std::size_t width) {
     std::size_t end = 0;
     while (end < width && bytes[end] != 0) ++end;

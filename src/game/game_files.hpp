@@ -38,6 +38,8 @@ std::vector<std::uint8_t> read_game_file(const std::filesystem::path& path,
 
 // A 16-bit signed little-endian integer, the form of nearly every number in the game's files.
 std::int16_t read_le16(const std::uint8_t* bytes);
+// The same for the 32-bit numbers of the turn files (populations, money, minerals).
+std::int32_t read_le32(const std::uint8_t* bytes);
 
 // A fixed-width text field: it ends at the first zero byte, and its trailing blanks go.
 std::string field_text(const std::uint8_t* bytes, std::size_t width);

@@ -1,0 +1,150 @@
+#include "game/player_turn.hpp"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "game/game_files.hpp"
+#include "game/turn_records.hpp"
+
+namespace kelvaro::game {
+
+namespace fs = std::filesystem;
+using namespace turn_detail;
+
+namespace {
+
+// The files of one player's turn, in this order, N standing for the player.
+constexpr std::array<std::string_view, 6> kTurnFileForms = {
+    "genN.dat", "pdataN.dat", "pdataN.dis", "bdataN.dat", "bdataN.dis", "playerN.rst"};
+enum TurnFile : std::size_t { kGen, kPlanets, kPlanetsSent, kStarbases, kStarbasesSent, kResult };
+
+std::string turn_file_name(std::string_view form, int player) {
+    std::string name(form);
+    name.replace(name.find('N'), 1, std::to_string(player));
+    return name;
+}
+
+// Every turn file of every player in one reading of dir: entry [player - 1][file].
+using TurnFiles = std::array<std::optional<fs::path>, kTurnFileForms.size()>;
+
+std::array<TurnFiles, kLastPlayer> find_turn_files(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (int player = kFirstPlayer; player <= kLastPlayer; ++player) {
+        for (std::string_view form : kTurnFileForms) names.push_back(turn_file_name(form, player));
+    }
+    const std::vector<std::string_view> views(names.begin(), names.end());
+    const auto found = find_ignoring_case(dir, views);
+    std::array<TurnFiles, kLastPlayer> files;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        files[i / kTurnFileForms.size()][i % kTurnFileForms.size()] = found[i];
+    }
+    return files;
+}
+
+bool holds_turn(const TurnFiles& files) {
+    return files[kGen] || files[kPlanets] || files[kResult];
+}
+
+// "3", "3 and 7", "3, 7 and 11"
+std::string listed(const std::vector<int>& players) {
+    std::string text;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (i > 0) text += i + 1 == players.size() ? " and " : ", ";
+        text += std::to_string(players[i]);
+    }
+    return text;
+}
+
+int chosen_player(const fs::path& dir, const std::vector<int>& players, std::optional<int> asked) {
+    if (asked) {
+        if (std::find(players.begin(), players.end(), *asked) == players.end()) {
+            throw NoTurnOfPlayer(quoted(dir) + " holds no turn of player " + std::to_string(*asked));
+        }
+        return *asked;
+    }
+    if (players.size() > 1) {
+        throw GameFileError(quoted(dir) + " holds the turns of players " + listed(players) +
+                            "; choose one with --player N");
+    }
+    return players.front();
+}
+
+void take_files_read(PlayerTurn& into, PlayerTurn& from) {
+    into.files_read.insert(into.files_read.end(), from.files_read.begin(), from.files_read.end());
+}
+
+}  // namespace
+
+const TurnPlanet* PlayerTurn::planet(int id) const {
+    for (const TurnPlanet& p : planets) {
+        if (p.id == id) return &p;
+    }
+    return nullptr;
+}
+
+const TurnStarbase* PlayerTurn::starbase(int id) const {
+    for (const TurnStarbase& b : starbases) {
+        if (b.id == id) return &b;
+    }
+    return nullptr;
+}
+
+std::optional<PlayerTurn> read_player_turn(const fs::path& dir, std::optional<int> asked,
+                                           const StarMap* map) {
+    const auto all_files = find_turn_files(dir);
+    std::vector<int> players;
+    for (int player = kFirstPlayer; player <= kLastPlayer; ++player) {
+        if (holds_turn(all_files[static_cast<std::size_t>(player - 1)])) players.push_back(player);
+    }
+    if (players.empty() && !asked) return std::nullopt;
+    const int player = chosen_player(dir, players, asked);
+    const TurnFiles& files = all_files[static_cast<std::size_t>(player - 1)];
+
+    const bool unpacked = files[kGen] && files[kPlanets];
+    std::optional<PlayerTurn> from_unpacked;
+    if (unpacked) {
+        from_unpacked = read_unpacked_turn({.gen = *files[kGen],
+                                            .planets = *files[kPlanets],
+                                            .planets_as_sent = files[kPlanetsSent],
+                                            .starbases = files[kStarbases],
+                                            .starbases_as_sent = files[kStarbasesSent]},
+                                           player, map);
+    } else if (!files[kResult]) {
+        const auto present = files[kGen] ? kGen : kPlanets;
+        const auto missing = files[kGen] ? kPlanets : kGen;
+        throw GameFileError(quoted(*files[present]) + ": there is no " +
+                            turn_file_name(kTurnFileForms[missing], player) + " beside it");
+    }
+    if (!files[kResult]) {
+        finish_turn(*from_unpacked);
+        return from_unpacked;
+    }
+
+    PlayerTurn from_result = read_result_file(*files[kResult], player, map);
+    PlayerTurn* chosen = &from_result;
+    if (!unpacked) {
+        const auto present = files[kGen] ? kGen : kPlanets;
+        if (files[present]) {
+            from_result.notes.insert(from_result.notes.begin(),
+                                     note_name(*files[present]) + " is incomplete: " +
+                                         note_name(*files[kResult]) + " is read");
+        }
+    } else if (from_result.turn > from_unpacked->turn) {
+        // The host has run since the directory was last unpacked.
+        from_result.notes.insert(
+            from_result.notes.begin(),
+            "Not unpacked yet: " + note_name(*files[kResult]) + " (turn " +
+                std::to_string(from_result.turn) + ") read, not " + note_name(*files[kGen]) +
+                " (turn " + std::to_string(from_unpacked->turn) + ")");
+        take_files_read(from_result, *from_unpacked);
+    } else {
+        // At the same turn the unpacked files hold the player's own changes.
+        take_files_read(*from_unpacked, from_result);
+        chosen = &*from_unpacked;
+    }
+    finish_turn(*chosen);
+    return std::move(*chosen);
+}
+
+}  // namespace kelvaro::game

@@ -1,0 +1,113 @@
+#pragma once
+// A player's turn as the host left it in the game directory: the player's own planets and
+// starbases and the turn number, from the unpacked files (genN.dat, pdataN.dat, bdataN.dat) or
+// from the result file playerN.rst. Plain records out, after the checks that tell a sound set
+// from a damaged or stale one. The encoded password and the signature blocks made from it are
+// compared where a check needs them and never kept in anything this returns.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/star_map.hpp"
+
+namespace kelvaro::game {
+
+inline constexpr int kFirstPlayer = 1;
+inline constexpr int kLastPlayer = 11;
+inline constexpr int kHighestPlanetId = 500;
+
+// Minerals in the order the files hold them.
+enum Mineral : std::size_t { kNeutronium, kTritanium, kDuranium, kMolybdenum };
+
+struct TurnPlanet {
+    std::int16_t id = 0;
+    // From the map's planet.nm, control codes shown as '?'; empty without a map.
+    std::string name;
+    std::string friendly_code;  // control codes shown as '?'
+    std::int16_t mines = 0;
+    std::int16_t factories = 0;
+    std::int16_t defense_posts = 0;
+    std::array<std::int32_t, 4> mined{};   // kilotons on the surface
+    std::array<std::int32_t, 4> ground{};  // kilotons still in the ground
+    std::array<std::int16_t, 4> density{};
+    std::int32_t colonist_clans = 0;  // a clan is 100 people
+    std::int32_t supplies = 0;
+    std::int32_t money = 0;  // megacredits
+    std::int16_t colonist_tax = 0;
+    std::int16_t native_tax = 0;
+    std::int16_t colonist_happiness = 0;
+    std::int16_t native_happiness = 0;
+    std::int16_t native_government = 0;  // 1 Anarchy .. 9 Unity; 0 none
+    std::int32_t native_clans = 0;
+    std::int16_t native_race = 0;  // 1 Humanoid .. 9 Siliconoid; 0 none
+    std::int16_t temperature = 0;
+    // A starbase ordered this turn: the host builds it after the turn, so it is no base yet.
+    bool base_ordered = false;
+
+    // Natives that died out can leave their government and tax rate behind.
+    bool has_natives() const { return native_race != 0 && native_clans > 0; }
+};
+
+inline constexpr std::size_t kEngineSlots = 9;
+inline constexpr std::size_t kHullSlots = 20;
+inline constexpr std::size_t kWeaponSlots = 10;
+
+struct TurnStarbase {
+    std::int16_t id = 0;  // its planet's
+    std::int16_t defense = 0;
+    std::int16_t damage = 0;
+    // Each 1..10: a level outside that is taken as 1 (and named in the turn's notes).
+    std::int16_t engine_tech = 1;
+    std::int16_t hull_tech = 1;
+    std::int16_t beam_tech = 1;
+    std::int16_t torpedo_tech = 1;
+    // The beam tech level as the file holds it: the defence calculator shows a value it cannot
+    // take and asks again rather than quietly taking another.
+    std::int16_t beam_tech_as_stored = 0;
+    std::int16_t fighters = 0;
+    // Parts built and waiting at the base, by slot (engines by engine, hulls by the player's
+    // hull slot, weapons by beam or torpedo system). All zero when the file holds a negative
+    // count (named in the notes).
+    std::array<std::int16_t, kEngineSlots> engines{};
+    std::array<std::int16_t, kHullSlots> hulls{};
+    std::array<std::int16_t, kWeaponSlots> beams{};
+    std::array<std::int16_t, kWeaponSlots> launchers{};
+    std::array<std::int16_t, kWeaponSlots> torpedoes{};
+};
+
+enum class TurnSource { unpacked, result_file };
+
+struct PlayerTurn {
+    int player = 0;
+    int turn = 0;
+    TurnSource source = TurnSource::unpacked;
+    std::vector<TurnPlanet> planets;       // id order
+    std::vector<TurnStarbase> starbases;   // id order
+    // What the user should know about the data, one short line each, for the start-up note.
+    std::vector<std::string> notes;
+    std::vector<std::filesystem::path> files_read;
+
+    const TurnPlanet* planet(int id) const;
+    const TurnStarbase* starbase(int id) const;
+};
+
+// --player names a player whose turn the directory does not hold: the command line is wrong.
+struct NoTurnOfPlayer : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The turn of player (or of the one player dir holds turns of: a genN.dat or pdataN.dat, or a
+// playerN.rst, in any letter case), nothing when it holds none and
+// no player is asked for. When both forms are there the higher turn wins, the unpacked files at
+// the same turn. Throws GameFileError naming the file and the fault for a set that cannot be
+// used, or when dir holds turns of several players and none is asked for; NoTurnOfPlayer when
+// the player asked for has none. map, when given, names the planets.
+std::optional<PlayerTurn> read_player_turn(const std::filesystem::path& dir,
+                                           std::optional<int> player, const StarMap* map);
+
+}  // namespace kelvaro::game

@@ -1,0 +1,269 @@
+#include "game/turn_records.hpp"
+
+#include <cstring>
+
+#include <algorithm>
+#include <map>
+
+#include "game/game_files.hpp"
+
+namespace kelvaro::game::turn_detail {
+
+namespace {
+
+// The calculators' own ranges: a filled value outside them is asked for again, so the user is
+// told at start-up which planets that will be.
+constexpr int kHighestTaxRate = 101;
+constexpr int kHighestCode = 9;
+constexpr int kHighestBeamTech = 10;
+constexpr int kMostFightersAsked = 60;
+constexpr int kLowestTech = 1;
+constexpr int kHighestTech = 10;
+
+std::string number(long value) { return std::to_string(value); }
+
+// Bytes from the player's files that reach a screen or a report: a control code would act on
+// the terminal or land in a report file.
+std::string printable(std::string text) {
+    for (char& c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 0x20 || code == 0x7f) c = '?';
+    }
+    return text;
+}
+
+template <std::size_t N>
+std::array<std::int16_t, N> le16_array(const std::uint8_t* bytes) {
+    std::array<std::int16_t, N> values{};
+    for (std::size_t i = 0; i < N; ++i) values[i] = read_le16(bytes + 2 * i);
+    return values;
+}
+
+template <std::size_t N>
+std::array<std::int32_t, N> le32_array(const std::uint8_t* bytes) {
+    std::array<std::int32_t, N> values{};
+    for (std::size_t i = 0; i < N; ++i) values[i] = read_le32(bytes + 4 * i);
+    return values;
+}
+
+TurnPlanet decode_planet(const std::uint8_t* r, const StarMap* map) {
+    TurnPlanet p;
+    p.id = read_le16(r + 2);
+    p.friendly_code = printable(field_text(r + 4, 3));
+    p.mines = read_le16(r + 7);
+    p.factories = read_le16(r + 9);
+    p.defense_posts = read_le16(r + 11);
+    p.mined = le32_array<4>(r + 13);
+    p.colonist_clans = read_le32(r + 29);
+    p.supplies = read_le32(r + 33);
+    p.money = read_le32(r + 37);
+    p.ground = le32_array<4>(r + 41);
+    p.density = le16_array<4>(r + 57);
+    p.colonist_tax = read_le16(r + 65);
+    p.native_tax = read_le16(r + 67);
+    p.colonist_happiness = read_le16(r + 69);
+    p.native_happiness = read_le16(r + 71);
+    p.native_government = read_le16(r + 73);
+    p.native_clans = read_le32(r + 75);
+    p.native_race = read_le16(r + 79);
+    p.temperature = static_cast<std::int16_t>(100 - read_le16(r + 81));
+    p.base_ordered = read_le16(r + 83) == 1;
+    if (map != nullptr && static_cast<std::size_t>(p.id) <= map->size()) {
+        const MapPlanet& on_map = (*map)[static_cast<std::size_t>(p.id - 1)];
+        p.name = printable(field_text(reinterpret_cast<const std::uint8_t*>(on_map.name.data()),
+                                      on_map.name.size()));
+    }
+    return p;
+}
+
+// A base with a tech level outside 1..10 or a negative part count is named and set right, so
+// that whatever builds at it never meets a level or a store the game cannot have.
+TurnStarbase decode_starbase(const std::uint8_t* r, const std::string& file_name,
+                             std::vector<std::string>& notes) {
+    TurnStarbase b;
+    b.id = read_le16(r);
+    b.defense = read_le16(r + 4);
+    b.damage = read_le16(r + 6);
+    std::array<std::int16_t, 4> tech = le16_array<4>(r + 8);
+    b.beam_tech_as_stored = tech[2];
+    const std::string which = file_name + ": starbase " + number(b.id);
+    if (std::any_of(tech.begin(), tech.end(),
+                    [](int t) { return t < kLowestTech || t > kHighestTech; })) {
+        notes.push_back(which + " has a tech level outside 1..10, taken as 1");
+        for (std::int16_t& t : tech) t = t < kLowestTech || t > kHighestTech ? 1 : t;
+    }
+    b.engine_tech = tech[0];
+    b.hull_tech = tech[1];
+    b.beam_tech = tech[2];
+    b.torpedo_tech = tech[3];
+    b.engines = le16_array<kEngineSlots>(r + 16);
+    b.hulls = le16_array<kHullSlots>(r + 34);
+    b.beams = le16_array<kWeaponSlots>(r + 74);
+    b.launchers = le16_array<kWeaponSlots>(r + 94);
+    b.torpedoes = le16_array<kWeaponSlots>(r + 114);
+    const auto negative = [](const auto& counts) {
+        return std::any_of(counts.begin(), counts.end(), [](int n) { return n < 0; });
+    };
+    if (negative(b.engines) || negative(b.hulls) || negative(b.beams) || negative(b.launchers) ||
+        negative(b.torpedoes)) {
+        notes.push_back(which + " has negative parts in store, taken as none");
+        b.engines = {};
+        b.hulls = {};
+        b.beams = {};
+        b.launchers = {};
+        b.torpedoes = {};
+    }
+    b.fighters = read_le16(r + 134);
+    return b;
+}
+
+// Whether a record of id and owner belongs in the turn; a note for each one left out that the
+// user should know of. Planets of owner 0 were lost this turn: the host still reports them.
+bool belongs(int id, int owner, int player, bool lost_quietly, const std::string& what,
+             std::vector<std::string>& notes) {
+    if (owner == 0 && lost_quietly) return false;
+    if (id < 1 || id > kHighestPlanetId) {
+        notes.push_back(what + " " + number(id) + " has no valid number, left out");
+        return false;
+    }
+    if (owner != player) {
+        notes.push_back(what + " " + number(id) + " is player " + number(owner) +
+                        "'s, left out");
+        return false;
+    }
+    return true;
+}
+
+// Puts one record per id into records, the last of a duplicate winning, with a note.
+template <typename Record>
+void keep_last(std::vector<Record>& records, Record record, const std::string& what,
+               std::vector<std::string>& notes) {
+    for (Record& earlier : records) {
+        if (earlier.id == record.id) {
+            notes.push_back(what + " " + number(record.id) + " is there twice, the last kept");
+            earlier = std::move(record);
+            return;
+        }
+    }
+    records.push_back(std::move(record));
+}
+
+void note_planet_values(const TurnPlanet& p, std::vector<std::string>& notes) {
+    const std::string which = "planet " + number(p.id) + ": ";
+    const std::string asked = ", asked for";
+    const int rate = p.has_natives() ? p.native_tax : p.colonist_tax;
+    if (rate < 0 || rate > kHighestTaxRate) {
+        notes.push_back(which + "tax rate " + number(rate) + " is outside 0..101" + asked);
+    }
+    if (p.colonist_clans < 0) notes.push_back(which + "colonists below 0" + asked);
+    if (p.native_clans < 0) notes.push_back(which + "natives below 0" + asked);
+    if (p.defense_posts < 0) notes.push_back(which + "defense posts below 0" + asked);
+    if (p.has_natives() && (p.native_government < 1 || p.native_government > kHighestCode)) {
+        notes.push_back(which + "unknown government code " + number(p.native_government) + asked);
+    }
+    if (p.has_natives() && (p.native_race < 0 || p.native_race > kHighestCode)) {
+        notes.push_back(which + "unknown native race code " + number(p.native_race) + asked);
+    }
+}
+
+void note_starbase_values(const TurnStarbase& b, std::vector<std::string>& notes) {
+    const std::string which = "starbase " + number(b.id) + ": ";
+    const std::string asked = ", asked for";
+    if (b.defense < 0) notes.push_back(which + "defense " + number(b.defense) + " below 0" + asked);
+    if (b.beam_tech_as_stored < 0 || b.beam_tech_as_stored > kHighestBeamTech) {
+        notes.push_back(which + "beam tech " + number(b.beam_tech_as_stored) +
+                        " is outside 0..10" + asked);
+    }
+    if (b.fighters < 0 || b.fighters > kMostFightersAsked) {
+        notes.push_back(which + number(b.fighters) + " fighters, outside 0..60" + asked);
+    }
+}
+
+bool is_digit(std::uint8_t c) { return c >= '0' && c <= '9'; }
+
+// MM-DD-YYYYHH:MM:SS
+bool well_formed_time_stamp(std::span<const std::uint8_t> stamp) {
+    constexpr std::string_view kForm = "00-00-000000:00:00";
+    for (std::size_t i = 0; i < kForm.size(); ++i) {
+        if (kForm[i] == '0' ? !is_digit(stamp[i]) : stamp[i] != kForm[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::uint32_t byte_sum(std::span<const std::uint8_t> bytes) {
+    std::uint32_t sum = 0;
+    for (std::uint8_t b : bytes) sum += b;
+    return sum;
+}
+
+GenFields decode_gen(std::span<const std::uint8_t> bytes, std::size_t checksums_at,
+                     std::size_t turn_at, std::size_t stamp_check_at) {
+    GenFields gen;
+    gen.player = read_le16(bytes.data() + 106);
+    gen.turn = read_le16(bytes.data() + turn_at);
+    const auto stamp = bytes.first(kTimeStampSize);
+    gen.time_stamp_well_formed = well_formed_time_stamp(stamp);
+    gen.time_stamp_check_matches =
+        static_cast<std::uint16_t>(read_le16(bytes.data() + stamp_check_at)) ==
+        static_cast<std::uint16_t>(byte_sum(stamp));
+    for (std::size_t i = 0; i < gen.checksums.size(); ++i) {
+        gen.checksums[i] = static_cast<std::uint32_t>(read_le32(bytes.data() + checksums_at + 4 * i));
+    }
+    return gen;
+}
+
+void check_gen(const GenFields& gen, int player, const std::filesystem::path& file,
+               const std::string& file_name, PlayerTurn& turn) {
+    if (gen.player != player) {
+        throw GameFileError(quoted(file) + ": holds the turn of player " + number(gen.player) +
+                            ", not of player " + number(player));
+    }
+    if (gen.turn <= 0) throw GameFileError(quoted(file) + ": turn " + number(gen.turn) + " is no turn");
+    if (!gen.time_stamp_well_formed || !gen.time_stamp_check_matches) {
+        turn.notes.push_back(file_name + ": the host's time stamp is damaged");
+    }
+    turn.player = player;
+    turn.turn = gen.turn;
+}
+
+void take_planets(std::span<const std::uint8_t> records, int count, const std::string& file_name,
+                  const StarMap* map, PlayerTurn& turn) {
+    const std::string what = file_name + ": planet";
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t* r = records.data() + static_cast<std::size_t>(i) * kPlanetRecordSize;
+        if (!belongs(read_le16(r + 2), read_le16(r), turn.player, true, what, turn.notes)) continue;
+        keep_last(turn.planets, decode_planet(r, map), what, turn.notes);
+    }
+}
+
+void take_starbases(std::span<const std::uint8_t> records, int count,
+                    const std::string& file_name, PlayerTurn& turn) {
+    const std::string what = file_name + ": starbase";
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t* r = records.data() + static_cast<std::size_t>(i) * kStarbaseRecordSize;
+        if (!belongs(read_le16(r), read_le16(r + 2), turn.player, false, what, turn.notes)) continue;
+        keep_last(turn.starbases, decode_starbase(r, file_name, turn.notes), what, turn.notes);
+    }
+}
+
+void finish_turn(PlayerTurn& turn) {
+    const auto by_id = [](const auto& a, const auto& b) { return a.id < b.id; };
+    std::sort(turn.planets.begin(), turn.planets.end(), by_id);
+    std::sort(turn.starbases.begin(), turn.starbases.end(), by_id);
+    for (const TurnPlanet& p : turn.planets) note_planet_values(p, turn.notes);
+    for (const TurnStarbase& b : turn.starbases) {
+        if (turn.planet(b.id) == nullptr) {
+            turn.notes.push_back("starbase " + number(b.id) + " has no planet of player " +
+                                 number(turn.player));
+        }
+        note_starbase_values(b, turn.notes);
+    }
+}
+
+void wipe(std::span<std::uint8_t> bytes) { explicit_bzero(bytes.data(), bytes.size()); }
+
+std::string note_name(const std::filesystem::path& path) { return path.filename().string(); }
+
+}  // namespace kelvaro::game::turn_detail

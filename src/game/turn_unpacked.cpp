@@ -1,0 +1,122 @@
+// The unpacked form of a turn: genN.dat with pdataN.dat (and bdataN.dat when the player has
+// starbases), each .dat beside the .dis the host sent. A client writes the player's own changes
+// of this turn into the .dat files, so they are the ones read.
+
+#include <array>
+#include <string>
+
+#include "game/game_files.hpp"
+#include "game/turn_records.hpp"
+
+namespace kelvaro::game::turn_detail {
+
+namespace {
+
+constexpr std::size_t kGenSize = 157;
+constexpr std::size_t kSignatureSize = 10;
+constexpr std::size_t kSignatureSource = kPasswordOffset + 10;
+constexpr std::size_t kPlanetChecksum = 1;
+constexpr std::size_t kStarbaseChecksum = 2;
+
+// A .dis file that long is no turn file; only its byte sum is wanted.
+constexpr std::size_t kLongestSentFile = 1 << 20;
+
+using Signature = std::array<std::uint8_t, kSignatureSize>;
+
+// A file of a count and its records, checked for the count fitting the file.
+struct CountedFile {
+    std::filesystem::path path;
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+    int count = 0;
+    std::size_t records_end = 0;
+
+    std::span<const std::uint8_t> records() const {
+        return std::span<const std::uint8_t>(bytes).subspan(2, records_end - 2);
+    }
+};
+
+CountedFile read_counted(const std::filesystem::path& path, std::size_t record_size,
+                         const std::string& kind, PlayerTurn& turn) {
+    // A little more than the longest sound file tells a long one without reading it all.
+    const std::size_t longest = 2 + kMostPlanetRecords * record_size + kSignatureSize;
+    CountedFile file{path, note_name(path), read_game_file(path, longest + 1), 0, 0};
+    turn.files_read.push_back(path);
+    const std::string named = quoted(file.path) + ": ";
+    if (file.bytes.size() < 2) throw GameFileError(named + "too short to hold a count");
+    file.count = read_le16(file.bytes.data());
+    if (file.count < 0 || file.count > kMostPlanetRecords) {
+        throw GameFileError(named + "a count of " + std::to_string(file.count) + " " + kind +
+                            " is not 0 to 500");
+    }
+    file.records_end = 2 + static_cast<std::size_t>(file.count) * record_size;
+    if (file.bytes.size() < file.records_end) {
+        throw GameFileError(named + "holds " + std::to_string(file.bytes.size()) +
+                            " bytes, too few for its " + std::to_string(file.count) + " " + kind);
+    }
+    return file;
+}
+
+// The block after the records of a .dat file is made from the password: it is compared here and
+// never leaves this function.
+void check_signature(const CountedFile& file, const Signature& expected, PlayerTurn& turn) {
+    const std::size_t extra = file.bytes.size() - file.records_end;
+    if (extra == 0) return;  // some tools write none
+    if (extra != kSignatureSize) {
+        turn.notes.push_back(file.name + ": bytes after its records (wrong count?)");
+        return;
+    }
+    if (!std::equal(expected.begin(), expected.end(), file.bytes.begin() +
+                    static_cast<std::ptrdiff_t>(file.records_end))) {
+        turn.notes.push_back(file.name + ": signature does not match (another turn or game?)");
+    }
+}
+
+// The gen record's checksum of a kind is the byte sum of its .dat and .dis together; a client
+// that edits the .dat rewrites it, so a mismatch hints at stale or hand-edited files.
+void check_checksum(const CountedFile& dat, const std::optional<std::filesystem::path>& dis,
+                    std::uint32_t expected, PlayerTurn& turn) {
+    if (!dis) return;
+    std::vector<std::uint8_t> sent = read_game_file(*dis, kLongestSentFile);
+    turn.files_read.push_back(*dis);
+    if (byte_sum(dat.bytes) + byte_sum(sent) != expected) {
+        turn.notes.push_back(dat.name + ": checksum differs from the gen file (stale, edited?)");
+    }
+}
+
+}  // namespace
+
+PlayerTurn read_unpacked_turn(const UnpackedSet& set, int player, const StarMap* map) {
+    PlayerTurn turn;
+    turn.source = TurnSource::unpacked;
+    std::vector<std::uint8_t> gen_bytes = read_game_file(set.gen, kGenSize + 1);
+    const WipedOnExit wiped_gen{gen_bytes};
+    turn.files_read.push_back(set.gen);
+    if (gen_bytes.size() < kGenSize) {
+        throw GameFileError(quoted(set.gen) + ": holds " + std::to_string(gen_bytes.size()) +
+                            " bytes, not the 157 of a gen file");
+    }
+    if (gen_bytes.size() > kGenSize) turn.notes.push_back(note_name(set.gen) + ": bytes after its end");
+    Signature expected{};
+    for (std::size_t i = 0; i < kSignatureSize; ++i) {
+        expected[i] = static_cast<std::uint8_t>(gen_bytes[kSignatureSource + i] + i + 1);
+    }
+    const WipedOnExit wiped_signature{expected};
+    const GenFields gen = decode_gen(gen_bytes, 129, 153, 155);
+    check_gen(gen, player, set.gen, note_name(set.gen), turn);
+
+    const CountedFile planets = read_counted(set.planets, kPlanetRecordSize, "planets", turn);
+    check_signature(planets, expected, turn);
+    check_checksum(planets, set.planets_as_sent, gen.checksums[kPlanetChecksum], turn);
+    take_planets(planets.records(), planets.count, planets.name, map, turn);
+
+    if (set.starbases) {
+        const CountedFile bases = read_counted(*set.starbases, kStarbaseRecordSize, "starbases", turn);
+        check_signature(bases, expected, turn);
+        check_checksum(bases, set.starbases_as_sent, gen.checksums[kStarbaseChecksum], turn);
+        take_starbases(bases.records(), bases.count, bases.name, turn);
+    }
+    return turn;
+}
+
+}  // namespace kelvaro::game::turn_detail
