@@ -16,12 +16,14 @@ namespace kelvaro::app {
 
 const ProgramText kKelvaroText{
     "kelvaro",
-    "Usage: kelvaro [-g DIR | --game DIR] [-h | --help] [-V | --version]",
+    "Usage: kelvaro [-g DIR | --game DIR [-p N | --player N]] [-h | --help] [-V | --version]",
     "Calculators for players of VGA Planets 3.x, in a terminal of 80x25 or more: the cost\n"
     "of a starship, a planet's tax and defence, and the distance and travel time between\n"
     "two points or planets.\n"
     "\n"
-    "  -g, --game DIR   take the ship list and the planets from the game directory DIR\n"
+    "  -g, --game DIR   take the ship list, the planets and your turn from the game\n"
+    "                   directory DIR\n"
+    "  -p, --player N   the player whose turn to read, 1 to 11, when DIR holds several\n"
     "  -h, --help       show this text and exit\n"
     "  -V, --version    show the version and exit\n"
     "\n"
@@ -117,13 +119,38 @@ int read_options(int argc, char* argv[], const std::vector<OptionForm>& forms,
 
 }  // namespace
 
+namespace {
+
+// A player number as typed: digits only, 1 to 11.
+std::optional<int> player_number(std::string_view text) {
+    if (text.empty() || text.size() > 2) return std::nullopt;
+    int number = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
+    if (number < 1 || number > 11) return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
 CommandLine parse_command_line(int argc, char* argv[]) {
     CommandLine line;
     const int first_operand = read_options(
-        argc, argv, {{"game", 'g', "a directory"}, {"help", 'h'}, {"version", 'V'}}, line.action,
-        line.error, [&](char c, const char* value) {
+        argc, argv,
+        {{"game", 'g', "a directory"}, {"player", 'p', "a player number"}, {"help", 'h'},
+         {"version", 'V'}},
+        line.action, line.error, [&](char c, const char* value) {
             switch (c) {
                 case 'g': line.game_directory = value; break;
+                case 'p':
+                    line.player = player_number(value);
+                    if (!line.player) {
+                        line.action = CommandAction::usage_error;
+                        line.error = std::string("no player '") + value + "': players are 1 to 11";
+                    }
+                    break;
                 case 'h': line.action = CommandAction::help; break;
                 case 'V': line.action = CommandAction::version; break;
             }
@@ -131,6 +158,10 @@ CommandLine parse_command_line(int argc, char* argv[]) {
     if (line.action == CommandAction::run && first_operand < argc) {
         line.action = CommandAction::usage_error;
         line.error = std::string("unexpected argument '") + argv[first_operand] + "'";
+    }
+    if (line.action == CommandAction::run && line.player && !line.game_directory) {
+        line.action = CommandAction::usage_error;
+        line.error = "a player's turn is read from a game directory: --player needs --game DIR";
     }
     return line;
 }

@@ -20,6 +20,7 @@ struct CommandLine {
     CommandAction action = CommandAction::run;
     std::string error;                          // with usage_error: what is wrong
     std::optional<std::string> game_directory;  // -g DIR, --game DIR
+    std::optional<int> player;                  // -p N, --player N: whose turn, 1..11
 };
 
 struct MkplanetxyCommandLine {

@@ -31,8 +31,8 @@ std::string screen_codes(std::string_view utf8) {
 
 }  // namespace
 
-GameSession open_game(const fs::path& dir) {
-    GameSession session{game::load_game_directory(dir), {}};
+GameSession open_game(const fs::path& dir, std::optional<int> player) {
+    GameSession session{game::load_game_directory(dir, player), {}};
     for (const fs::path& file : session.directory.files_read) {
         session.files_in_use.push_back(report::note_file_in_use(file));
     }
@@ -41,17 +41,24 @@ GameSession open_game(const fs::path& dir) {
     for (std::string_view name : game::kGameFileNames) {
         session.files_in_use.push_back(report::note_name_in_use(dir, name));
     }
+    // A report called player3.rst would make the directory hold a second player's turn.
+    for (const std::string& name : game::turn_file_names()) {
+        session.files_in_use.push_back(report::note_name_in_use(dir, name));
+    }
     return session;
 }
 
-std::string game_notice(const fs::path& dir, std::size_t width) {
+std::string game_notice(const fs::path& dir, std::size_t width, const game::PlayerTurn* turn) {
+    const std::string prefix = turn ? "Player " + std::to_string(turn->player) + ", turn " +
+                                          std::to_string(turn->turn) + ": "
+                                    : std::string(kPrefix);
     std::error_code ec;
     fs::path shown = fs::absolute(dir, ec).lexically_normal();
     if (ec) shown = dir;
     std::string name = shown.string();
     while (name.size() > 1 && name.back() == '/') name.pop_back();
     name = screen_codes(name);
-    return std::string(kPrefix) + runtime::keep_end(name, width - kPrefix.size());
+    return prefix + runtime::keep_end(name, width - prefix.size());
 }
 
 }  // namespace kelvaro::app

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,14 @@ struct GameSession {
     std::vector<report::FileInUse> files_in_use;
 };
 
-// Throws game::GameFileError, its message naming the file and the fault.
-GameSession open_game(const std::filesystem::path& dir);
+// The game in dir, with the turn of player when asked for. Throws game::GameFileError, its
+// message naming the file and the fault, or game::NoTurnOfPlayer.
+GameSession open_game(const std::filesystem::path& dir, std::optional<int> player = std::nullopt);
 
-// The main screen's notice line for a game: its directory, made absolute, shortened from the
-// left with "..." to at most width cells, in code page 437.
-std::string game_notice(const std::filesystem::path& dir, std::size_t width);
+// The main screen's notice line for a game: "Game: " or, with a turn, "Player 7, turn 61: ",
+// then its directory, made absolute, shortened from the left with "..." to at most width cells
+// in all, in code page 437.
+std::string game_notice(const std::filesystem::path& dir, std::size_t width,
+                        const game::PlayerTurn* turn = nullptr);
 
 }  // namespace kelvaro::app

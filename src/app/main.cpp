@@ -23,10 +23,14 @@ int main(int argc, char* argv[]) {
     std::optional<app::GameSession> session;
     if (command.game_directory) {
         try {
-            session = app::open_game(*command.game_directory);
+            session = app::open_game(*command.game_directory, command.player);
         } catch (const game::GameFileError& e) {
             std::fprintf(stderr, "kelvaro: %s\n", e.what());
             return 2;
+        } catch (const game::NoTurnOfPlayer& e) {
+            // The player asked for is the command line's mistake, said as its other errors are.
+            return *app::answer_command_line(app::CommandAction::usage_error, e.what(),
+                                             app::kKelvaroText, stdout, stderr);
         }
     }
     if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {

@@ -9,18 +9,26 @@
 #include "app/about.hpp"
 #include "app/game_session.hpp"
 #include "app/main_menu.hpp"
+#include "app/turn_notes.hpp"
 #include "ships/ship_builder.hpp"
 #include "travel/travel_calculator.hpp"
 
 namespace kelvaro::app {
 
 void run_program(const GameSession* game) {
-    const std::string notice =
-        game ? game_notice(game->directory.path, kNoticeWidth) : std::string(kProgramNotice);
+    const game::PlayerTurn* turn = game && game->directory.turn ? &*game->directory.turn : nullptr;
+    const std::string notice = game ? game_notice(game->directory.path, kNoticeWidth, turn)
+                                    : std::string(kProgramNotice);
     // The menu reopens on the entry chosen last, for the whole run.
     int choice = 0;
+    bool notes_shown = false;
     for (;;) {
         paint_main_screen(notice);
+        // Once, after start-up; the main screen comes back whole under the menu.
+        if (turn && !notes_shown) {
+            notes_shown = true;
+            if (show_turn_notes(turn->notes)) paint_main_screen(notice);
+        }
         choice = run_main_menu(choice);
         switch (choice) {
             case kShipBuilder:

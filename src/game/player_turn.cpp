@@ -29,10 +29,7 @@ std::string turn_file_name(std::string_view form, int player) {
 using TurnFiles = std::array<std::optional<fs::path>, kTurnFileForms.size()>;
 
 std::array<TurnFiles, kLastPlayer> find_turn_files(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (int player = kFirstPlayer; player <= kLastPlayer; ++player) {
-        for (std::string_view form : kTurnFileForms) names.push_back(turn_file_name(form, player));
-    }
+    const std::vector<std::string> names = turn_file_names();
     const std::vector<std::string_view> views(names.begin(), names.end());
     const auto found = find_ignoring_case(dir, views);
     std::array<TurnFiles, kLastPlayer> files;
@@ -75,6 +72,14 @@ void take_files_read(PlayerTurn& into, PlayerTurn& from) {
 }
 
 }  // namespace
+
+std::vector<std::string> turn_file_names() {
+    std::vector<std::string> names;
+    for (int player = kFirstPlayer; player <= kLastPlayer; ++player) {
+        for (std::string_view form : kTurnFileForms) names.push_back(turn_file_name(form, player));
+    }
+    return names;
+}
 
 const TurnPlanet* PlayerTurn::planet(int id) const {
     for (const TurnPlanet& p : planets) {

@@ -101,6 +101,10 @@ struct NoTurnOfPlayer : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Every name of a turn file of any player, in lower case (gen7.dat, player11.rst...): a file of
+// that name, in any letter case, would be taken for a turn.
+std::vector<std::string> turn_file_names();
+
 // The turn of player (or of the one player dir holds turns of: a genN.dat or pdataN.dat, or a
 // playerN.rst, in any letter case), nothing when it holds none and
 // no player is asked for. When both forms are there the higher turn wins, the unpacked files at

@@ -73,15 +73,16 @@ void place(std::string_view position, int last_line, Layout& box) {
     box.interior.right = box.interior.left + box.width - 1;
 }
 
-void place_buttons(Layout& box, int label_len) {
+void place_buttons(Layout& box, int label_len, bool one_button) {
     box.button_row = box.interior.bottom - 1;
-    box.first_label_col = box.centre - label_len - 4;
+    box.first_label_col = one_button ? box.centre - label_len / 2 : box.centre - label_len - 4;
     box.second_label_col = box.centre + 4;
     auto frame_of = [&](int first_col) {
         return Rect{box.button_row - 1, first_col - 1, box.button_row + 1, first_col + label_len};
     };
     box.first_button = frame_of(box.first_label_col);
-    box.second_button = frame_of(box.second_label_col);
+    // A box of one button has no second one to click: an empty rectangle holds no cell.
+    box.second_button = one_button ? Rect{0, 0, -1, -1} : frame_of(box.second_label_col);
 }
 
 void draw_box(const Layout& box, std::span<const std::string> shown, const std::string& title,
@@ -107,6 +108,7 @@ void draw_buttons(const Layout& box, const std::string& first_label,
                   const std::string& second_label, bool first_lit, const Palette& colours) {
     draw_button(first_label, box.first_label_col, box.button_row,
                 first_lit ? colours.lit : colours.other);
+    if (second_label.empty()) return;
     draw_button(second_label, box.second_label_col, box.button_row,
                 first_lit ? colours.other : colours.lit);
 }
@@ -154,7 +156,8 @@ Answer ask_query(const QueryRequest& query) {
     const std::span<const std::string> shown = query.lines;
     const int last_line = static_cast<int>(shown.size()) - 1;
     const Palette& colours = query.alert ? kAlert : kNormal;
-    bool first_lit = query.highlighted == Answer::first;
+    const bool one_button = runtime::trim_blanks(query.second_label).empty();
+    bool first_lit = one_button || query.highlighted == Answer::first;
 
     const bool has_mouse = reset_mouse();
 
@@ -163,18 +166,19 @@ Answer ask_query(const QueryRequest& query) {
     std::string title(runtime::trim_blanks(query.title));
     text_width = std::max(text_width, title.size());
     std::string first_label = widen(std::string(runtime::trim_blanks(query.first_label)), kMinLabelWidth);
-    std::string second_label = widen(std::string(runtime::trim_blanks(query.second_label)), kMinLabelWidth);
+    std::string second_label =
+        one_button ? "" : widen(std::string(runtime::trim_blanks(query.second_label)), kMinLabelWidth);
     const std::size_t label_len = std::max(first_label.size(), second_label.size());
     first_label = widen(first_label, label_len);
-    second_label = widen(second_label, label_len);
-    text_width = std::max(text_width, 2 * label_len + 8);
+    if (!one_button) second_label = widen(second_label, label_len);
+    text_width = std::max(text_width, one_button ? label_len + 4 : 2 * label_len + 8);
     const std::string pad((text_width - title.size()) / 2, ' ');
     title = pad + title + pad;
 
     Layout box;
     box.width = static_cast<int>(text_width) + 2;
     place(query.position, last_line, box);
-    place_buttons(box, static_cast<int>(label_len));
+    place_buttons(box, static_cast<int>(label_len), one_button);
 
     draw_box(box, shown, title, colours);
     draw_buttons(box, first_label, second_label, first_lit, colours);
@@ -191,6 +195,10 @@ Answer ask_query(const QueryRequest& query) {
         }
         const bool arrow = key == platform::Key::extended(platform::scan::kLeft) ||
                            key == platform::Key::extended(platform::scan::kRight);
+        if (one_button) {
+            error_beep();
+            continue;
+        }
         if (arrow) {
             first_lit = !first_lit;
         } else if (!first_lit && holds(query.first_hot_keys, key)) {

@@ -21,6 +21,7 @@ struct QueryRequest {
     // button that is not highlighted moves the highlight to it.
     std::string_view first_label = {};
     std::string_view first_hot_keys = {};
+    // Without a second label the box has one button, under the middle of the box.
     std::string_view second_label = {};
     std::string_view second_hot_keys = {};
     // Bright white on red with a blinking title instead of black on brown.

@@ -52,7 +52,9 @@ TEST(CommandLine, KelvaroOptionsOperandsAndErrors) {
         A action;
         std::optional<std::string> game_directory;
         std::string error;
+        std::optional<int> player = std::nullopt;
     };
+    const std::string no_game = "a player's turn is read from a game directory: --player needs --game DIR";
     const Case cases[] = {
         {{}, A::run, std::nullopt, ""},
         {{"-g", "GAME"}, A::run, "GAME", ""},
@@ -77,6 +79,15 @@ TEST(CommandLine, KelvaroOptionsOperandsAndErrors) {
         {{"--help=yes"}, A::usage_error, std::nullopt, "option '--help' takes no value"},
         {{"stray"}, A::usage_error, std::nullopt, "unexpected argument 'stray'"},
         {{"--", "-h"}, A::usage_error, std::nullopt, "unexpected argument '-h'"},
+        {{"-g", "G", "-p", "7"}, A::run, "G", "", 7},
+        {{"--player=11", "--game", "G"}, A::run, "G", "", 11},
+        {{"-p1", "-gG"}, A::run, "G", "", 1},
+        {{"-p", "7"}, A::usage_error, std::nullopt, no_game},
+        {{"-g", "G", "-p", "0"}, A::usage_error, std::nullopt, "no player '0': players are 1 to 11"},
+        {{"-g", "G", "--player", "12"}, A::usage_error, std::nullopt, "no player '12': players are 1 to 11"},
+        {{"-g", "G", "-p", "7x"}, A::usage_error, std::nullopt, "no player '7x': players are 1 to 11"},
+        {{"-g", "G", "-p", "-1"}, A::usage_error, std::nullopt, "no player '-1': players are 1 to 11"},
+        {{"-g", "G", "--player"}, A::usage_error, std::nullopt, "option '--player' needs a player number"},
     };
     for (const Case& c : cases) {
         const CommandLine line = parse(c.args);
@@ -84,6 +95,7 @@ TEST(CommandLine, KelvaroOptionsOperandsAndErrors) {
         EXPECT_EQ(line.error, c.error) << shown(c.args);
         if (c.action == A::run) {
             EXPECT_EQ(line.game_directory, c.game_directory) << shown(c.args);
+            EXPECT_EQ(line.player, c.player) << shown(c.args);
         }
     }
 }

@@ -7,6 +7,8 @@
 #include "report/files_in_use.hpp"
 #include "support/standard_game.hpp"
 #include "support/temp_files.hpp"
+#include "support/turn_fixture.hpp"
+#include "app/turn_notes.hpp"
 
 namespace kelvaro::app {
 namespace {
@@ -37,6 +39,40 @@ TEST(GameNotice, TheDirectoryShortenedFromTheLeftToFit) {
     }
     EXPECT_EQ(game_notice("relative", 52),
               game_notice(fs::current_path() / "relative", 52));
+    game::PlayerTurn turn;
+    turn.player = 7;
+    turn.turn = 61;
+    EXPECT_EQ(game_notice("/games/nova", 52, &turn), "Player 7, turn 61: /games/nova");
+    EXPECT_EQ(game_notice(deep, 52, &turn), "Player 7, turn 61: ..." + deep.substr(deep.size() - 30));
+}
+
+TEST(TurnNote, AtMostEightLinesAndHowManyMore) {
+    const auto notes = [](std::size_t n) {
+        std::vector<std::string> all;
+        for (std::size_t i = 1; i <= n; ++i) all.push_back("note " + std::to_string(i));
+        return all;
+    };
+    EXPECT_TRUE(turn_note_lines(notes(0)).empty());
+    EXPECT_EQ(turn_note_lines(notes(2)), (std::vector<std::string>{" note 1 ", " note 2 "}));
+    EXPECT_EQ(turn_note_lines(notes(8)).back(), " note 8 ");
+    const auto eleven = turn_note_lines(notes(11));
+    ASSERT_EQ(eleven.size(), 9u);
+    EXPECT_EQ(eleven[7], " note 8 ");
+    EXPECT_EQ(eleven[8], " ... and 3 more ");
+}
+
+TEST(GameSession, TheTurnsFilesAndEveryTurnFileNameAreInUse) {
+    testing::TempDir temp;
+    testing::copy_unpacked_turn(temp.path());
+    const GameSession session = open_game(temp.path());
+    ASSERT_TRUE(session.directory.turn);
+    for (const char* name : {"gen7.dat", "pdata7.dat", "pdata7.dis", "bdata7.dat", "bdata7.dis"}) {
+        EXPECT_TRUE(report::is_file_in_use(*report::identity_of(temp / name))) << name;
+    }
+    // A report under such a name would be read as a turn from the next start on.
+    for (const char* name : {"player7.rst", "PLAYER3.RST", "gen11.dat", "bdata2.dis"}) {
+        EXPECT_TRUE(report::is_name_in_use(temp / name)) << name;
+    }
 }
 
 TEST(GameSession, TheGamesFilesAreInUseForTheRun) {

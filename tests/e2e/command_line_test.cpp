@@ -12,7 +12,8 @@
 namespace kelvaro::e2e {
 namespace {
 
-const std::string kUsage = "Usage: kelvaro [-g DIR | --game DIR] [-h | --help] [-V | --version]\n";
+const std::string kUsage =
+    "Usage: kelvaro [-g DIR | --game DIR [-p N | --player N]] [-h | --help] [-V | --version]\n";
 
 TEST(CommandLine, HelpAndVersionNeedNoTerminal) {
     struct Case {

@@ -11,6 +11,7 @@
 #include "e2e/program_run.hpp"
 #include "support/standard_game.hpp"
 #include "support/temp_files.hpp"
+#include "support/turn_fixture.hpp"
 
 namespace kelvaro::e2e {
 namespace {
@@ -114,6 +115,48 @@ TEST(GameDirectory, DamagedSetsAreRefusedNamingFileAndFault) {
         const ProgramRun run = run_program(KELVARO_BINARY, {"--game", game.string()});
         EXPECT_EQ(run.status, 2) << c.what;
         EXPECT_EQ(run.err, "kelvaro: " + c.message + "\n") << c.what;
+        EXPECT_EQ(run.out, "") << c.what;
+    }
+}
+
+// A turn that cannot be used, and a player that cannot be chosen, end the program before the
+// terminal is taken: a damaged set in one line that names its file, the choice of a player as
+// a usage error.
+TEST(GameDirectory, TurnsThatCannotBeUsedOrChosen) {
+    testing::TempDir temp;
+    const fs::path game = temp / "game";
+    const std::string usage = "Usage: kelvaro [-g DIR";
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        std::vector<std::string> options;
+        std::string first_line;
+        bool usage_error;
+    };
+    const Case cases[] = {
+        {"a count beyond its records", [&] { patch_le16(game / "bdata7.dat", 0, 6); }, {},
+         "kelvaro: '" + (game / "bdata7.dat").string() + "': holds 792 bytes, too few for its 6 starbases",
+         false},
+        {"several players", [&] { testing::copy_result_file(game, "player7-turn2.rst");
+                                  fs::rename(game / "player7.rst", game / "PLAYER4.RST"); }, {},
+         "kelvaro: '" + game.string() + "' holds the turns of players 4 and 7; choose one with --player N",
+         false},
+        {"a player without a turn", [] {}, {"--player", "3"},
+         "kelvaro: '" + game.string() + "' holds no turn of player 3", true},
+        {"a player beyond 11", [] {}, {"-p", "12"}, "kelvaro: no player '12': players are 1 to 11",
+         true},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(game);
+        fs::create_directory(game);
+        testing::copy_unpacked_turn(game);
+        c.plant();
+        std::vector<std::string> args = {"--game", game.string()};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const ProgramRun run = run_program(KELVARO_BINARY, args);
+        EXPECT_EQ(run.status, 2) << c.what;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.first_line) << c.what;
+        EXPECT_EQ(run.err.find(usage) != std::string::npos, c.usage_error) << run.err;
         EXPECT_EQ(run.out, "") << c.what;
     }
 }

@@ -383,6 +383,35 @@ TEST_F(QueryTest, AlertHotKeysAndClicksUseTheCallersKeys) {
     EXPECT_EQ(alert("C"), Answer::second);
 }
 
+TEST_F(QueryTest, ABoxOfOneButton) {
+    // Its button under the middle; arrows and a click beside it change nothing, Enter or a
+    // click on it answers.
+    fill_backdrop();
+    const std::vector<std::string> lines{" Something worth knowing "};
+    const auto note = [&] {
+        return ask_query({.lines = lines, .position = "0", .title = "N  O  T  E",
+                          .first_label = "OK", .first_hot_keys = "Oo"});
+    };
+    script.key(Key::extended(platform::scan::kRight)).type("n").click(14, 45).type("\r");
+    EXPECT_EQ(note(), Answer::first);
+    EXPECT_EQ(beeps(), 2u);
+    EXPECT_EQ(picture(7, 25, 29, 10),
+              "┌───────────────────────────┐\n"
+              "│═══════════════════════════│\n"
+              "│       N  O  T  E          │\n"
+              "│═══════════════════════════│\n"
+              "│                           │\n"
+              "│   Something worth knowing │\n"
+              "│         ┌────────┐        │\n"
+              "│         │   OK   │        │\n"
+              "│         └────────┘        │\n"
+              "└───────────────────────────┘\n")
+        << screen_dump();
+    EXPECT_EQ(attr_at(14, 38), testing::attr::kLitButton);
+    script.click(14, 38).click(14, 38);
+    EXPECT_EQ(note(), Answer::first);
+}
+
 TEST_F(QueryTest, ABoxWithoutAMessageLineIsRefused) {
     EXPECT_THROW(ask_question({}, "2"), std::invalid_argument);
 }

@@ -1,0 +1,19 @@
+#pragma once
+// What the player should know about the turn read at start-up (a stale directory, records left
+// out, values a calculator will ask for again), in one note over the main screen.
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kelvaro::app {
+
+inline constexpr std::size_t kMostNoteLines = 8;
+
+// The note's lines: at most eight of the notes, then "... and K more" for the rest.
+std::vector<std::string> turn_note_lines(std::span<const std::string> notes);
+
+// The note with OK, shown when there is anything to say; whether it was.
+bool show_turn_notes(std::span<const std::string> notes);
+
+}  // namespace kelvaro::app

@@ -1,0 +1,95 @@
+#include "support/turn_fixture.hpp"
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <numeric>
+#include <stdexcept>
+#include <string>
+
+namespace kelvaro::testing {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void writable_copy(const fs::path& from, const fs::path& to) {
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+}
+
+std::uint32_t sum_of(const std::vector<std::uint8_t>& bytes, std::size_t from, std::size_t to) {
+    return std::accumulate(bytes.begin() + static_cast<std::ptrdiff_t>(from),
+                           bytes.begin() + static_cast<std::ptrdiff_t>(to), std::uint32_t{0});
+}
+
+std::uint32_t sum_of(const fs::path& file) {
+    const auto bytes = file_bytes(file);
+    return sum_of(bytes, 0, bytes.size());
+}
+
+}  // namespace
+
+fs::path turn_data_dir() { return fs::path(KELVARO_SOURCE_DIR) / "tests" / "data" / "turn"; }
+
+void copy_unpacked_turn(const fs::path& dir) {
+    for (const auto& entry : fs::directory_iterator(turn_data_dir() / "unpacked")) {
+        writable_copy(entry.path(), dir / entry.path().filename());
+    }
+}
+
+void copy_result_file(const fs::path& dir, std::string_view sample) {
+    writable_copy(turn_data_dir() / sample, dir / "player7.rst");
+}
+
+std::vector<std::uint8_t> file_bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void patch_le32(const fs::path& file, std::size_t offset, std::int32_t value) {
+    const auto u = static_cast<std::uint32_t>(value);
+    const char bytes[4] = {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF),
+                           static_cast<char>((u >> 16) & 0xFF), static_cast<char>(u >> 24)};
+    std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
+    io.seekp(static_cast<std::streamoff>(offset));
+    io.write(bytes, 4);
+    if (!io) throw std::runtime_error("cannot patch " + file.string());
+}
+
+std::int16_t le16_at(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
+    return static_cast<std::int16_t>(bytes.at(offset) | (bytes.at(offset + 1) << 8));
+}
+
+std::int32_t le32_at(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(le16_at(bytes, offset) & 0xFFFF) |
+                                     static_cast<std::uint32_t>(le16_at(bytes, offset + 2)) << 16);
+}
+
+std::size_t result_section(const fs::path& file, int section) {
+    return static_cast<std::size_t>(le32_at(file_bytes(file), static_cast<std::size_t>(section) * 4)) - 1;
+}
+
+void reseal_unpacked(const fs::path& dir) {
+    for (const auto& [kind, at] : {std::pair{"pdata7", 133}, std::pair{"bdata7", 137}}) {
+        const std::string name = kind;
+        patch_le32(dir / "gen7.dat", static_cast<std::size_t>(at),
+                   static_cast<std::int32_t>(sum_of(dir / (name + ".dat")) + sum_of(dir / (name + ".dis"))));
+    }
+}
+
+void reseal_result_file(const fs::path& file) {
+    const auto bytes = file_bytes(file);
+    const std::size_t gen = result_section(file, 6);
+    const std::array<std::pair<int, std::size_t>, 3> sections = {
+        std::pair{0, std::size_t{107}}, std::pair{2, kPlanetRecord}, std::pair{3, kStarbaseRecord}};
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const std::size_t at = result_section(file, sections[i].first);
+        const auto count = static_cast<std::size_t>(le16_at(bytes, at));
+        patch_le32(file, gen + 128 + 4 * i,
+                   static_cast<std::int32_t>(sum_of(bytes, at + 2, at + 2 + count * sections[i].second)));
+    }
+}
+
+}  // namespace kelvaro::testing

@@ -1,0 +1,43 @@
+#pragma once
+// Player 7's turn 61 (and the result file of its turn 2) as tests/data/turn/ holds them, ways
+// to put them into a game directory, and to change a few of their bytes while keeping or
+// breaking their checksums on purpose.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace kelvaro::testing {
+
+std::filesystem::path turn_data_dir();
+
+// gen7.dat, pdata7.dat/.dis, bdata7.dat/.dis and ship7.dat/.dis of turn 61 into dir.
+void copy_unpacked_turn(const std::filesystem::path& dir);
+// A sample result file (player7-turn61.rst, player7-turn2.rst) into dir as player7.rst.
+void copy_result_file(const std::filesystem::path& dir, std::string_view sample);
+
+// The file's bytes; and a 32-bit little-endian number written into a file.
+std::vector<std::uint8_t> file_bytes(const std::filesystem::path& file);
+void patch_le32(const std::filesystem::path& file, std::size_t offset, std::int32_t value);
+// Little-endian numbers in bytes.
+std::int16_t le16_at(const std::vector<std::uint8_t>& bytes, std::size_t offset);
+std::int32_t le32_at(const std::vector<std::uint8_t>& bytes, std::size_t offset);
+
+// Where record i (from 0) of a counted file (pdata: 85 bytes, bdata: 156) begins, after the count.
+inline std::size_t record_at(std::size_t record_size, int i, std::size_t field = 0) {
+    return 2 + static_cast<std::size_t>(i) * record_size + field;
+}
+inline constexpr std::size_t kPlanetRecord = 85;
+inline constexpr std::size_t kStarbaseRecord = 156;
+
+// Where a result file's section begins (0-based): 0 ships, 2 planets, 3 starbases, 6 gen.
+std::size_t result_section(const std::filesystem::path& file, int section);
+
+// The gen file's planet and starbase checksums made to match the files of dir as they are now,
+// so that a planted fault is the only one; and the same for a result file's gen section.
+void reseal_unpacked(const std::filesystem::path& dir);
+void reseal_result_file(const std::filesystem::path& file);
+
+}  // namespace kelvaro::testing
