@@ -169,8 +169,13 @@ void check_reports(const fs::path& dir, std::span<const std::string_view> others
         }
         const std::string text = file_bytes(entry.path());
         for (std::size_t i = 0; i < text.size(); ++i) {
-            check(static_cast<unsigned char>(text[i]) < 128, "a report byte outside ASCII");
-            if (text[i] == '\n') check(i > 0 && text[i - 1] == '\r', "a report line without CR LF");
+            const auto c = static_cast<unsigned char>(text[i]);
+            check(c < 128, "a report byte outside ASCII");
+            if (c == '\n') check(i > 0 && text[i - 1] == '\r', "a report line without CR LF");
+            if (c == '\r') check(i + 1 < text.size() && text[i + 1] == '\n', "a CR without its LF");
+            // A name's escape sequence or form feed would reach the terminal that shows the file.
+            check(c >= 0x20 || c == '\r' || c == '\n', "a control byte in a report");
+            check(c != 0x7f, "a DEL in a report");
         }
     }
 }

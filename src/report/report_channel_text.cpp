@@ -43,7 +43,12 @@ LocaleText::LocaleText(std::string_view charset) {
     const bool utf8 = is_utf8(charset);
     iconv_t cd = utf8 ? reinterpret_cast<iconv_t>(-1) : iconv_open(std::string(charset).c_str(), "UTF-8");
     const bool convertible = cd != reinterpret_cast<iconv_t>(-1);
-    for (std::size_t code = 128; code < 256; ++code) {
+    for (std::size_t code = 0; code < 256; ++code) {
+        const bool control = code < 0x20 || code == 0x7f;
+        if (code < 0x80 && !control) {
+            codes_[code] = std::string(1, static_cast<char>(code));
+            continue;
+        }
         const std::string unicode(platform::cp437_utf8(static_cast<std::uint8_t>(code)));
         std::optional<std::string> bytes;
         if (utf8) {
@@ -51,7 +56,10 @@ LocaleText::LocaleText(std::string_view charset) {
         } else if (convertible) {
             bytes = convert(cd, unicode);
         }
-        upper_half_[code - 128] = bytes ? *bytes : std::string(1, platform::kCp437Ascii[code]);
+        // A control code's ASCII stand-in would be a letter that the name never held; code 0
+        // shows as a blank, which every set has.
+        const char stand_in = control && code != 0 ? '?' : platform::kCp437Ascii[code];
+        codes_[code] = bytes ? *bytes : std::string(1, stand_in);
     }
     if (convertible) iconv_close(cd);
 }
@@ -61,14 +69,7 @@ LocaleText LocaleText::of_current_locale() { return LocaleText(nl_langinfo(CODES
 std::string LocaleText::operator()(std::string_view cp437) const {
     std::string out;
     out.reserve(cp437.size());
-    for (const char byte : cp437) {
-        const auto c = static_cast<unsigned char>(byte);
-        if (c < 128) {
-            out += static_cast<char>(c);
-        } else {
-            out += upper_half_[c - 128];
-        }
-    }
+    for (const char byte : cp437) out += codes_[static_cast<unsigned char>(byte)];
     return out;
 }
 

@@ -20,7 +20,10 @@ std::string cp437_message(std::string_view text);
 // Report text on its way to a file or the printer: each code page 437 character in the
 // character set of the user's locale, so that an editor or the print system reads "ö" and not
 // a stray byte. A character the set cannot hold becomes its nearest plain ASCII stand-in.
-// ASCII bytes, line ends included, are written as they are.
+// A report carries text only: a control code (0-31, 127), which a game file's name may hold,
+// is written as the glyph the screen shows for it, or "?" where the set has no such character,
+// so that no escape sequence, form feed or line end of a name reaches a terminal or a printer.
+// The channel ends the lines itself.
 class LocaleText {
 public:
     // The set as the C library names it (nl_langinfo(CODESET)): "UTF-8", "ISO-8859-1",
@@ -32,7 +35,7 @@ public:
     std::string operator()(std::string_view cp437) const;
 
 private:
-    std::array<std::string, 128> upper_half_;  // codes 128-255
+    std::array<std::string, 256> codes_;
 };
 
 }  // namespace kelvaro::report
