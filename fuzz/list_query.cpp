@@ -1,5 +1,5 @@
-// The pop-up list and the query box: any items, lines, labels and placements, positions as
-// "r:c" or a quadrant in any form, then keys, clicks and pointer moves. A list gives one of its
+// The pop-up list and the query box: any items, lines, labels and places (a cell or a
+// quadrant), then keys, clicks and pointer moves. A list gives one of its
 // items or none, a query box one of its answers; a first Enter takes what was lit first.
 
 #include <cstdint>
@@ -41,18 +41,12 @@ private:
     std::size_t at_ = 0;
 };
 
-// A position as the program writes them ("11:23", "2:12", a quadrant), or any short text.
-std::string position(Reader& in) {
-    const std::uint8_t kind = in.byte();
-    switch (kind % 3) {
-        case 0:
-            return std::to_string(static_cast<int>(in.byte() % 32) - 3) + ":" +
-                   std::to_string(static_cast<int>(in.byte() % 96) - 5);
-        case 1:
-            return std::to_string(static_cast<int>(in.byte() % 9) - 2);
-        default:
-            return in.text(8);
-    }
+// A place anywhere a box may start: the first cell inside its frame below the top row, or a
+// quadrant.
+kit::BoxPlace place(Reader& in) {
+    if (in.byte() % 2 == 0) return static_cast<kit::Quadrant>(in.byte() % 5);
+    return kit::CellPoint{.row = 2 + in.byte() % platform::kLastScrollingRow,
+                          .col = 1 + in.byte() % platform::kCols};
 }
 
 bool first_is_enter(const std::vector<platform::InputEvent>& events) {
@@ -66,8 +60,7 @@ void list(Reader& in, platform::scripted::ScriptedBackend& script) {
     std::vector<std::string> items(in.byte() % 40);
     for (std::string& item : items) item = in.text(40);
     const std::string title = in.text(40);
-    const std::string where = position(in);
-    kit::ListRequest request{.title = title, .items = items, .position = where};
+    kit::ListRequest request{.title = title, .items = items, .place = place(in)};
     if (flags & 1) request.page_size = static_cast<int>(in.byte() % 30) - 2;
     request.fg = in.byte() % 32;
     request.bg = in.byte() % 8;
@@ -102,7 +95,7 @@ void query(Reader& in, platform::scripted::ScriptedBackend& script) {
     const std::uint8_t flags = in.byte();
     std::vector<std::string> lines(in.byte() % 12);
     for (std::string& line : lines) line = in.text(80);
-    const std::string where = position(in);
+    const kit::BoxPlace where = place(in);
     const std::string title = in.text(40);
     const std::string first = in.text(20);
     const std::string first_keys = in.text(3);
@@ -115,7 +108,7 @@ void query(Reader& in, platform::scripted::ScriptedBackend& script) {
     kit::Answer answer;
     try {
         answer = kit::ask_query({.lines = lines,
-                                 .position = where,
+                                 .place = where,
                                  .title = title,
                                  .first_label = first,
                                  .first_hot_keys = first_keys,

@@ -31,7 +31,7 @@ int run_main_menu(int start) {
     };
     // Esc or a click outside shows the menu again, now from its first entry.
     return kit::choose_until_chosen(
-        {.title = " Make a selection Please ...", .items = entries, .position = "11:23", .start = start});
+        {.title = " Make a selection Please ...", .items = entries, .place = kit::CellPoint{.row = 12, .col = 23}, .start = start});
 }
 
 }  // namespace kelvaro::app

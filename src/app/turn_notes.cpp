@@ -19,7 +19,7 @@ bool show_turn_notes(std::span<const std::string> notes) {
     if (notes.empty()) return false;
     const std::vector<std::string> lines = turn_note_lines(notes);
     kit::ask_query({.lines = lines,
-                    .position = "0",
+                    .place = kit::Quadrant::centre,
                     .title = "N  O  T  E",
                     .first_label = "OK",
                     .first_hot_keys = "Oo"});

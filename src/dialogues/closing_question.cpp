@@ -13,7 +13,7 @@ namespace {
 
 kit::YesNo ask_another_pass(std::string_view question, kit::YesNo last_reply) {
     const std::array<std::string, 1> lines{std::string(question)};
-    const kit::YesNo reply = kit::ask_question(lines, "2", last_reply);
+    const kit::YesNo reply = kit::ask_question(lines, kit::Quadrant::upper_right, last_reply);
     if (reply != kit::YesNo::yes) platform::color(kit::kPlainScreen);
     platform::cls();
     return reply;

@@ -7,7 +7,7 @@ namespace kelvaro::dialogues {
 bool retry_after_error(std::vector<std::string> lines) {
     for (std::string& line : lines) line = " " + line + " ";  // a margin inside the frame
     const kit::Answer answer = kit::ask_query({.lines = lines,
-                                               .position = "0",
+                                               .place = kit::Quadrant::centre,
                                                .title = "E  R  R  O  R",
                                                .first_label = "OK",
                                                .first_hot_keys = "Oo",

@@ -94,7 +94,7 @@ void ReportDestination::choose_and_open() {
 void ReportDestination::choose() {
     clear_to_backdrop();
     choice_ = kit::choose_until_chosen(
-        {.title = "PRINT TO....", .items = kDestinations, .position = "1:23", .start = choice_});
+        {.title = "PRINT TO....", .items = kDestinations, .place = kit::CellPoint{.row = 2, .col = 23}, .start = choice_});
 
     if (choice_ == 1) {
         text_ = report::kScreenDevice;

@@ -7,7 +7,6 @@
 #include "kit/beep.hpp"
 #include "kit/glyphs.hpp"
 #include "kit/mouse.hpp"
-#include "kit/position.hpp"
 #include "kit/windows.hpp"
 #include "platform/machine.hpp"
 #include "runtime/rounding.hpp"
@@ -234,14 +233,12 @@ struct ListBox {
         return platform::wait_key([this] { return mouse_key(); });
     }
 
-    void place(std::string_view position) {
-        const BoxPlace place = read_position(position, width, PositionReader::list);
+    void place(const BoxPlace& place) {
         if (const CellPoint* corner = std::get_if<CellPoint>(&place)) {
             title_row = corner->row;
             left_col = corner->col;
         } else {
-            const CellPoint centre =
-                quadrant_centre(std::get<Quadrant>(place).number, width, page);
+            const CellPoint centre = quadrant_centre(std::get<Quadrant>(place), width, page);
             title_row = rounded(centre.row - (page + 2) / 2.0L + 0.5L);
             left_col = rounded(centre.col - width / 2.0L + 0.5L);
         }
@@ -266,7 +263,7 @@ std::optional<int> choose_from_list(const ListRequest& list) {
     for (const std::string& item : list.items) {
         box.width = std::max(box.width, static_cast<int>(visible_text(item).size()));
     }
-    box.place(list.position);
+    box.place(list.place);
     box.box_attr = kit_attribute(list.fg, list.bg);
     box.bar_attr = kit_attribute(list.bg, list.fg);  // the box's colours swapped
 

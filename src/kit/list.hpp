@@ -8,14 +8,14 @@
 #include <string_view>
 
 #include "kit/palette.hpp"
+#include "kit/place.hpp"
 
 namespace kelvaro::kit {
 
 struct ListRequest {
     std::string_view title = {};
     std::span<const std::string> items = {};
-    // "r:c" (the frame's top row and the first column inside it) or a quadrant number.
-    std::string_view position = {};
+    BoxPlace place = Quadrant::centre;
     // Item rows shown at once, scrolling through the rest; all of them when unset.
     std::optional<int> page_size = {};
     int fg = kWindowColours.fg;

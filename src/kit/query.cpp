@@ -7,7 +7,6 @@
 #include "kit/beep.hpp"
 #include "kit/glyphs.hpp"
 #include "kit/mouse.hpp"
-#include "kit/position.hpp"
 #include "kit/windows.hpp"
 #include "platform/machine.hpp"
 #include "runtime/rounding.hpp"
@@ -56,15 +55,14 @@ std::string widen(std::string text, std::size_t width) {
     return out;
 }
 
-void place(std::string_view position, int last_line, Layout& box) {
-    const BoxPlace place = read_position(position, box.width, PositionReader::query);
+void place(const BoxPlace& place, int last_line, Layout& box) {
     if (const CellPoint* corner = std::get_if<CellPoint>(&place)) {
         box.interior.top = corner->row;
         box.interior.left = corner->col;
         box.centre = runtime::round32(box.interior.left + (box.width - 1) / 2.0L + 0.5L);
     } else {
         const CellPoint centre =
-            quadrant_centre(std::get<Quadrant>(place).number, box.width + 8, last_line + 8);
+            quadrant_centre(std::get<Quadrant>(place), box.width + 8, last_line + 8);
         box.interior.top = runtime::round32(centre.row - (last_line + 7) / 2.0L);
         box.interior.left = runtime::round32(centre.col - box.width / 2.0L);
         box.centre = centre.col;
@@ -177,7 +175,7 @@ Answer ask_query(const QueryRequest& query) {
 
     Layout box;
     box.width = static_cast<int>(text_width) + 2;
-    place(query.position, last_line, box);
+    place(query.place, last_line, box);
     place_buttons(box, static_cast<int>(label_len), one_button);
 
     draw_box(box, shown, title, colours);
@@ -213,10 +211,9 @@ Answer ask_query(const QueryRequest& query) {
     }
 }
 
-YesNo ask_question(std::span<const std::string> lines, std::string_view position,
-                   YesNo highlighted) {
+YesNo ask_question(std::span<const std::string> lines, BoxPlace place, YesNo highlighted) {
     const Answer answer = ask_query({.lines = lines,
-                                     .position = position,
+                                     .place = place,
                                      .title = "Q  U  E  S  T  I  O  N",
                                      .first_label = "No",
                                      .first_hot_keys = "Nn",

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "kit/place.hpp"
+
 namespace kelvaro::kit {
 
 enum class Answer : std::uint8_t { first, second, cancelled };
@@ -13,8 +15,7 @@ enum class Answer : std::uint8_t { first, second, cancelled };
 struct QueryRequest {
     // At least one line; each is shown as it is.
     std::span<const std::string> lines = {};
-    // "r:c" (the upper frame line and the first column inside it) or a quadrant number.
-    std::string_view position = "0";
+    BoxPlace place = Quadrant::centre;
     // Trimmed and centred over the box.
     std::string_view title = {};
     // Labels are trimmed and centred on buttons of one width, at least 8. A hot key of the
@@ -39,7 +40,7 @@ enum class YesNo : std::uint8_t { no, yes, cancelled };
 
 // A yes/no query box under "Q  U  E  S  T  I  O  N" with No first; highlighted as for
 // QueryRequest (a cancelled answer lights Yes).
-YesNo ask_question(std::span<const std::string> lines, std::string_view position,
+YesNo ask_question(std::span<const std::string> lines, BoxPlace place,
                    YesNo highlighted = YesNo::no);
 
 }  // namespace kelvaro::kit

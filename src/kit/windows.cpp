@@ -96,7 +96,7 @@ void show_status_line(std::string_view message) {
     platform::color(kAfterStatus);
 }
 
-CellPoint quadrant_centre(int quadrant, int width, int height) {
+CellPoint quadrant_centre(Quadrant quadrant, int width, int height) {
     // The centres of the quadrants, moved in as far as a box of this size needs: its right half
     // short of the last column, its lower half above the row before the status line.
     constexpr int kUpperRow = 7, kLowerRow = 18, kLeftCol = 20, kRightCol = 60;
@@ -106,10 +106,10 @@ CellPoint quadrant_centre(int quadrant, int width, int height) {
     const int half_h = height / 2;
     int r = platform::kLastScrollingRow / 2;
     int c = platform::kCentreCol;
-    const bool upper = quadrant == 1 || quadrant == 2;
-    const bool lower = quadrant == 3 || quadrant == 4;
-    const bool left = quadrant == 1 || quadrant == 4;
-    const bool right = quadrant == 2 || quadrant == 3;
+    const bool upper = quadrant == Quadrant::upper_left || quadrant == Quadrant::upper_right;
+    const bool lower = quadrant == Quadrant::lower_right || quadrant == Quadrant::lower_left;
+    const bool left = quadrant == Quadrant::upper_left || quadrant == Quadrant::lower_left;
+    const bool right = quadrant == Quadrant::upper_right || quadrant == Quadrant::lower_right;
     if (upper) {
         r = kUpperRow;
         if (r - half_h < 1) r = half_h + 1;

@@ -6,6 +6,7 @@
 
 #include "kit/cells.hpp"
 #include "kit/palette.hpp"
+#include "kit/place.hpp"
 
 namespace kelvaro::kit {
 
@@ -24,9 +25,8 @@ void write_cells(std::string_view text, int row, int col, std::uint8_t attr);
 // Redraws the status line on the last row with the message centred between blinking suns.
 void show_status_line(std::string_view message);
 
-// Centre point of a box of the given size in a quadrant of the screen: 0 centre, 1 upper left,
-// 2 upper right, 3 lower right, 4 lower left. Any other number gives the centre.
-CellPoint quadrant_centre(int quadrant, int width, int height);
+// Centre point of a box of the given size in a quadrant of the screen.
+CellPoint quadrant_centre(Quadrant quadrant, int width, int height);
 
 enum class FrameLines : std::uint8_t {
     blank,         // a frame of blanks in the window's colours

@@ -34,10 +34,10 @@ std::array<std::string, N> names_of(const std::array<Entry, N>& table) {
 }
 
 // A menu over the "Planet INFO?" window, opening on the item of the calculator's last list.
-int choose(std::string_view title, std::span<const std::string> items, std::string_view position,
+int choose(std::string_view title, std::span<const std::string> items, kit::CellPoint place,
            int last_choice) {
     return kit::choose_until_chosen(
-        {.title = title, .items = items, .position = position, .start = last_choice});
+        {.title = title, .items = items, .place = place, .start = last_choice});
 }
 
 bool answers_fit(const TaxInputs& in) { return tax_answers_fit(in.rate, in.natives, in.colonists); }
@@ -83,8 +83,8 @@ void tax_calculator(const std::function<TaxTypedAnswers()>& typed_for_pass) {
 
         int choice = last_choice;
         if (in.natives != 0) {
-            in.government = choose("Select Goverment ...", government_list, "2:12", choice);
-            in.race = choose("Select Native Race ...", race_list, "7:25", in.government);
+            in.government = choose("Select Goverment ...", government_list, {.row = 3, .col = 12}, choice);
+            in.race = choose("Select Native Race ...", race_list, {.row = 8, .col = 25}, in.government);
             choice = in.race;
         }
         // The answers were accepted only when every figure can be held.

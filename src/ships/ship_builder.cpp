@@ -76,7 +76,7 @@ TorpedoOrder ask_torpedo_order(const game::TorpedoSystem& torpedo) {
 int choose(std::string_view title, std::span<const std::string> items, int last_choice) {
     return kit::choose_until_chosen({.title = title,
                                      .items = items,
-                                     .position = "2:23",
+                                     .place = kit::CellPoint{.row = 3, .col = 23},
                                      .shadow = false,
                                      .start = last_choice});
 }
@@ -86,7 +86,7 @@ int choose_which_one(std::span<const std::string> names, int last_choice) {
     return kit::choose_until_chosen(
         {.title = "Which One",
          .items = names,
-         .position = "2:23",
+         .place = kit::CellPoint{.row = 3, .col = 23},
          .fg = kit::kWhichOneMenu.fg,
          .bg = kit::kWhichOneMenu.bg,
          .start = last_choice});
@@ -158,7 +158,7 @@ int price_one_ship(const game::ShipList& ships, int last_choice) {
         kit::show_status_line(kStatusLine);
         race_number = kit::choose_from_list({.title = "Select Race ...",
                                              .items = races.names,
-                                             .position = "2:12",
+                                             .place = kit::CellPoint{.row = 3, .col = 12},
                                              .start = choice});
         choice = race_number.value_or(0);
     } while (!race_number);
@@ -168,7 +168,7 @@ int price_one_ship(const game::ShipList& ships, int last_choice) {
     for (const game::RaceHull& slot : race.hulls) hulls.push_back(slot.name);
     platform::cls();
     choice = kit::choose_until_chosen(
-        {.title = "Select Ship", .items = hulls, .position = "1:23", .start = choice});
+        {.title = "Select Ship", .items = hulls, .place = kit::CellPoint{.row = 2, .col = 23}, .start = choice});
     const game::RaceHull& slot = race.hulls[static_cast<std::size_t>(choice - 1)];
     const game::HullRecord& hull = ships.hull(slot.hull);
     const bool carries_beams = hull.beams != 0;

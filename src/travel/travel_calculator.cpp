@@ -154,7 +154,7 @@ bool go_on_without_a_map() {
         " Coordinates can be typed without either. ",
     };
     return kit::ask_query({.lines = lines,
-                           .position = "0",
+                           .place = kit::Quadrant::centre,
                            .title = "N  O  T  E",
                            .first_label = "OK",
                            .first_hot_keys = "Oo",

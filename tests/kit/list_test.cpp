@@ -47,7 +47,7 @@ protected:
     // The main menu's own request: frame rows 11-20, columns 22-51, items on rows 14-19.
     std::optional<int> menu(int start = 0) {
         return choose_from_list(
-            {.title = " Make a selection Please ...", .items = kMenu, .position = "11:23", .start = start});
+            {.title = " Make a selection Please ...", .items = kMenu, .place = CellPoint{.row = 12, .col = 23}, .start = start});
     }
 
     // 20 items of 7 characters under a 13-character title, 5 at a time: interior columns
@@ -57,17 +57,17 @@ protected:
         for (int i = 1; i <= 20; ++i) items.push_back("Item " + std::string(i < 10 ? "0" : "") + std::to_string(i));
         return choose_from_list({.title = "Pick one item",
                                  .items = items,
-                                 .position = "2:12",
+                                 .place = CellPoint{.row = 3, .col = 12},
                                  .page_size = 5,
                                  .start = start});
     }
-    // A list of items at "5:10" in the given colours, all shown at once unless page_size says.
+    // A list of items with its title at row 6, column 10, in the given colours, all shown at once unless page_size says.
     std::optional<int> at_5_10(std::string_view title, const std::vector<std::string>& items,
                                std::optional<int> page_size = {}, int title_fg = 15,
                                int title_bg = 1, int start = 0) {
         return choose_from_list({.title = title,
                                  .items = items,
-                                 .position = "5:10",
+                                 .place = CellPoint{.row = 6, .col = 10},
                                  .page_size = page_size,
                                  .title_fg = title_fg,
                                  .title_bg = title_bg,
@@ -398,24 +398,25 @@ TEST_F(List, TextAfterANulIsHidden) {
               "╘═════╛\n");
 }
 
-TEST_F(List, PositionStrings) {
+TEST_F(List, Places) {
     struct Case {
-        const char* position;
+        const char* what;
+        BoxPlace place;
         int frame_top, frame_left;
     };
     // One item of 10 characters, 3 rows shown.
     const Case cases[] = {
-        {"11:23", 11, 22},  {"11:", 11, 1},    {":23", 2, 22},     {" 7:25 ", 7, 24},
-        {"30:5", 2, 4},     {"0:0", 2, 1},     {"5:99", 5, 34},    {"4.6:7.5", 5, 7},
-        {"0", 9, 35},       {"2", 4, 55},      {"4", 15, 15},      {"7", 9, 35},
-        {"-1", 9, 35},      {"abc", 9, 35},
+        {"a cell", CellPoint{.row = 12, .col = 23}, 11, 22},
+        {"centre", Quadrant::centre, 9, 35},
+        {"upper right", Quadrant::upper_right, 4, 55},
+        {"lower left", Quadrant::lower_left, 15, 15},
     };
     const std::vector<std::string> items{"0123456789", "b", "c"};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.position);
+        SCOPED_TRACE(c.what);
         platform::install(&script);
         keys({kEnter});
-        choose_from_list({.items = items, .position = c.position});
+        choose_from_list({.items = items, .place = c.place});
         EXPECT_EQ(picture(c.frame_top, c.frame_left, 12, 7),
                   "╒══════════╕\n"
                   "│          │\n"
@@ -449,7 +450,7 @@ TEST(ListPointer, OnTheStartingItemWhileWaitingAndLeftAloneWhileTheBarMoves) {
     platform::install(&watch);
     const std::vector<std::string> items{"one", "two", "three", "four", "five", "six"};
     const auto menu = [&](std::string_view title, int start) {
-        return choose_from_list({.title = title, .items = items, .position = "11:23", .start = start});
+        return choose_from_list({.title = title, .items = items, .place = CellPoint{.row = 12, .col = 23}, .start = start});
     };
     EXPECT_THROW(menu(" Make a selection Please ...", 5), platform::scripted::ScriptExhausted);
     ASSERT_EQ(watch.seen.size(), 1u);

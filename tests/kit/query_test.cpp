@@ -44,10 +44,10 @@ protected:
         }
     }
 
-    YesNo ask(std::string_view position = "2", YesNo highlighted = YesNo::no,
+    YesNo ask(BoxPlace place = Quadrant::upper_right, YesNo highlighted = YesNo::no,
               std::string message = "Check Another Planet ?") {
         const std::vector<std::string> lines{message};
-        return ask_question(lines, position, highlighted);
+        return ask_question(lines, place, highlighted);
     }
 
     // An alert box in the middle with Retry first and Cancel highlighted.
@@ -106,7 +106,7 @@ TEST_F(QueryTest, QuestionBoxInTheUpperRightWithShadowAndPointerOnNo) {
 }
 
 TEST_F(QueryTest, PointerStartsOnYesWhenYesIsHighlighted) {
-    EXPECT_THROW(ask("2", YesNo::yes), platform::scripted::ScriptExhausted);
+    EXPECT_THROW(ask(Quadrant::upper_right, YesNo::yes), platform::scripted::ScriptExhausted);
     EXPECT_EQ(attr_at(10, 64), testing::attr::kLitButton);
     EXPECT_EQ(attr_at(10, 48), testing::attr::kQueryBox);
     EXPECT_EQ(pointer_cell(), (CellPoint{10, 67}));
@@ -174,7 +174,7 @@ TEST_P(QueryInputTest, AnswersAndHighlight) {
     const InputCase& c = GetParam();
     script.set_mouse(c.mouse);
     feed(c.input);
-    EXPECT_EQ(ask("2", c.start), c.answer);
+    EXPECT_EQ(ask(Quadrant::upper_right, c.start), c.answer);
     // Everything scripted was read, and nothing more was waited for.
     EXPECT_EQ(script.pending(), 0u);
     EXPECT_EQ(beeps(), c.beeps);
@@ -207,7 +207,7 @@ TEST_F(QueryTest, ErrorBeepMelody) {
 TEST_F(QueryTest, LongMessageWidensTheBoxAroundTheCentreColumn) {
     // 30 characters: the box is 32 wide, the outer width 40 moves the centre to column 59.
     script.type("\x1b");
-    ask("2", YesNo::no, "Do you want to check it again?");
+    ask(Quadrant::upper_right, YesNo::no, "Do you want to check it again?");
     // Centre 59: No at 59-12 .. 59-5, Yes at 59+4 .. 59+11.
     EXPECT_EQ(picture(3, 42, 34, 11),
               "┌────────────────────────────────┐\n"
@@ -256,7 +256,7 @@ TEST_F(QueryTest, TwoMessageLinesMakeTheBoxOneRowTaller) {
     const std::vector<std::string> lines{"first line", "second line"};
     script.type("\x1b");
     const Answer answer = ask_query({.lines = lines,
-                                     .position = "1:10",
+                                     .place = CellPoint{.row = 2, .col = 10},
                                      .title = "T",
                                      .first_label = "Ok",
                                      .first_hot_keys = "Oo",
@@ -280,44 +280,31 @@ TEST_F(QueryTest, TwoMessageLinesMakeTheBoxOneRowTaller) {
 }
 
 struct PlacementCase {
-    const char* position;
+    const char* what;
+    BoxPlace place;
     int frame_row;  // the box's upper frame line
     int left;       // its first interior column
 };
 
 // The box is 26 wide and 8 high inside (34 by 8 for the quadrant's centre).
 const PlacementCase kPlacementCases[] = {
-    {"11:23", 11, 23},
-    {":30", 1, 30},
-    {"5:", 5, 2},
-    {"  3:10  ", 3, 10},
-    {"0:10", 2, 10},
-    {"25:10", 2, 10},
-    {"4:0", 4, 2},
-    {"4:81", 4, 27},
-    {"2.5:10.5", 2, 10},
-    {"3.5:11.5", 4, 12},
-    {"x:y", 2, 2},
-    {"0", 7, 27},
-    {"1", 3, 7},
-    {"2", 3, 47},
-    {"3", 13, 47},
-    {"4", 13, 7},
-    {"7", 7, 27},
-    {"-1", 7, 27},
-    {"planet", 7, 27},
-    {"2.5", 3, 47},
-    {"3.5", 13, 7},
+    {"a cell", CellPoint{.row = 12, .col = 23}, 11, 23},
+    {"the top row", CellPoint{.row = 2, .col = 30}, 1, 30},
+    {"centre", Quadrant::centre, 7, 27},
+    {"upper left", Quadrant::upper_left, 3, 7},
+    {"upper right", Quadrant::upper_right, 3, 47},
+    {"lower right", Quadrant::lower_right, 13, 47},
+    {"lower left", Quadrant::lower_left, 13, 7},
 };
 
-void PrintTo(const PlacementCase& c, std::ostream* os) { *os << '"' << c.position << '"'; }
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.what; }
 
 class QueryPlacementTest : public QueryTest, public ::testing::WithParamInterface<PlacementCase> {};
 
 TEST_P(QueryPlacementTest, FrameCorner) {
     const PlacementCase& c = GetParam();
     script.type("\x1b");
-    ask(c.position);
+    ask(c.place);
     // The buttons sit under the centre column, L + 13 in every case here.
     EXPECT_EQ(picture(c.frame_row, c.left - 1, 28, 10),
               "┌──────────────────────────┐\n"
@@ -389,7 +376,7 @@ TEST_F(QueryTest, ABoxOfOneButton) {
     fill_backdrop();
     const std::vector<std::string> lines{" Something worth knowing "};
     const auto note = [&] {
-        return ask_query({.lines = lines, .position = "0", .title = "N  O  T  E",
+        return ask_query({.lines = lines, .title = "N  O  T  E",
                           .first_label = "OK", .first_hot_keys = "Oo"});
     };
     script.key(Key::extended(platform::scan::kRight)).type("n").click(14, 45).type("\r");
@@ -413,12 +400,12 @@ TEST_F(QueryTest, ABoxOfOneButton) {
 }
 
 TEST_F(QueryTest, ABoxWithoutAMessageLineIsRefused) {
-    EXPECT_THROW(ask_question({}, "2"), std::invalid_argument);
+    EXPECT_THROW(ask_question({}, Quadrant::upper_right), std::invalid_argument);
 }
 
 TEST_F(QueryTest, LeftOverCancelAnswerHighlightsYesAndEnterGivesYes) {
     script.type("\r");
-    EXPECT_EQ(ask("2", YesNo::cancelled), YesNo::yes);
+    EXPECT_EQ(ask(Quadrant::upper_right, YesNo::cancelled), YesNo::yes);
 }
 
 }  // namespace

@@ -183,27 +183,26 @@ TEST_F(Windows, ShadowNeedsRoomOnTheLeft) {
 
 TEST_F(Windows, QuadrantCentres) {
     struct Case {
-        int quadrant;
+        Quadrant quadrant;
         int width, height;
         CellPoint centre;
     };
     const Case cases[] = {
-        {0, 70, 30, {12, 40}},
-        {1, 10, 4, {7, 20}},
-        {1, 40, 14, {8, 20}},   // 7 - 7 < 1 gives 8; 20 >= 20 gives 20
-        {1, 42, 12, {7, 21}},
-        {2, 40, 10, {7, 59}},
-        {2, 38, 10, {7, 60}},
-        {3, 10, 10, {18, 60}},
-        {3, 10, 12, {17, 60}},
-        {4, 44, 11, {18, 22}},
-        {5, 10, 10, {12, 40}},
-        {-1, 10, 10, {12, 40}},
+        {Quadrant::centre, 70, 30, {12, 40}},
+        {Quadrant::upper_left, 10, 4, {7, 20}},
+        {Quadrant::upper_left, 40, 14, {8, 20}},   // 7 - 7 < 1 gives 8; 20 >= 20 gives 20
+        {Quadrant::upper_left, 42, 12, {7, 21}},
+        {Quadrant::upper_right, 40, 10, {7, 59}},
+        {Quadrant::upper_right, 38, 10, {7, 60}},
+        {Quadrant::lower_right, 10, 10, {18, 60}},
+        {Quadrant::lower_right, 10, 12, {17, 60}},
+        {Quadrant::lower_left, 44, 11, {18, 22}},
     };
     for (const Case& c : cases) {
         const CellPoint centre = quadrant_centre(c.quadrant, c.width, c.height);
-        EXPECT_EQ(centre.row, c.centre.row) << c.quadrant << " " << c.width << "x" << c.height;
-        EXPECT_EQ(centre.col, c.centre.col) << c.quadrant << " " << c.width << "x" << c.height;
+        const int q = static_cast<int>(c.quadrant);
+        EXPECT_EQ(centre.row, c.centre.row) << q << " " << c.width << "x" << c.height;
+        EXPECT_EQ(centre.col, c.centre.col) << q << " " << c.width << "x" << c.height;
     }
 }
 
