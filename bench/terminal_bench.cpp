@@ -5,7 +5,8 @@
 //     colours, the text), and the write(2) calls the first frame took;
 //   - key-to-last-byte latency over a run of keys;
 //   - CPU ticks used while left waiting at each kind of waiting point;
-//   - peak resident memory after every calculator has been through one pass.
+//   - memory at the first screen (Rss, Pss, Private), alone and three copies at once, against
+//     dialog(1) showing the same menu.
 //
 //   kelvaro_bench [--seconds N] [--keys N] [--reference]
 //
@@ -20,7 +21,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "e2e/pty_session.hpp"
+#include "memory_use.hpp"
 #include "support/temp_files.hpp"
 
 namespace {
@@ -181,17 +182,6 @@ long cpu_ticks(pid_t pid) {
     return utime + stime;
 }
 
-// A number from /proc/PID/status or /proc/PID/io ("VmHWM:", "syscw:"); -1 when missing.
-long proc_field(pid_t pid, const char* file, const char* name) {
-    std::istringstream in(kelvaro::testing::read_file("/proc/" + std::to_string(pid) + "/" + file));
-    std::string line;
-    const std::size_t len = std::strlen(name);
-    while (std::getline(in, line)) {
-        if (line.compare(0, len, name) == 0) return std::atol(line.c_str() + len);
-    }
-    return -1;
-}
-
 // The full name of an executable program found through PATH, as a shell would find it.
 std::optional<std::string> program_on_path(std::string_view name) {
     const char* path = std::getenv("PATH");
@@ -253,7 +243,6 @@ public:
     Bench(std::string term, int seconds, int keys) : term_(std::move(term)), seconds_(seconds), keys_(keys) {}
 
     std::vector<Row> run();
-    long peak_rss_kb() const { return hwm_kb_; }
 
 private:
     bool on_screen(std::string_view text) const { return s_->screen_text().find(text) != std::string::npos; }
@@ -284,7 +273,6 @@ private:
     int keys_;
     std::unique_ptr<PtySession> s_;
     std::vector<Row> rows_;
-    long hwm_kb_ = -1;
 };
 
 void Bench::update(const std::string& what, const std::function<void()>& act, const std::function<bool()>& done,
@@ -451,28 +439,34 @@ std::vector<Row> Bench::run() {
     s_->send("x");
     need(shows("Make a selection"), "the menu");
 
-    hwm_kb_ = proc_field(s_->pid(), "status", "VmHWM:");
     s_->signal(SIGTERM);
     s_->wait_exit();
     return rows_;
 }
 
-// A peer showing the same six-entry menu (dialog, whiptail): its first frame, a bar move and
-// its peak memory, for comparison.
+// A peer (dialog, whiptail) showing the same six-entry menu as Kelvaro's main menu; nullopt
+// when it is not installed.
+std::optional<std::vector<std::string>> peer_menu(const std::string& program) {
+    const std::string path = "/usr/bin/" + program;
+    if (::access(path.c_str(), X_OK) != 0) return std::nullopt;
+    return std::vector<std::string>{path, "--menu", "Make a selection Please ...", "15", "40", "6",
+                                    "1", "Starship Builder Utility", "2", "Planetary Tax Utility",
+                                    "3", "Planetary Defense Utility", "4", "XY Distance Calculator",
+                                    "5", "About Kelvaro", "6", "Exit"};
+}
+
+// A peer's first frame and a bar move, for comparison.
 struct Peer {
     std::string name;
     std::size_t first_bytes = 0, first_least = 0, move_bytes = 0, move_least = 0;
-    long peak_kb = -1;
 };
 
 std::optional<Peer> measure_peer(const std::string& program, const std::string& term) {
-    const std::string path = "/usr/bin/" + program;
-    if (::access(path.c_str(), X_OK) != 0) return std::nullopt;
+    std::optional<std::vector<std::string>> argv = peer_menu(program);
+    if (!argv) return std::nullopt;
     Options o;
     o.env = {{"TERM", term}};
-    o.argv = {path, "--menu", "Make a selection Please ...", "15", "40", "6",
-              "1", "Starship Builder Utility", "2", "Planetary Tax Utility", "3", "Planetary Defense Utility",
-              "4", "XY Distance Calculator", "5", "About Kelvaro", "6", "Exit"};
+    o.argv = *argv;
     PtySession s(o);
     const Snapshot blank = snapshot(s);
     if (!s.wait_for([&] { return s.screen_text().find("About Kelvaro") != std::string::npos; })) return std::nullopt;
@@ -487,10 +481,55 @@ std::optional<Peer> measure_peer(const std::string& program, const std::string& 
     s.settle(300ms);
     p.move_bytes = s.output().size() - start;
     p.move_least = minimal_bytes(before, snapshot(s));
-    p.peak_kb = proc_field(s.pid(), "status", "VmHWM:");
     s.signal(SIGTERM);
     s.wait_exit();
     return p;
+}
+
+// Kelvaro's memory at its first screen against dialog's on the same menu: Pss and Private no
+// larger, alone and three copies at once. Rss counts every shared library page whole, so it is
+// shown but not held to a target. Without dialog measured now, its figures from when the target
+// was set stand in.
+std::vector<Row> memory_rows(bool reference, std::vector<kelvaro::bench::FirstScreenMemory>& peers) {
+    using kelvaro::bench::FirstScreenMemory;
+    using kelvaro::bench::MemoryUse;
+    const std::string term = "xterm-256color";
+    FirstScreenMemory target{"dialog", {3588, 1096, 764}, {3588, 470, 764}};
+    std::string source = "dialog, measured before";
+    if (reference) {
+        for (const char* program : {"dialog", "whiptail"}) {
+            std::optional<std::vector<std::string>> argv = peer_menu(program);
+            if (!argv) continue;
+            if (auto m = kelvaro::bench::measure_first_screen({program, *argv, "About Kelvaro"}, term)) {
+                peers.push_back(*m);
+                if (m->name == "dialog") {
+                    target = *m;
+                    source = "dialog, measured now";
+                }
+            }
+        }
+    }
+    const std::optional<FirstScreenMemory> own =
+        kelvaro::bench::measure_first_screen({"kelvaro", {}, "Make a selection"}, term);
+    if (!own) {
+        std::fprintf(stderr, "kelvaro did not show its main menu\n");
+        std::exit(1);
+    }
+    auto row = [&](const std::string& what, const MemoryUse& got, const MemoryUse& limit) {
+        return Row{what,
+                   "Rss " + std::to_string(got.rss_kb) + ", Pss " + std::to_string(got.pss_kb) + ", Private " +
+                       std::to_string(got.private_kb) + " kB",
+                   "Pss <= " + std::to_string(limit.pss_kb) + ", Private <= " + std::to_string(limit.private_kb) +
+                       " kB (" + source + ")",
+                   got.pss_kb <= limit.pss_kb && got.private_kb <= limit.private_kb};
+    };
+    return {row("memory at the main menu, alone", own->alone, target.alone),
+            row("memory at the main menu, 1 of 3", own->of_three, target.of_three)};
+}
+
+void print_row(const std::string& term, const Row& r) {
+    std::printf("%-16s %-36s %-40s %-22s %s\n", term.c_str(), r.what.c_str(), r.value.c_str(), r.target.c_str(),
+                r.met ? "yes" : "NO");
 }
 
 }  // namespace
@@ -499,6 +538,7 @@ int main(int argc, char** argv) {
     int seconds = 10;
     int keys = 200;
     bool reference = false;
+    bool memory_only = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--seconds" && i + 1 < argc) {
@@ -507,49 +547,49 @@ int main(int argc, char** argv) {
             keys = std::max(2, std::atoi(argv[++i]));
         } else if (arg == "--reference") {
             reference = true;
+        } else if (arg == "--memory") {
+            memory_only = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--seconds N] [--keys N] [--reference]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--seconds N] [--keys N] [--reference] [--memory]\n", argv[0]);
             return 2;
         }
     }
 
-    // The memory target: dialog's peak on the same menu where it is installed, else the figure
-    // it showed when the target was set.
-    long rss_target_kb = 3174;
-    std::string rss_source = "dialog, measured before";
     std::vector<Peer> peers;
-    if (reference) {
+    if (reference && !memory_only) {
         for (const char* program : {"dialog", "whiptail"}) {
             if (std::optional<Peer> p = measure_peer(program, "xterm-256color")) peers.push_back(*p);
-        }
-        for (const Peer& p : peers) {
-            if (p.name == "dialog" && p.peak_kb > 0) {
-                rss_target_kb = p.peak_kb;
-                rss_source = "dialog, measured now";
-            }
         }
     }
 
     bool all_met = true;
     std::printf("%-16s %-36s %-40s %-22s %s\n", "TERM", "figure", "value", "target", "met");
-    for (const char* term : {"xterm-256color", "xterm"}) {
-        Bench bench(term, seconds, keys);
-        std::vector<Row> rows = bench.run();
-        const long kb = bench.peak_rss_kb();
-        rows.push_back({"peak RSS after every calculator", std::to_string(kb) + " kB",
-                        "<= " + std::to_string(rss_target_kb) + " kB (" + rss_source + ")", kb > 0 && kb <= rss_target_kb});
-        for (const Row& r : rows) {
-            std::printf("%-16s %-36s %-40s %-22s %s\n", term, r.what.c_str(), r.value.c_str(), r.target.c_str(),
-                        r.met ? "yes" : "NO");
-            all_met = all_met && r.met;
+    if (!memory_only) {
+        for (const char* term : {"xterm-256color", "xterm"}) {
+            Bench bench(term, seconds, keys);
+            for (const Row& r : bench.run()) {
+                print_row(term, r);
+                all_met = all_met && r.met;
+            }
         }
+    }
+    std::vector<kelvaro::bench::FirstScreenMemory> peer_memory;
+    for (const Row& r : memory_rows(reference, peer_memory)) {
+        print_row("xterm-256color", r);
+        all_met = all_met && r.met;
     }
     for (const Peer& p : peers) {
         std::printf("%-16s %-36s %zu B / %zu B = %.2f\n", p.name.c_str(), "first frame", p.first_bytes, p.first_least,
                     static_cast<double>(p.first_bytes) / static_cast<double>(std::max<std::size_t>(1, p.first_least)));
         std::printf("%-16s %-36s %zu B / %zu B = %.2f\n", p.name.c_str(), "menu bar move", p.move_bytes, p.move_least,
                     static_cast<double>(p.move_bytes) / static_cast<double>(std::max<std::size_t>(1, p.move_least)));
-        std::printf("%-16s %-36s %ld kB\n", p.name.c_str(), "peak RSS", p.peak_kb);
+    }
+    for (const kelvaro::bench::FirstScreenMemory& m : peer_memory) {
+        for (const auto& [what, use] : {std::pair{"memory at its menu, alone", m.alone},
+                                        std::pair{"memory at its menu, 1 of 3", m.of_three}}) {
+            std::printf("%-16s %-36s Rss %ld, Pss %ld, Private %ld kB\n", m.name.c_str(), what, use.rss_kb,
+                        use.pss_kb, use.private_kb);
+        }
     }
     return all_met ? 0 : 1;
 }

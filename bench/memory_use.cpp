@@ -1,0 +1,90 @@
+#include "memory_use.hpp"
+
+#include <signal.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <sstream>
+
+#include "e2e/pty_session.hpp"
+#include "support/temp_files.hpp"
+
+namespace kelvaro::bench {
+
+namespace {
+
+using namespace std::chrono_literals;
+using e2e::Options;
+using e2e::PtySession;
+
+long field_kb(const std::string& rollup, const char* name) {
+    std::istringstream in(rollup);
+    std::string line;
+    const std::size_t len = std::strlen(name);
+    while (std::getline(in, line)) {
+        if (line.compare(0, len, name) == 0) return std::atol(line.c_str() + len);
+    }
+    return -1;
+}
+
+MemoryUse mean(const std::vector<MemoryUse>& uses) {
+    MemoryUse sum{0, 0, 0};
+    for (const MemoryUse& u : uses) {
+        sum.rss_kb += u.rss_kb;
+        sum.pss_kb += u.pss_kb;
+        sum.private_kb += u.private_kb;
+    }
+    const long n = static_cast<long>(uses.size());
+    return {sum.rss_kb / n, sum.pss_kb / n, sum.private_kb / n};
+}
+
+// The copies are all started first and measured once every one of them shows its first screen,
+// so each one's Pss sees the others.
+std::optional<MemoryUse> measure_copies(const FirstScreen& program, const std::string& term, int copies) {
+    Options o;
+    o.argv = program.argv;
+    o.env = {{"TERM", term}};
+    std::vector<std::unique_ptr<PtySession>> sessions;
+    for (int i = 0; i < copies; ++i) sessions.push_back(std::make_unique<PtySession>(o));
+    std::vector<MemoryUse> uses;
+    for (auto& s : sessions) {
+        if (!s->wait_for([&] { return s->screen_text().find(program.shown) != std::string::npos; })) {
+            return std::nullopt;
+        }
+        s->settle(300ms);
+    }
+    for (auto& s : sessions) {
+        std::optional<MemoryUse> use = memory_of(s->pid());
+        if (!use) return std::nullopt;
+        uses.push_back(*use);
+    }
+    for (auto& s : sessions) {
+        s->signal(SIGTERM);
+        s->wait_exit();
+    }
+    return mean(uses);
+}
+
+}  // namespace
+
+std::optional<MemoryUse> memory_of(pid_t pid) {
+    const std::string rollup = testing::read_file("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    MemoryUse use;
+    use.rss_kb = field_kb(rollup, "Rss:");
+    use.pss_kb = field_kb(rollup, "Pss:");
+    const long clean = field_kb(rollup, "Private_Clean:");
+    const long dirty = field_kb(rollup, "Private_Dirty:");
+    if (use.rss_kb < 0 || use.pss_kb < 0 || clean < 0 || dirty < 0) return std::nullopt;
+    use.private_kb = clean + dirty;
+    return use;
+}
+
+std::optional<FirstScreenMemory> measure_first_screen(const FirstScreen& program, const std::string& term) {
+    std::optional<MemoryUse> alone = measure_copies(program, term, 1);
+    std::optional<MemoryUse> of_three = measure_copies(program, term, 3);
+    if (!alone || !of_three) return std::nullopt;
+    return FirstScreenMemory{program.name, *alone, *of_three};
+}
+
+}  // namespace kelvaro::bench

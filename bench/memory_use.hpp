@@ -1,0 +1,43 @@
+#pragma once
+// What a program at its first screen costs in memory, from /proc/PID/smaps_rollup: the pages
+// it has resident (Rss), its share of them when pages are shared with other processes (Pss),
+// and the pages no other process shares (Private, clean and dirty). Shared libraries count
+// in Rss whole, in Pss split among their users, and in Private only where they were written.
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kelvaro::bench {
+
+struct MemoryUse {
+    long rss_kb = -1;
+    long pss_kb = -1;
+    long private_kb = -1;  // Private_Clean + Private_Dirty
+};
+
+// The figures of one running process; nullopt when its smaps_rollup cannot be read.
+std::optional<MemoryUse> memory_of(pid_t pid);
+
+// One program's figures at its first screen: one copy alone, and the mean per copy of three
+// copies running at once (where Pss shows what a shared library saves).
+struct FirstScreenMemory {
+    std::string name;
+    MemoryUse alone;
+    MemoryUse of_three;
+};
+
+// A program to start in a pseudo-terminal (80x25, the TERM given) and the text on screen that
+// tells its first screen stands whole.
+struct FirstScreen {
+    std::string name;
+    std::vector<std::string> argv;  // empty: this build's kelvaro
+    std::string shown;
+};
+
+// nullopt when the program did not show its first screen.
+std::optional<FirstScreenMemory> measure_first_screen(const FirstScreen& program, const std::string& term);
+
+}  // namespace kelvaro::bench
