@@ -2,10 +2,12 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 
 #include "e2e/pty_session.hpp"
 #include "support/temp_files.hpp"
@@ -66,6 +68,11 @@ std::optional<MemoryUse> measure_copies(const FirstScreen& program, const std::s
     return mean(uses);
 }
 
+MemoryUse median_pss(std::vector<MemoryUse> runs) {
+    std::sort(runs.begin(), runs.end(), [](const MemoryUse& a, const MemoryUse& b) { return a.pss_kb < b.pss_kb; });
+    return runs[runs.size() / 2];
+}
+
 }  // namespace
 
 std::optional<MemoryUse> memory_of(pid_t pid) {
@@ -80,11 +87,24 @@ std::optional<MemoryUse> memory_of(pid_t pid) {
     return use;
 }
 
-std::optional<FirstScreenMemory> measure_first_screen(const FirstScreen& program, const std::string& term) {
-    std::optional<MemoryUse> alone = measure_copies(program, term, 1);
-    std::optional<MemoryUse> of_three = measure_copies(program, term, 3);
-    if (!alone || !of_three) return std::nullopt;
-    return FirstScreenMemory{program.name, *alone, *of_three};
+std::vector<FirstScreenMemory> measure_first_screens(const std::vector<FirstScreen>& programs,
+                                                     const std::string& term) {
+    constexpr int kRounds = 5;
+    std::vector<std::vector<MemoryUse>> alone(programs.size()), of_three(programs.size());
+    for (int round = 0; round < kRounds; ++round) {
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            std::optional<MemoryUse> one = measure_copies(programs[i], term, 1);
+            std::optional<MemoryUse> three = measure_copies(programs[i], term, 3);
+            if (!one || !three) throw std::runtime_error(programs[i].name + " did not show its first screen");
+            alone[i].push_back(*one);
+            of_three[i].push_back(*three);
+        }
+    }
+    std::vector<FirstScreenMemory> result;
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        result.push_back({programs[i].name, median_pss(alone[i]), median_pss(of_three[i])});
+    }
+    return result;
 }
 
 }  // namespace kelvaro::bench

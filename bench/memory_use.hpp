@@ -37,7 +37,10 @@ struct FirstScreen {
     std::string shown;
 };
 
-// nullopt when the program did not show its first screen.
-std::optional<FirstScreenMemory> measure_first_screen(const FirstScreen& program, const std::string& term);
+// Each program's figures, measured in turn over five rounds so that all see the same machine,
+// the round of median Pss kept (Pss moves with whatever else maps the same libraries). Throws
+// std::runtime_error when a program does not show its first screen.
+std::vector<FirstScreenMemory> measure_first_screens(const std::vector<FirstScreen>& programs,
+                                                     const std::string& term);
 
 }  // namespace kelvaro::bench

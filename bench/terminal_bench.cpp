@@ -493,27 +493,24 @@ std::optional<Peer> measure_peer(const std::string& program, const std::string& 
 std::vector<Row> memory_rows(bool reference, std::vector<kelvaro::bench::FirstScreenMemory>& peers) {
     using kelvaro::bench::FirstScreenMemory;
     using kelvaro::bench::MemoryUse;
-    const std::string term = "xterm-256color";
-    FirstScreenMemory target{"dialog", {3588, 1096, 764}, {3588, 470, 764}};
-    std::string source = "dialog, measured before";
+    std::vector<kelvaro::bench::FirstScreen> programs{{"kelvaro", {}, "Make a selection"}};
     if (reference) {
         for (const char* program : {"dialog", "whiptail"}) {
-            std::optional<std::vector<std::string>> argv = peer_menu(program);
-            if (!argv) continue;
-            if (auto m = kelvaro::bench::measure_first_screen({program, *argv, "About Kelvaro"}, term)) {
-                peers.push_back(*m);
-                if (m->name == "dialog") {
-                    target = *m;
-                    source = "dialog, measured now";
-                }
+            if (std::optional<std::vector<std::string>> argv = peer_menu(program)) {
+                programs.push_back({program, *argv, "About Kelvaro"});
             }
         }
     }
-    const std::optional<FirstScreenMemory> own =
-        kelvaro::bench::measure_first_screen({"kelvaro", {}, "Make a selection"}, term);
-    if (!own) {
-        std::fprintf(stderr, "kelvaro did not show its main menu\n");
-        std::exit(1);
+    std::vector<FirstScreenMemory> measured = kelvaro::bench::measure_first_screens(programs, "xterm-256color");
+    const FirstScreenMemory own = measured.front();
+    peers.assign(measured.begin() + 1, measured.end());
+    FirstScreenMemory target{"dialog", {3588, 1096, 764}, {3588, 470, 764}};
+    std::string source = "dialog, measured before";
+    for (const FirstScreenMemory& peer : peers) {
+        if (peer.name == "dialog") {
+            target = peer;
+            source = "dialog, measured now";
+        }
     }
     auto row = [&](const std::string& what, const MemoryUse& got, const MemoryUse& limit) {
         return Row{what,
@@ -523,8 +520,8 @@ std::vector<Row> memory_rows(bool reference, std::vector<kelvaro::bench::FirstSc
                        " kB (" + source + ")",
                    got.pss_kb <= limit.pss_kb && got.private_kb <= limit.private_kb};
     };
-    return {row("memory at the main menu, alone", own->alone, target.alone),
-            row("memory at the main menu, 1 of 3", own->of_three, target.of_three)};
+    return {row("memory at the main menu, alone", own.alone, target.alone),
+            row("memory at the main menu, 1 of 3", own.of_three, target.of_three)};
 }
 
 void print_row(const std::string& term, const Row& r) {
