@@ -106,7 +106,8 @@ private:
     }
 
     int run(const std::string& action) const {
-        const auto script = std::filesystem::path(__FILE__).parent_path() / "printer_capture.sh";
+        // Found from the sources, not from __FILE__: the build keeps the sources' place out of it.
+        const auto script = std::filesystem::path(KELVARO_SOURCE_DIR) / "tests" / "e2e" / "printer_capture.sh";
         std::string command = "sh " + shell_quoted(script.string()) + " " + action + " " +
                               shell_quoted(name_) + " " + shell_quoted(dir_.string());
         return std::system(command.c_str());
