@@ -7,8 +7,9 @@
 
 namespace kelvaro::dialogues {
 
-void run_passes(const PassFrame& frame, const std::function<FilledForm(int last_choice)>& fill_form) {
-    repeat_passes(frame.closing_question, [&](int last_choice) {
+void run_passes(const PassFrame& frame,
+                const std::function<report::ReportLines(PassMemory& memory)>& fill_form) {
+    repeat_passes(frame.closing_question, [&](PassMemory& memory) {
         platform::color(kit::kBackdrop);
         platform::cls();
         kit::show_status_line(frame.status_line);
@@ -16,9 +17,9 @@ void run_passes(const PassFrame& frame, const std::function<FilledForm(int last_
         platform::color(kit::kForm);
         kit::show_dialogue_window(frame.form, frame.form_title);
 
-        const FilledForm form = fill_form(last_choice);
-        const int pause_row = form.report.back().row + 2;
-        return send_report(frame.report, form.last_choice, form.report, pause_row);
+        const report::ReportLines lines = fill_form(memory);
+        const int pause_row = lines.back().row + 2;
+        memory.list_item = send_report(frame.report, memory.list_item, lines, pause_row);
     });
 }
 

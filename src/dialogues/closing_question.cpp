@@ -21,13 +21,12 @@ kit::YesNo ask_another_pass(std::string_view question, kit::YesNo last_reply) {
 
 }  // namespace
 
-void repeat_passes(std::string_view question, const std::function<int(int last_choice)>& pass) {
-    int choice = 0;
-    kit::YesNo another = kit::YesNo::no;
+void repeat_passes(std::string_view question, const std::function<void(PassMemory& memory)>& pass) {
+    PassMemory memory;
     do {
-        choice = pass(choice);
-        another = ask_another_pass(question, another);
-    } while (another == kit::YesNo::yes);
+        pass(memory);
+        memory.closing_reply = ask_another_pass(question, memory.closing_reply);
+    } while (memory.closing_reply == kit::YesNo::yes);
 }
 
 }  // namespace kelvaro::dialogues

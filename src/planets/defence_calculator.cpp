@@ -66,13 +66,13 @@ void defence_calculator() { defence_calculator({}); }
 
 void defence_calculator(const std::function<DefenceTypedAnswers()>& typed_for_pass) {
     // No lists but the destination menu, which opens on its last choice, pass after pass.
-    dialogues::run_passes(kPassFrame, [&](int last_choice) {
+    dialogues::run_passes(kPassFrame, [&](dialogues::PassMemory&) {
         const DefenceTypedAnswers typed = typed_for_pass ? typed_for_pass() : DefenceTypedAnswers{};
         DefenceInputs in{};
         dialogues::ask_form<DefenceInputs>(kQuestions, in, typed);
         // The answers were accepted only when every figure can be held.
         const DefenceFigures figures = *defence_figures(in);
-        return dialogues::FilledForm{defence_report(in, figures), last_choice};
+        return defence_report(in, figures);
     });
 }
 

@@ -33,11 +33,12 @@ std::array<std::string, N> names_of(const std::array<Entry, N>& table) {
     return names;
 }
 
-// A menu over the "Planet INFO?" window, opening on the item of the calculator's last list.
+// A menu over the "Planet INFO?" window, opening on the item of the calculator's last list and
+// remembering its own.
 int choose(std::string_view title, std::span<const std::string> items, kit::CellPoint place,
-           int last_choice) {
-    return kit::choose_until_chosen(
-        {.title = title, .items = items, .place = place, .start = last_choice});
+           dialogues::PassMemory& memory) {
+    return memory.list_item = kit::choose_until_chosen(
+               {.title = title, .items = items, .place = place, .start = memory.list_item});
 }
 
 bool answers_fit(const TaxInputs& in) { return tax_answers_fit(in.rate, in.natives, in.colonists); }
@@ -76,20 +77,19 @@ void tax_calculator(const std::function<TaxTypedAnswers()>& typed_for_pass) {
     const auto race_list = names_of(native_races);
 
     // Every list of the calculator opens on the item chosen in the one before, pass after pass.
-    dialogues::run_passes(kPassFrame, [&](int last_choice) {
+    dialogues::run_passes(kPassFrame, [&](dialogues::PassMemory& memory) {
         const TaxTypedAnswers typed = typed_for_pass ? typed_for_pass() : TaxTypedAnswers{};
         TaxInputs in{};
         dialogues::ask_form<TaxInputs>(kQuestions, in, typed);
 
-        int choice = last_choice;
         if (in.natives != 0) {
-            in.government = choose("Select Goverment ...", government_list, {.row = 3, .col = 12}, choice);
-            in.race = choose("Select Native Race ...", race_list, {.row = 8, .col = 25}, in.government);
-            choice = in.race;
+            in.government =
+                choose("Select Goverment ...", government_list, {.row = 3, .col = 12}, memory);
+            in.race = choose("Select Native Race ...", race_list, {.row = 8, .col = 25}, memory);
         }
         // The answers were accepted only when every figure can be held.
         const TaxFigures figures = *tax_figures(in);
-        return dialogues::FilledForm{tax_report(in, figures), choice};
+        return tax_report(in, figures);
     });
 }
 

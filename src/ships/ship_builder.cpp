@@ -72,49 +72,44 @@ TorpedoOrder ask_torpedo_order(const game::TorpedoSystem& torpedo) {
     return order;
 }
 
-// A menu of the builder on a cleared screen, opening on the item of the builder's last list.
-int choose(std::string_view title, std::span<const std::string> items, int last_choice) {
-    return kit::choose_until_chosen({.title = title,
-                                     .items = items,
-                                     .place = kit::CellPoint{.row = 3, .col = 23},
-                                     .shadow = false,
-                                     .start = last_choice});
+// A menu of the builder on a cleared screen, opening on the item of the builder's last list and
+// remembering its own.
+int choose(std::string_view title, std::span<const std::string> items,
+           dialogues::PassMemory& memory) {
+    return memory.list_item = kit::choose_until_chosen({.title = title,
+                                                        .items = items,
+                                                        .place = kit::CellPoint{.row = 3, .col = 23},
+                                                        .shadow = false,
+                                                        .start = memory.list_item});
 }
 
 // The second menu of a tech level that several components share, in cyan.
-int choose_which_one(std::span<const std::string> names, int last_choice) {
-    return kit::choose_until_chosen(
-        {.title = "Which One",
-         .items = names,
-         .place = kit::CellPoint{.row = 3, .col = 23},
-         .fg = kit::kWhichOneMenu.fg,
-         .bg = kit::kWhichOneMenu.bg,
-         .start = last_choice});
+int choose_which_one(std::span<const std::string> names, dialogues::PassMemory& memory) {
+    return memory.list_item = kit::choose_until_chosen({.title = "Which One",
+                                                        .items = names,
+                                                        .place = kit::CellPoint{.row = 3, .col = 23},
+                                                        .fg = kit::kWhichOneMenu.fg,
+                                                        .bg = kit::kWhichOneMenu.bg,
+                                                        .start = memory.list_item});
 }
 
-// A component and the item chosen last on the way to it.
-struct PartChoice {
-    std::size_t part = 0;  // its place in its table
-    int last_choice = 0;
-};
-
-// The component a tech level gives: the one at that level or the highest below it, or, when
-// several share that level, the one chosen from their names. A tech level with nothing at or
-// below it is said so, and the tech menu comes again.
+// The component a tech level gives (its place in its table): the one at that level or the
+// highest below it, or, when several share that level, the one chosen from their names. A tech
+// level with nothing at or below it is said so, and the tech menu comes again.
 template <typename Record>
-PartChoice choose_part(std::string_view title, std::string_view kind,
-                       const std::vector<Record>& table, std::span<const std::string> techs,
-                       int last_choice) {
+std::size_t choose_part(std::string_view title, std::string_view kind,
+                        const std::vector<Record>& table, std::span<const std::string> techs,
+                        dialogues::PassMemory& memory) {
     platform::cls();
     for (;;) {
-        const int tech = choose(title, techs, last_choice);
+        const int tech = choose(title, techs, memory);
         const std::vector<std::size_t> offered = offered_at_tech(table, tech);
-        if (offered.size() == 1) return {offered.front(), tech};
+        if (offered.size() == 1) return offered.front();
         if (!offered.empty()) {
             std::vector<std::string> names;
             for (std::size_t i : offered) names.push_back(table[i].list_name());
-            const int item = choose_which_one(names, tech);
-            return {offered[static_cast<std::size_t>(item - 1)], item};
+            const int item = choose_which_one(names, memory);
+            return offered[static_cast<std::size_t>(item - 1)];
         }
         platform::cls();
         const std::string message = "This ship list has no " + std::string(kind) + " of " +
@@ -123,7 +118,6 @@ PartChoice choose_part(std::string_view title, std::string_view kind,
         const int room = platform::kCols + 1 - static_cast<int>(message.size());
         platform::locate(kNothingRow, std::min(23, room));
         platform::print(message);
-        last_choice = tech;
     }
 }
 
@@ -145,9 +139,8 @@ RaceMenu race_menu(const game::ShipList& ships) {
 }
 
 // One ship from race menu to report. Every list of the builder opens on the item chosen in the
-// one before, the first on last_choice; gives the last list's choice.
-int price_one_ship(const game::ShipList& ships, int last_choice) {
-    int choice = last_choice;
+// one before, the first on the one memory holds.
+void price_one_ship(const game::ShipList& ships, dialogues::PassMemory& memory) {
     platform::color(kit::kBackdrop);
     const RaceMenu races = race_menu(ships);
     platform::cls();
@@ -159,25 +152,26 @@ int price_one_ship(const game::ShipList& ships, int last_choice) {
         race_number = kit::choose_from_list({.title = "Select Race ...",
                                              .items = races.names,
                                              .place = kit::CellPoint{.row = 3, .col = 12},
-                                             .start = choice});
-        choice = race_number.value_or(0);
+                                             .start = memory.list_item});
+        memory.list_item = race_number.value_or(0);
     } while (!race_number);
-    const game::Race& race = ships.races[races.races[static_cast<std::size_t>(choice - 1)]];
+    const game::Race& race = ships.races[races.races[static_cast<std::size_t>(*race_number - 1)]];
 
     std::vector<std::string> hulls;
     for (const game::RaceHull& slot : race.hulls) hulls.push_back(slot.name);
     platform::cls();
-    choice = kit::choose_until_chosen(
-        {.title = "Select Ship", .items = hulls, .place = kit::CellPoint{.row = 2, .col = 23}, .start = choice});
-    const game::RaceHull& slot = race.hulls[static_cast<std::size_t>(choice - 1)];
+    memory.list_item = kit::choose_until_chosen({.title = "Select Ship",
+                                                 .items = hulls,
+                                                 .place = kit::CellPoint{.row = 2, .col = 23},
+                                                 .start = memory.list_item});
+    const game::RaceHull& slot = race.hulls[static_cast<std::size_t>(memory.list_item - 1)];
     const game::HullRecord& hull = ships.hull(slot.hull);
     const bool carries_beams = hull.beams != 0;
     const bool carries_tubes = hull.tubes != 0;
 
     const std::vector<std::string> techs = tech_list();
-    const PartChoice engine_choice =
-        choose_part("Select Engine Tech", "engine", ships.engines, techs, choice);
-    choice = engine_choice.last_choice;
+    const game::Component& engine =
+        ships.engines[choose_part("Select Engine Tech", "engine", ships.engines, techs, memory)];
 
     // Weapons the hull does not carry are never asked for and cost nothing.
     const game::Component no_beam;
@@ -185,27 +179,22 @@ int price_one_ship(const game::ShipList& ships, int last_choice) {
     const game::Component* beam = &no_beam;
     const game::TorpedoSystem* torpedo = &no_torpedo;
     if (carries_beams) {
-        const PartChoice beam_choice =
-            choose_part("Select Beam Weapons Tech", "beam weapon", ships.beams, techs, choice);
-        beam = &ships.beams[beam_choice.part];
-        choice = beam_choice.last_choice;
+        beam = &ships.beams[choose_part("Select Beam Weapons Tech", "beam weapon", ships.beams,
+                                        techs, memory)];
     }
     if (carries_tubes) {
-        const PartChoice torpedo_choice =
-            choose_part("Select Torpedos Tech", "torpedo system", ships.torpedoes, techs, choice);
-        torpedo = &ships.torpedoes[torpedo_choice.part];
-        choice = torpedo_choice.last_choice;
+        torpedo = &ships.torpedoes[choose_part("Select Torpedos Tech", "torpedo system",
+                                               ships.torpedoes, techs, memory)];
     }
 
-    const game::Component& engine = ships.engines[engine_choice.part];
     const ShipTotals cost = ship_totals(hull, engine, *beam, *torpedo);
 
     platform::color(kit::kForm);
     TorpedoOrder order;
     if (carries_tubes) order = ask_torpedo_order(*torpedo);
 
-    return dialogues::send_report(
-        kReportLayout, choice,
+    memory.list_item = dialogues::send_report(
+        kReportLayout, memory.list_item,
         ship_report(slot, hull, {engine.name, beam->name, torpedo->name}, cost, order), kPauseRow);
 }
 
@@ -215,7 +204,7 @@ void ship_builder() { ship_builder(builtin_ship_list()); }
 
 void ship_builder(const game::ShipList& ships) {
     dialogues::repeat_passes("Check Another Ship ?",
-                             [&](int last_choice) { return price_one_ship(ships, last_choice); });
+                             [&](dialogues::PassMemory& memory) { price_one_ship(ships, memory); });
 }
 
 }  // namespace kelvaro::ships

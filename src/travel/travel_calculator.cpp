@@ -185,9 +185,9 @@ AskedTrip ask_trip(const PlanetLookup& planets) {
 
 void run_calculator(const PlanetLookup& planets) {
     // No lists but the destination menu, which opens on its last choice, pass after pass.
-    dialogues::run_passes(kPassFrame, [&](int last_choice) {
+    dialogues::run_passes(kPassFrame, [&](dialogues::PassMemory&) {
         const AskedTrip asked = ask_trip(planets);
-        return dialogues::FilledForm{trip_report(asked.from, asked.to, asked.trip), last_choice};
+        return trip_report(asked.from, asked.to, asked.trip);
     });
 }
 
