@@ -7,6 +7,7 @@
 
 #include "e2e/dialogue_steps.hpp"
 #include "e2e/pty_session.hpp"
+#include "support/expected_reports.hpp"
 #include "support/temp_files.hpp"
 
 namespace kelvaro::e2e {
@@ -45,21 +46,7 @@ TEST(ShipsBuilder, PricesAShipToAFile) {
     decline_another_ship(s);
 
     const std::string text = testing::read_file(std::filesystem::path(s.cwd()) / "ship.txt");
-    EXPECT_EQ(text,
-              "Cost of Ship is             = 52 MC.\r\n"
-              "Amount of Tritanium Needed  = 46 \r\n"
-              "Amount of Duranium Needed   = 21 \r\n"
-              "Amount of Molybodium Needed = 5 \r\n"
-              "Ship Name : Outrider Class Scout \r\n"
-              "Tech Level : 1 \r\n"
-              "Engines : 1  StarDrive 1\r\n"
-              "Fuel Capacity : 260 \r\n"
-              "Crew : 180 \r\n"
-              "Ship mass : 75 \r\n"
-              "Cargo space : 40 \r\n"
-              "Beam Weapons : 1  Laser\r\n"
-              "Torpedo tubes : 0  \r\n"
-              "Fighter bays : 0 \r\n");
+    EXPECT_EQ(text, testing::kOutriderReport);
 }
 
 TEST(ShipsBuilder, PricesAShipToTheScreen) {

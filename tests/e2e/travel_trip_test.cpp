@@ -11,6 +11,7 @@
 
 #include "e2e/dialogue_steps.hpp"
 #include "e2e/pty_session.hpp"
+#include "support/expected_reports.hpp"
 #include "support/temp_files.hpp"
 
 namespace kelvaro::e2e {
@@ -89,22 +90,7 @@ TEST(TravelTrip, BetweenTwoPlanetsOfAGameReportedToAFile) {
     const fs::path& dir = temp.path();
     write_game(dir / "game");
     report_trip(dir);
-    EXPECT_EQ(testing::read_file(dir / "trip.txt"),
-              "Time to travel between Ceti Alpha one   ( 1337 , 2352 ) and \r\n"
-              "Wolf 359         ( 1847 , 1882 ).\r\n"
-              "Time Needed (in Theory)= 13.87083 \r\n"
-              "Time Needed (Actually)= 14 \r\n"
-              "Distance Travelled = 694 Light Years.\r\n"
-              "\r\n"
-              "At Warp 1 , The Time Needed is = 347 \r\n"
-              "At Warp 2 , The Time Needed is = 87 \r\n"
-              "At Warp 3 , The Time Needed is = 39 \r\n"
-              "At Warp 4 , The Time Needed is = 22 \r\n"
-              "At Warp 5 , The Time Needed is = 14 \r\n"
-              "At Warp 6 , The Time Needed is = 10 \r\n"
-              "At Warp 7 , The Time Needed is = 8 \r\n"
-              "At Warp 8 , The Time Needed is = 6 \r\n"
-              "At Warp 9 , The Time Needed is = 5 \r\n");
+    EXPECT_EQ(testing::read_file(dir / "trip.txt"), testing::kCetiAlphaToWolfReport);
 }
 
 TEST(TravelTrip, APlanetNameReachesTheReportInTheUsersCharacterSet) {

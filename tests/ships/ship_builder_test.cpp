@@ -8,6 +8,7 @@
 
 #include "game/game_directory.hpp"
 #include "support/attributes.hpp"
+#include "support/expected_reports.hpp"
 #include "support/screen_picture.hpp"
 #include "support/scripted_screen.hpp"
 #include "support/standard_game.hpp"
@@ -78,21 +79,7 @@ TEST_F(ShipBuilderTest, OutriderWithLaserToAFile) {
     script.type("\r");    // Check Another Ship ? No
     run_to_the_end();
 
-    EXPECT_EQ(contents(path("outrider.txt")),
-              "Cost of Ship is             = 52 MC.\r\n"
-              "Amount of Tritanium Needed  = 46 \r\n"
-              "Amount of Duranium Needed   = 21 \r\n"
-              "Amount of Molybodium Needed = 5 \r\n"
-              "Ship Name : Outrider Class Scout \r\n"
-              "Tech Level : 1 \r\n"
-              "Engines : 1  StarDrive 1\r\n"
-              "Fuel Capacity : 260 \r\n"
-              "Crew : 180 \r\n"
-              "Ship mass : 75 \r\n"
-              "Cargo space : 40 \r\n"
-              "Beam Weapons : 1  Laser\r\n"
-              "Torpedo tubes : 0  \r\n"
-              "Fighter bays : 0 \r\n");
+    EXPECT_EQ(contents(path("outrider.txt")), testing::kOutriderReport);
     // Back to the main menu on a cleared bright-white-on-black screen.
     for (int row : {1, 12, 25}) {
         EXPECT_EQ(row_trimmed(row), "") << row;

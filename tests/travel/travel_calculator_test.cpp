@@ -10,11 +10,12 @@
 #include "game/star_map.hpp"
 #include "platform/machine.hpp"
 #include "support/attributes.hpp"
+#include "support/expected_reports.hpp"
 #include "support/ordinary_user.hpp"
 #include "support/screen_picture.hpp"
 #include "support/scripted_screen.hpp"
-#include "support/standard_game.hpp"
 #include "support/stand_in_lp.hpp"
+#include "support/standard_game.hpp"
 #include "travel/travel_fixtures.hpp"
 
 namespace kelvaro::travel {
@@ -133,22 +134,7 @@ TEST_F(TravelCalculator, PlanetsFromAGamesMapWithoutAnyPlanetFile) {
 TEST_F(TravelCalculator, WritesTheReportToAFile) {
     write_planet_file(dir / "planetxy.dat", kStandardMap);
     std::string report = report_of("1\r3\r5\r  y  \r");
-    EXPECT_EQ(report,
-              "Time to travel between Ceti Alpha one   ( 1337 , 2352 ) and \r\n"
-              "Wolf 359         ( 1847 , 1882 ).\r\n"
-              "Time Needed (in Theory)= 13.87083 \r\n"
-              "Time Needed (Actually)= 14 \r\n"
-              "Distance Travelled = 694 Light Years.\r\n"
-              "\r\n"
-              "At Warp 1 , The Time Needed is = 347 \r\n"
-              "At Warp 2 , The Time Needed is = 87 \r\n"
-              "At Warp 3 , The Time Needed is = 39 \r\n"
-              "At Warp 4 , The Time Needed is = 22 \r\n"
-              "At Warp 5 , The Time Needed is = 14 \r\n"
-              "At Warp 6 , The Time Needed is = 10 \r\n"
-              "At Warp 7 , The Time Needed is = 8 \r\n"
-              "At Warp 8 , The Time Needed is = 6 \r\n"
-              "At Warp 9 , The Time Needed is = 5 \r\n");
+    EXPECT_EQ(report, kelvaro::testing::kCetiAlphaToWolfReport);
     // Back at the main menu in bright white on black.
     EXPECT_EQ(attr_at(12, 40), kelvaro::testing::attr::kPlainScreen);
     EXPECT_EQ(row_trimmed(12), "");
