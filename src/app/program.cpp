@@ -11,11 +11,14 @@
 #include "app/main_menu.hpp"
 #include "app/turn_notes.hpp"
 #include "ships/ship_builder.hpp"
+#include "travel/planet_file.hpp"
 #include "travel/travel_calculator.hpp"
 
 namespace kelvaro::app {
 
 void run_program(const GameSession* game) {
+    // Whichever calculator writes a report, and whether or not a game's map stands in for it.
+    const travel::PlanetFileKept planet_file = travel::keep_planet_file();
     const game::PlayerTurn* turn = game && game->directory.turn ? &*game->directory.turn : nullptr;
     const std::string notice = game ? game_notice(game->directory.path, kNoticeWidth, turn)
                                     : std::string(kProgramNotice);

@@ -62,8 +62,10 @@ FileInUse note_file_in_use(const std::filesystem::path& path) {
     return {};
 }
 
-FileInUse note_name_in_use(const std::filesystem::path& directory, std::string_view name) {
-    if (auto dir = identity_of(directory)) return FileInUse(InUseEntry{*dir, runtime::lower_case(name)});
+FileInUse note_name_in_use(const std::filesystem::path& directory, std::string_view name,
+                           NameCase name_case) {
+    const std::string noted(name_case == NameCase::any ? runtime::lower_case(name) : name);
+    if (auto dir = identity_of(directory)) return FileInUse(InUseEntry{*dir, noted, name_case});
     return {};
 }
 
@@ -74,7 +76,8 @@ bool is_name_in_use(const std::filesystem::path& path) {
     if (name.empty()) return false;
     const std::filesystem::path parent = path.parent_path();
     const auto dir = identity_of(parent.empty() ? std::filesystem::path(".") : parent);
-    return dir && is_noted(InUseEntry{*dir, runtime::lower_case(name)});
+    return dir && (is_noted(InUseEntry{*dir, runtime::lower_case(name), NameCase::any}) ||
+                   is_noted(InUseEntry{*dir, name, NameCase::exact}));
 }
 
 }  // namespace kelvaro::report

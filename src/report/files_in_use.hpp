@@ -24,10 +24,15 @@ struct FileIdentity {
 // The file a path stands for (links followed); nothing when the path leads nowhere.
 std::optional<FileIdentity> identity_of(const std::filesystem::path& path);
 
-// What a note holds: a file, or a directory and a name (in lower case) looked for in it.
+// How a name in use is looked for in its directory.
+enum class NameCase { any, exact };
+
+// What a note holds: a file, or a directory and a name looked for in it (in lower case when
+// any letter case finds it).
 struct InUseEntry {
     FileIdentity file;
     std::string name;
+    NameCase name_case = NameCase::any;
     bool operator==(const InUseEntry&) const = default;
 };
 
@@ -54,9 +59,10 @@ private:
 [[nodiscard]] FileInUse note_file_in_use(int fd);
 [[nodiscard]] FileInUse note_file_in_use(const std::filesystem::path& path);
 
-// Any file called name, whatever its letter case, in directory is in use while the answer lives.
+// Any file called name in directory (whatever its letter case, unless exact) is in use while
+// the answer lives.
 [[nodiscard]] FileInUse note_name_in_use(const std::filesystem::path& directory,
-                                         std::string_view name);
+                                         std::string_view name, NameCase name_case = NameCase::any);
 
 bool is_file_in_use(FileIdentity file);
 

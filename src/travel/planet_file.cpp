@@ -60,6 +60,11 @@ std::int32_t record_number(float planet_number) {
     return runtime::nearest32(planet_number).value_or(0);
 }
 
+PlanetFileKept keep_planet_file() {
+    return {report::note_file_in_use(kPlanetFileName),
+            report::note_name_in_use(".", kPlanetFileName, report::NameCase::exact)};
+}
+
 std::optional<PlanetFile> PlanetFile::open(const std::filesystem::path& path,
                                            std::string& reason, bool& missing) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

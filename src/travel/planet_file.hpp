@@ -36,6 +36,15 @@ PlanetRecord decode_record(std::span<const std::uint8_t, kRecordSize> bytes);
 // The record a typed planet number names: the nearest whole number, halves to the even one.
 std::int32_t record_number(float planet_number);
 
+// The current directory's planet file, which the distance calculator reads, kept from every
+// report for as long as the answer lives: the file under any of its names, and its name while
+// there is no such file (a report there would be read as planets).
+struct PlanetFileKept {
+    report::FileInUse file;
+    report::FileInUse name;
+};
+[[nodiscard]] PlanetFileKept keep_planet_file();
+
 class PlanetFile {
 public:
     // Opened for reading only: the file is never made here (kelvaro-mkplanetxy makes it).
