@@ -10,6 +10,7 @@
 #include "app/game_session.hpp"
 #include "app/main_menu.hpp"
 #include "app/turn_notes.hpp"
+#include "ships/builtin_ship_list.hpp"
 #include "ships/ship_builder.hpp"
 #include "travel/planet_file.hpp"
 #include "travel/travel_calculator.hpp"
@@ -35,11 +36,9 @@ void run_program(const GameSession* game) {
         choice = run_main_menu(choice);
         switch (choice) {
             case kShipBuilder:
-                if (game && game->directory.ship_list) {
-                    ships::ship_builder(*game->directory.ship_list);
-                } else {
-                    ships::ship_builder();
-                }
+                ships::ship_builder(game && game->directory.ship_list ? *game->directory.ship_list
+                                                                      : ships::builtin_ship_list(),
+                                    turn);
                 break;
             case kTaxCalculator:
                 planets::tax_calculator();

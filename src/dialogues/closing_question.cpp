@@ -22,9 +22,21 @@ kit::YesNo ask_another_pass(std::string_view question, kit::YesNo last_reply) {
 }  // namespace
 
 void repeat_passes(std::string_view question, const std::function<void(PassMemory& memory)>& pass) {
+    repeat_passes_until_left(question, [&](PassMemory& memory) {
+        pass(memory);
+        return true;
+    });
+}
+
+void repeat_passes_until_left(std::string_view question,
+                              const std::function<bool(PassMemory& memory)>& pass) {
     PassMemory memory;
     do {
-        pass(memory);
+        if (!pass(memory)) {
+            platform::color(kit::kPlainScreen);
+            platform::cls();
+            return;
+        }
         memory.closing_reply = ask_another_pass(question, memory.closing_reply);
     } while (memory.closing_reply == kit::YesNo::yes);
 }

@@ -24,4 +24,9 @@ struct PassMemory {
 // black for the main menu.
 void repeat_passes(std::string_view question, const std::function<void(PassMemory& memory)>& pass);
 
+// The same for passes that can be left at their first list (Esc there): such a pass gives
+// false, and the calculator ends at once on the screen No would leave.
+void repeat_passes_until_left(std::string_view question,
+                              const std::function<bool(PassMemory& memory)>& pass);
+
 }  // namespace kelvaro::dialogues

@@ -112,7 +112,7 @@ std::string tech_line(const BaseTech& tech) {
 
 report::ReportLines base_report(const BaseLabel& base, const CostAtBase& cost, int first_row) {
     const std::array<std::string, 6> texts{
-        "At starbase" + exact_number_form(base.id) + std::string(base.name) + " (tech " +
+        "At starbase " + std::string(base.name) + " (tech " +
             tech_line(base.tech) + "):",
         tech_to_buy(cost),
         from_storage(cost),

@@ -10,8 +10,7 @@
 namespace kelvaro::ships {
 
 struct BaseLabel {
-    int id = 0;
-    std::string_view name;
+    std::string_view name;  // "133 Virgo Pegasi"
     BaseTech tech{1, 1, 1, 1};
 };
 

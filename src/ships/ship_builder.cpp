@@ -18,7 +18,10 @@
 #include "dialogues/closing_question.hpp"
 #include "dialogues/question.hpp"
 #include "dialogues/report_destination.hpp"
+#include "ships/base_report.hpp"
+#include "ships/building_site.hpp"
 #include "ships/builtin_ship_list.hpp"
+#include "ships/cost_at_base.hpp"
 #include "ships/ship_cost.hpp"
 #include "ships/ship_report.hpp"
 #include "ships/tech_choice.hpp"
@@ -59,7 +62,8 @@ const dialogues::Question kTorpedoCountQuestion{.prompt_at = {.row = 9, .col = 1
                                                 .wiped_at_first = false,
                                                 .prompt = "number of Torps. to build=? "};
 
-TorpedoOrder ask_torpedo_order(const game::TorpedoSystem& torpedo) {
+// At a base only a count it can build is taken (fits, when given).
+TorpedoOrder ask_torpedo_order(const game::TorpedoSystem& torpedo, bool (*fits)(float)) {
     TorpedoOrder order;
     kit::show_dialogue_window({.top = 7, .left = 10, .bottom = 10, .right = 78}, "Torpedos");
     // Only a lower-case "y" orders torpedoes.
@@ -67,7 +71,7 @@ TorpedoOrder ask_torpedo_order(const game::TorpedoSystem& torpedo) {
     if (!order.ordered) return order;
     order.count = dialogues::ask_number(kTorpedoCountQuestion, [&](float count) {
         order.cost = torpedo_order_cost(count, torpedo);
-        return std::isfinite(order.cost);
+        return std::isfinite(order.cost) && (!fits || fits(count));
     });
     return order;
 }
@@ -138,10 +142,35 @@ RaceMenu race_menu(const game::ShipList& ships) {
     return menu;
 }
 
-// One ship from race menu to report. Every list of the builder opens on the item chosen in the
-// one before, the first on the one memory holds.
-void price_one_ship(const game::ShipList& ships, dialogues::PassMemory& memory) {
-    platform::color(kit::kBackdrop);
+// The hull menu's item for a hull above the base's hull tech: still choosable, since the base
+// can buy the tech.
+std::string hull_item(const game::RaceHull& slot, const game::HullRecord& hull,
+                      const BuildingSite* site) {
+    if (!site || hull.tech <= site->base.hull_tech) return slot.name;
+    return slot.name + " (tech " + std::to_string(hull.tech) + ")";
+}
+
+// A torpedo count a base can build: a whole number of 16 bits at most.
+constexpr float kMostTorpedoes = 32767;
+bool builds_at_base(float count) {
+    return count >= 0 && count <= kMostTorpedoes && std::floor(count) == count;
+}
+
+// The block of the report for the base, on its own page on the screen.
+dialogues::SecondPage site_page(const BuildingSite& site, const CostAtBase& cost) {
+    const std::string name = site_name(site);
+    constexpr int kFirstRow = 3;
+    report::ReportLines lines =
+        base_report({.name = name, .tech = base_tech(site.base)}, cost, kFirstRow);
+    const int pause_row = kFirstRow + static_cast<int>(lines.size()) + 1;
+    return {.window = {.top = 3, .left = 4, .bottom = 16, .right = 77},
+            .title = "The Starbase",
+            .lines = std::move(lines),
+            .pause_row = pause_row};
+}
+
+// The race menu, until a race is chosen.
+const game::Race& choose_race(const game::ShipList& ships, dialogues::PassMemory& memory) {
     const RaceMenu races = race_menu(ships);
     platform::cls();
 
@@ -155,10 +184,22 @@ void price_one_ship(const game::ShipList& ships, dialogues::PassMemory& memory) 
                                              .start = memory.list_item});
         memory.list_item = race_number.value_or(0);
     } while (!race_number);
-    const game::Race& race = ships.races[races.races[static_cast<std::size_t>(*race_number - 1)]];
+    return ships.races[races.races[static_cast<std::size_t>(*race_number - 1)]];
+}
+
+// One ship from race menu to report. Every list of the builder opens on the item chosen in the
+// one before, the first on the one memory holds. At a base the race is the player's and each
+// tech menu opens on the base's level.
+void price_one_ship(const game::ShipList& ships, dialogues::PassMemory& memory,
+                    const BuildingSite* site, int player) {
+    platform::color(kit::kBackdrop);
+    const game::Race& race =
+        site ? ships.races[static_cast<std::size_t>(player - 1)] : choose_race(ships, memory);
 
     std::vector<std::string> hulls;
-    for (const game::RaceHull& slot : race.hulls) hulls.push_back(slot.name);
+    for (const game::RaceHull& slot : race.hulls) {
+        hulls.push_back(hull_item(slot, ships.hull(slot.hull), site));
+    }
     platform::cls();
     memory.list_item = kit::choose_until_chosen({.title = "Select Ship",
                                                  .items = hulls,
@@ -168,8 +209,12 @@ void price_one_ship(const game::ShipList& ships, dialogues::PassMemory& memory) 
     const game::HullRecord& hull = ships.hull(slot.hull);
     const bool carries_beams = hull.beams != 0;
     const bool carries_tubes = hull.tubes != 0;
+    const auto open_on_base_level = [&](std::int16_t game::TurnStarbase::*level) {
+        if (site) memory.list_item = site->base.*level;
+    };
 
     const std::vector<std::string> techs = tech_list();
+    open_on_base_level(&game::TurnStarbase::engine_tech);
     const game::Component& engine =
         ships.engines[choose_part("Select Engine Tech", "engine", ships.engines, techs, memory)];
 
@@ -179,10 +224,12 @@ void price_one_ship(const game::ShipList& ships, dialogues::PassMemory& memory) 
     const game::Component* beam = &no_beam;
     const game::TorpedoSystem* torpedo = &no_torpedo;
     if (carries_beams) {
+        open_on_base_level(&game::TurnStarbase::beam_tech);
         beam = &ships.beams[choose_part("Select Beam Weapons Tech", "beam weapon", ships.beams,
                                         techs, memory)];
     }
     if (carries_tubes) {
+        open_on_base_level(&game::TurnStarbase::torpedo_tech);
         torpedo = &ships.torpedoes[choose_part("Select Torpedos Tech", "torpedo system",
                                                ships.torpedoes, techs, memory)];
     }
@@ -191,20 +238,74 @@ void price_one_ship(const game::ShipList& ships, dialogues::PassMemory& memory) 
 
     platform::color(kit::kForm);
     TorpedoOrder order;
-    if (carries_tubes) order = ask_torpedo_order(*torpedo);
+    if (carries_tubes) order = ask_torpedo_order(*torpedo, site ? builds_at_base : nullptr);
 
-    memory.list_item = dialogues::send_report(
-        kReportLayout, memory.list_item,
-        ship_report(slot, hull, {engine.name, beam->name, torpedo->name}, cost, order), kPauseRow);
+    const report::ReportLines lines =
+        ship_report(slot, hull, {engine.name, beam->name, torpedo->name}, cost, order);
+    if (!site) {
+        memory.list_item = dialogues::send_report(kReportLayout, memory.list_item, lines, kPauseRow);
+        return;
+    }
+    const CostAtBase at_base = cost_at_base(
+        {.hull = hull, .engine = engine, .beam = *beam, .torpedo = *torpedo,
+         .torpedoes = order.ordered ? static_cast<std::int64_t>(order.count) : 0},
+        {.tech = base_tech(site->base),
+         .stored = stored_parts(site->base, slot, engine, *beam, *torpedo),
+         .planet = planet_stock(site->planet)});
+    memory.list_item = dialogues::send_report(kReportLayout, memory.list_item, lines, kPauseRow,
+                                              site_page(*site, at_base));
 }
+
+// The "Select Starbase" list's item of a base: "133 Virgo Pegasi  H6 E10 B5 T5".
+std::string site_item(const BuildingSite& site) {
+    std::string id = std::to_string(site.base.id);
+    if (id.size() < 3) id.insert(0, 3 - id.size(), ' ');
+    if (site.planet && !site.planet->name.empty()) id += " " + site.planet->name;
+    return id + "  " + tech_line(base_tech(site.base));
+}
+
+constexpr std::string_view kAnyStarbase = "Any starbase";
 
 }  // namespace
 
 void ship_builder() { ship_builder(builtin_ship_list()); }
 
-void ship_builder(const game::ShipList& ships) {
-    dialogues::repeat_passes("Check Another Ship ?",
-                             [&](dialogues::PassMemory& memory) { price_one_ship(ships, memory); });
+void ship_builder(const game::ShipList& ships, const game::PlayerTurn* turn) {
+    if (!turn) {
+        dialogues::repeat_passes("Check Another Ship ?", [&](dialogues::PassMemory& memory) {
+            price_one_ship(ships, memory, nullptr, 0);
+        });
+        return;
+    }
+    // A race whose list has no hulls has nothing to build at its bases.
+    const game::Race& race = ships.races[static_cast<std::size_t>(turn->player - 1)];
+    std::vector<BuildingSite> sites;
+    if (!race.hulls.empty()) {
+        for (const game::TurnStarbase& base : turn->starbases) {
+            sites.push_back({.base = base, .planet = turn->planet(base.id)});
+        }
+    }
+    std::vector<std::string> items{std::string(kAnyStarbase)};
+    for (const BuildingSite& site : sites) items.push_back(site_item(site));
+
+    // The list opens on the base chosen last; the lists after it keep the memory of the passes.
+    int site_item_chosen = 0;
+    dialogues::repeat_passes_until_left("Check Another Ship ?", [&](dialogues::PassMemory& memory) {
+        platform::color(kit::kBackdrop);
+        platform::cls();
+        kit::show_status_line(kStatusLine);
+        const std::optional<int> chosen =
+            kit::choose_from_list({.title = "Select Starbase",
+                                   .items = items,
+                                   .place = kit::CellPoint{.row = 3, .col = 12},
+                                   .start = site_item_chosen});
+        if (!chosen) return false;
+        site_item_chosen = *chosen;
+        const BuildingSite* site =
+            *chosen == 1 ? nullptr : &sites[static_cast<std::size_t>(*chosen - 2)];
+        price_one_ship(ships, memory, site, turn->player);
+        return true;
+    });
 }
 
 }  // namespace kelvaro::ships

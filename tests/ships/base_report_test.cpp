@@ -20,7 +20,7 @@ TEST(BaseReport, SixLinesFromTheBaseDownToTheVerdict) {
     cost.money_short = 300;
     cost.supplies_to_sell = 300;
     cost.missing = {0, 0, 20, 0};
-    const BaseLabel base{.id = 133, .name = "Virgo Pegasi", .tech = {6, 10, 5, 5}};
+    const BaseLabel base{.name = "133 Virgo Pegasi", .tech = {6, 10, 5, 5}};
 
     const report::ReportLines lines = base_report(base, cost, 19);
     const report::ReportLines expected{
@@ -75,7 +75,7 @@ TEST(BaseReport, TechAndVerdictWording) {
         cost.hull = c.hull;
         cost.engines = c.engines;
         cost.beams = c.beams;
-        const report::ReportLines lines = base_report({.id = 5, .name = "X"}, cost, 1);
+        const report::ReportLines lines = base_report({.name = "5 X"}, cost, 1);
         EXPECT_EQ(lines[1].text, c.tech_text);
         EXPECT_EQ(lines[2].text, c.storage_text);
         EXPECT_EQ(lines[5].text, c.verdict_text);

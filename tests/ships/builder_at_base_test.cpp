@@ -1,0 +1,218 @@
+// The ship builder with the player's turn: the starbase list, and a pass at a base.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ships/builtin_ship_list.hpp"
+#include "ships/ship_builder.hpp"
+#include "support/attributes.hpp"
+#include "support/screen_picture.hpp"
+#include "support/scripted_screen.hpp"
+#include "support/temp_files.hpp"
+
+namespace kelvaro::ships {
+namespace {
+
+using platform::scan::kDown;
+using testing::attr_at;
+using testing::picture;
+using testing::row_trimmed;
+namespace attr = testing::attr;
+
+// Player 7's turn with two bases; 133 as turn 61 has it: one Ruby Class Light Cruiser hull
+// (slot 5) and two Mark 4 Photon launchers (slot 6) in storage.
+game::PlayerTurn sample_turn() {
+    game::PlayerTurn turn;
+    turn.player = 7;
+    turn.turn = 61;
+    const auto planet = [](std::int16_t id, const char* name) {
+        game::TurnPlanet p;
+        p.id = id;
+        p.name = name;
+        return p;
+    };
+    game::TurnPlanet virgo = planet(133, "Virgo Pegasi");
+    virgo.mined = {1211, 1065, 13, 1383};
+    virgo.supplies = 996;
+    virgo.money = 1639;
+    turn.planets = {virgo, planet(363, "Fornax Prime")};
+    game::TurnStarbase base133{.id = 133, .engine_tech = 10, .hull_tech = 6, .beam_tech = 5,
+                               .torpedo_tech = 5};
+    base133.hulls[4] = 1;
+    base133.launchers[5] = 2;
+    game::TurnStarbase base363{.id = 363, .engine_tech = 6, .hull_tech = 6, .beam_tech = 5,
+                               .torpedo_tech = 5};
+    turn.starbases = {base133, base363};
+    return turn;
+}
+
+class BuilderAtBaseTest : public testing::ScriptedTest {
+protected:
+    std::string path(const std::string& name) const { return (dir_.path() / name).string(); }
+    void down(int times) {
+        for (int i = 0; i < times; ++i) script.extended(kDown);
+    }
+    // From the destination menu opening on its first item: "File....." and the file's name.
+    void to_file(const std::string& name) {
+        down(2);
+        script.type("\r" + path(name) + "\r");
+    }
+    void run(const game::PlayerTurn* with_turn) {
+        ASSERT_NO_THROW(ship_builder(builtin_ship_list(), with_turn)) << testing::screen_dump();
+        EXPECT_EQ(script.pending(), 0u);
+    }
+    void run_until_script_ends() {
+        EXPECT_THROW(ship_builder(builtin_ship_list(), &turn),
+                     platform::scripted::ScriptExhausted)
+            << testing::screen_dump();
+    }
+
+    const game::PlayerTurn turn = sample_turn();
+    testing::TempDir dir_;
+};
+
+TEST_F(BuilderAtBaseTest, TheStarbaseListAndEscBackToTheMainMenu) {
+    script.type("\x1b");
+    run(&turn);
+    for (int row : {1, 12, 25}) EXPECT_EQ(attr_at(row, 40), attr::kPlainScreen) << row;
+
+    run_until_script_ends();
+    EXPECT_EQ(picture(2, 11, 32, 7),
+              "╒══════════════════════════════╕\n"
+              "│       Select Starbase        │\n"
+              "│══════════════════════════════│\n"
+              "│Any starbase                  │\n"
+              "│133 Virgo Pegasi  H6 E10 B5 T5│\n"
+              "│363 Fornax Prime  H6 E6 B5 T5 │\n"
+              "╘══════════════════════════════╛\n")
+        << testing::screen_dump();
+    EXPECT_EQ(attr_at(5, 12), attr::kMenuBar);
+    EXPECT_NE(row_trimmed(25).find("Kelvaro SHIP Builder v3.1 BY ZARHOLM"), std::string::npos);
+}
+
+// "Any starbase" is the builder as it is without a turn, to the byte.
+TEST_F(BuilderAtBaseTest, AnyStarbaseIsTheBuilderWithoutATurn) {
+    const auto outrider = [&](const std::string& file) {
+        script.type("\r\r\r\r\r");  // Solar Federation, Outrider, engine 1, beam 1, Laser
+        to_file(file);
+        script.type("\r");  // Check Another Ship ? No
+    };
+    outrider("without.txt");
+    run(nullptr);
+    script.type("\r");  // Any starbase
+    outrider("any.txt");
+    run(&turn);
+    EXPECT_EQ(testing::read_file(path("any.txt")), testing::read_file(path("without.txt")));
+    EXPECT_FALSE(testing::read_file(path("any.txt")).empty());
+}
+
+// At base 133 the race is the player's: the hull menu comes first, and marks the hulls above
+// hull tech 6.
+TEST_F(BuilderAtBaseTest, TheHullMenuMarksHullsAboveTheBasesTech) {
+    down(1);
+    script.type("\r");
+    run_until_script_ends();
+    // Tech 6, 6 and 8: the Emerald Class Battle Cruiser is the last the base builds as it is.
+    EXPECT_EQ(picture(12, 22, 41, 3),
+              "│Emerald Class Battle Cruiser           │\n"
+              "│Large Deep Space Freighter             │\n"
+              "│Onyx Class Frigate (tech 8)            │\n")
+        << testing::screen_dump();
+    const std::string screen = testing::screen_dump();
+    EXPECT_EQ(screen.find("Select Race"), std::string::npos) << screen;
+}
+
+TEST_F(BuilderAtBaseTest, EachTechMenuOpensOnTheBasesLevel) {
+    struct Case {
+        int enters;  // after the base and the Onyx Class Frigate
+        const char* title;
+        int level;
+    };
+    const Case cases[] = {{0, "Select Engine Tech", 10},
+                          {1, "Select Beam Weapons Tech", 5},
+                          {2, "Select Torpedos Tech", 5}};
+    for (const Case& c : cases) {
+        down(1);
+        script.type("\r");
+        down(10);
+        script.type("\r");
+        for (int i = 0; i < c.enters; ++i) script.type("\r");
+        run_until_script_ends();
+        const std::string screen = testing::screen_dump();
+        ASSERT_NE(screen.find(c.title), std::string::npos) << screen;
+        // The frame's top at row 2, the title on 3, the items from row 5.
+        EXPECT_EQ(attr_at(4 + c.level, 24), attr::kMenuBar) << c.title << "\n" << screen;
+    }
+}
+
+// Onyx Class Frigate (hull tech 8) at base 133: TransWarp Drive (tech 10), Disruptor (beam
+// tech 5), Mark 4 Photon (torpedo tech 5), 10 torpedoes at 13 MC. Bought: the hull 280 MC, 35 T,
+// 25 D, 95 M; 2 engines 600, 6, 32, 70; 8 beams 104, 8, 96, 8; no launcher (storage has two);
+// 10 torpedoes 130, 10, 10, 10; hull tech 6 to 8 for 600 + 700 MC. In all 2414 MC, 59 T, 163 D,
+// 183 M, against 1639 MC, 996 supplies and 13 kt of Duranium on the planet.
+TEST_F(BuilderAtBaseTest, OnyxAtBase133ToAFile) {
+    down(1);
+    script.type("\r");      // base 133
+    down(10);
+    script.type("\r");      // Onyx Class Frigate
+    script.type("\r\r\r");  // the base's levels: engine 10, beam 5, torpedo 5
+    // A base builds whole torpedoes only: 2.5 and -1 are asked again.
+    script.type("y\r2.5\r-1\r10\r");
+    to_file("onyx.txt");
+    script.type("\r");
+    run(&turn);
+
+    EXPECT_EQ(testing::read_file(path("onyx.txt")),
+              "Cost of Ship is             = 1004 MC.\r\n"
+              "Amount of Tritanium Needed  = 50 \r\n"
+              "Amount of Duranium Needed   = 157 \r\n"
+              "Amount of Molybodium Needed = 174 \r\n"
+              "Ship Name : Onyx Class Frigate \r\n"
+              "Tech Level : 8 \r\n"
+              "Engines : 2  TransWarp Drive\r\n"
+              "Fuel Capacity : 150 \r\n"
+              "Crew : 320 \r\n"
+              "Ship mass : 153 \r\n"
+              "Cargo space : 10 \r\n"
+              "Beam Weapons : 8  Disruptor\r\n"
+              "Torpedo tubes : 1  Mark 4 Photon\r\n"
+              "Fighter bays : 0 \r\n"
+              " 10 torpedo(s) were built at a cost of  130  MC.\r\n"
+              "At starbase 133 Virgo Pegasi (tech H6 E10 B5 T5):\r\n"
+              "Tech to buy: hull 6 to 8 (1300 MC)\r\n"
+              "From storage: no hull, no engines, no beams, 1 of 1 launcher, no torpedoes\r\n"
+              "To pay here: 2414 MC, 59 kt Tritanium, 163 kt Duranium, 183 kt Molybdenum\r\n"
+              "The planet holds: 1639 MC, 996 supplies, 1065 kt, 13 kt, 1383 kt\r\n"
+              "Short: 775 MC (or 775 supplies sold), 150 kt Duranium\r\n");
+}
+
+// On the screen the base's block is a second page after the first one's key; the Ruby Class
+// Light Cruiser's hull and two launchers come from storage.
+TEST_F(BuilderAtBaseTest, OnTheScreenTheBaseIsASecondPage) {
+    down(1);
+    script.type("\r");      // base 133
+    down(2);
+    script.type("\r");      // Ruby Class Light Cruiser
+    script.type("\r\r\r");  // engine 10, beam 5, torpedo 5
+    script.type("n\r");
+    script.type("\r");      // Screen
+    script.type("x");       // the first page's pause
+    run_until_script_ends();
+    EXPECT_EQ(row_trimmed(18).find("Press any key"), std::string::npos);
+    EXPECT_EQ(picture(2, 3, 76, 10),
+              "┌──────────────────────────────[The Starbase]──────────────────────────────┐\n"
+              "│ At starbase 133 Virgo Pegasi (tech H6 E10 B5 T5):                        │\n"
+              "│ Tech to buy: none, the base's levels suffice.                            │\n"
+              "│ From storage: the hull, no engines, no beams, 2 of 2 launchers           │\n"
+              "│ To pay here: 652 MC, 10 kt Tritanium, 80 kt Duranium, 74 kt Molybdenum   │\n"
+              "│ The planet holds: 1639 MC, 996 supplies, 1065 kt, 13 kt, 1383 kt         │\n"
+              "│ Short: 67 kt Duranium                                                    │\n"
+              "│                                                                          │\n"
+              "│ Press any key to continue...                                             │\n"
+              "│                                                                          │\n")
+        << testing::screen_dump();
+}
+
+}  // namespace
+}  // namespace kelvaro::ships
