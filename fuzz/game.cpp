@@ -1,13 +1,15 @@
-// A player's game directory: the standard ship list and map with bytes changed, files cut short
-// or left out, either refused in a message naming the file, or loaded and then played through
-// the whole program (ship builder and distance calculator on the game's own lists) from keys.
-// The game's files must come out of the run as they went in, whatever reports were asked for.
+// A player's game directory: the standard ship list and map, and player 7's turn 61 unpacked
+// and as a result file, with bytes changed, files cut short or left out, either refused in a
+// message naming the file, or loaded and then played through the whole program (every
+// calculator on the game's own lists and the player's planets) from keys. The game's files must
+// come out of the run as they went in, whatever reports were asked for.
 //
-// Input: the scene (bit 1: lp refuses the job, bit 2: no mouse), the number of changes, each
-// change as five bytes (the file, then offset and value as 16-bit little-endian numbers; with
-// bit 3 of the file byte the file is cut to the offset instead, with bit 4 it is left out),
-// then the user's input as for the dialogue target. The game is the program's own working
-// directory, so that a report named like a game file aims at it.
+// Input: the scene (bit 1: lp refuses the job, bit 2: no mouse, bit 3: with the turn), the
+// number of changes, each change as five bytes (the file, then offset and value as 16-bit
+// little-endian numbers; with bit 3 of the file byte the file is cut to the offset instead,
+// with bit 4 it is left out; bits 0-2 and 5 choose the file), then the user's input as for the
+// dialogue target. The game is the program's own working directory, so that a report named
+// like a game file aims at it.
 
 #include <unistd.h>
 
@@ -32,9 +34,12 @@ using namespace kelvaro;
 using fuzz::check;
 namespace fs = std::filesystem;
 
-constexpr std::array<std::string_view, 8> kFiles = {
-    "hullspec.dat", "engspec.dat", "beamspec.dat", "torpspec.dat",
-    "truehull.dat", "race.nm",     "xyplan.dat",   "planet.nm"};
+constexpr std::array<std::string_view, 14> kFiles = {
+    "hullspec.dat", "engspec.dat", "beamspec.dat", "torpspec.dat", "truehull.dat",
+    "race.nm",      "xyplan.dat",  "planet.nm",    "gen7.dat",     "pdata7.dat",
+    "pdata7.dis",   "bdata7.dat",  "bdata7.dis",   "player7.rst"};
+// The turn's files, from this one on.
+constexpr std::size_t kFirstTurnFile = 8;
 
 struct Game {
     fs::path dir;
@@ -54,7 +59,11 @@ std::uint16_t le16(const std::uint8_t* p) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     for (std::size_t i = 0; i < kFiles.size(); ++i) {
-        played_game().standard[i] = fuzz::file_bytes(fs::path(KELVARO_STANDARD_GAME) / kFiles[i]);
+        const fs::path from = i < kFirstTurnFile ? fs::path(KELVARO_STANDARD_GAME) / kFiles[i]
+                              : i + 1 < kFiles.size()
+                                  ? fs::path(KELVARO_TURN_DATA) / "unpacked" / kFiles[i]
+                                  : fs::path(KELVARO_TURN_DATA) / "player7-turn61.rst";
+        played_game().standard[i] = fuzz::file_bytes(from);
         if (played_game().standard[i].empty()) fuzz::fail("the standard game's files are not there");
     }
     fuzz::install_stand_in_lp();
@@ -71,13 +80,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::array<std::string, kFiles.size()> files = played_game().standard;
     std::array<bool, kFiles.size()> present{};
-    present.fill(true);
+    for (std::size_t i = 0; i < kFiles.size(); ++i) present[i] = i < kFirstTurnFile || (scene & 8);
     for (std::size_t k = 0; k < changes && at + 5 <= size; ++k, at += 5) {
         const std::uint8_t which = data[at];
-        std::string& file = files[which % kFiles.size()];
+        const std::size_t index = ((which & 7u) | ((which >> 2) & 8u)) % kFiles.size();
+        std::string& file = files[index];
         const std::size_t offset = le16(data + at + 1);
         if (which & 16) {
-            present[which % kFiles.size()] = false;
+            present[index] = false;
         } else if (which & 8) {
             file.resize(std::min(file.size(), offset % (file.size() + 1)));
         } else if (file.size() >= 2) {
@@ -100,6 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(std::strlen(e.what()) > 0, "a game refused without a message");
         return 0;
     }
+    if (const auto& turn = session->directory.turn) fuzz::check_turn(*turn);
     const game::GameDirectory& loaded = session->directory;
     if (loaded.ship_list) {
         const game::ShipList& list = *loaded.ship_list;

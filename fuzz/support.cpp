@@ -185,4 +185,34 @@ std::string file_bytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+void check_turn(const game::PlayerTurn& turn) {
+    check(turn.player >= 1 && turn.player <= 11 && turn.turn > 0, "a turn of no player or turn");
+    const auto ids_rise = [](const auto& records) {
+        int last = 0;
+        for (const auto& r : records) {
+            if (r.id <= last || r.id > game::kHighestPlanetId) return false;
+            last = r.id;
+        }
+        return true;
+    };
+    check(ids_rise(turn.planets), "planets out of id order, twice or of no valid id");
+    check(ids_rise(turn.starbases), "starbases out of id order, twice or of no valid id");
+    for (const game::TurnPlanet& p : turn.planets) {
+        for (char c : p.name + p.friendly_code) {
+            check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f, "a control code in a planet's text");
+        }
+    }
+    for (const game::TurnStarbase& b : turn.starbases) {
+        for (int tech : {b.engine_tech, b.hull_tech, b.beam_tech, b.torpedo_tech}) {
+            check(tech >= 1 && tech <= 10, "a starbase tech level outside 1..10");
+        }
+        const auto none_negative = [](const auto& counts) {
+            return std::all_of(counts.begin(), counts.end(), [](int n) { return n >= 0; });
+        };
+        check(none_negative(b.engines) && none_negative(b.hulls) && none_negative(b.beams) &&
+                  none_negative(b.launchers) && none_negative(b.torpedoes),
+              "a negative count in a starbase's store");
+    }
+}
+
 }  // namespace kelvaro::fuzz

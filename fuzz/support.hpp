@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/player_turn.hpp"
 #include "platform/scripted/scripted_backend.hpp"
 
 namespace kelvaro::fuzz {
@@ -54,6 +55,10 @@ void install_stand_in_lp();
 // Reports written under the C locale the targets run in: plain ASCII, every line ended by CR
 // LF. Checks every regular file of dir but those named in others.
 void check_reports(const std::filesystem::path& dir, std::span<const std::string_view> others);
+
+// What holds for any turn that was read: the player's own planets and bases, one per id in id
+// order, tech levels 1..10 and nothing negative in store, names without control codes.
+void check_turn(const game::PlayerTurn& turn);
 
 // A file's bytes, empty when there is none.
 std::string file_bytes(const std::filesystem::path& path);

@@ -262,7 +262,9 @@ void finish_turn(PlayerTurn& turn) {
     }
 }
 
-void wipe(std::span<std::uint8_t> bytes) { explicit_bzero(bytes.data(), bytes.size()); }
+void wipe(std::span<std::uint8_t> bytes) {
+    if (!bytes.empty()) explicit_bzero(bytes.data(), bytes.size());  // an empty file has no data
+}
 
 std::string note_name(const std::filesystem::path& path) { return path.filename().string(); }
 

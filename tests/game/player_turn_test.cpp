@@ -195,6 +195,8 @@ TEST_F(PlayerTurnTest, DamagedSetsAreRefused) {
          in_game("pdata7.dat") + ": there is no gen7.dat beside it"},
         {"result file too short", [&] { rst_only(); fs::resize_file(at("player7.rst"), 31); },
          in_game("player7.rst") + ": too short for a result file"},
+        {"empty result file", [&] { rst_only(); fs::resize_file(at("player7.rst"), 0); },
+         in_game("player7.rst") + ": too short for a result file"},
         {"address inside the header", [&] { rst_only(); patch_le32(at("player7.rst"), 4, 32); },
          in_game("player7.rst") + ": section address 2 (32) lies outside the file"},
         {"address past the end", [&] { rst_only(); patch_le32(at("player7.rst"), 28, 13895); },

@@ -1,0 +1,181 @@
+// What reading the player's turn adds to start-up: the real program in a pseudo-terminal, timed
+// from its start until the main menu stands whole, on a game directory with the standard ship
+// list and map alone and on the same directory with the largest turn there can be (500 planets
+// and 500 starbases, unpacked). The runs alternate, so both meet the same machine; each figure
+// is the median of its runs, and the turn's is given as a ratio to the plain start-up. The
+// private dirty memory of each program once its menu shows goes beside it.
+//
+//   kelvaro_turn_bench [--runs N]      (20 by default)
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "e2e/pty_session.hpp"
+#include "support/temp_files.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using kelvaro::e2e::Options;
+using kelvaro::e2e::PtySession;
+
+constexpr int kPlayer = 7;
+constexpr int kRecords = 500;
+
+void put16(std::vector<std::uint8_t>& bytes, std::size_t at, int value) {
+    bytes[at] = static_cast<std::uint8_t>(value & 0xFF);
+    bytes[at + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+}
+
+void put32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
+    for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+std::uint32_t sum(const std::vector<std::uint8_t>& bytes) {
+    return std::accumulate(bytes.begin(), bytes.end(), std::uint32_t{0});
+}
+
+void write(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A counted file of 500 records of the player's, ids 1..500, filled by fill(record, id); the
+// .dat with the signature of a password of zero bytes, the .dis with its own.
+std::array<std::vector<std::uint8_t>, 2> counted(std::size_t record_size, std::size_t owner_at,
+                                                 std::size_t id_at,
+                                                 void (*fill)(std::vector<std::uint8_t>&, std::size_t, int)) {
+    std::vector<std::uint8_t> dat(2 + kRecords * record_size + 10, 0);
+    put16(dat, 0, kRecords);
+    for (int id = 1; id <= kRecords; ++id) {
+        const std::size_t r = 2 + static_cast<std::size_t>(id - 1) * record_size;
+        put16(dat, r + owner_at, kPlayer);
+        put16(dat, r + id_at, id);
+        fill(dat, r, id);
+    }
+    std::vector<std::uint8_t> dis = dat;
+    for (std::size_t i = 0; i < 10; ++i) {
+        dat[dat.size() - 10 + i] = static_cast<std::uint8_t>(i + 1);
+        dis[dis.size() - 10 + i] = 0;
+    }
+    return {dat, dis};
+}
+
+void make_largest_turn(const fs::path& dir) {
+    const auto planets = counted(85, 0, 2, [](std::vector<std::uint8_t>& b, std::size_t r, int id) {
+        put16(b, r + 11, id % 200);      // defense posts
+        put32(b, r + 29, 1000u + static_cast<std::uint32_t>(id));  // colonist clans
+        put16(b, r + 65, 5);             // colonist tax
+    });
+    const auto bases = counted(156, 2, 0, [](std::vector<std::uint8_t>& b, std::size_t r, int) {
+        for (std::size_t t = 0; t < 4; ++t) put16(b, r + 8 + 2 * t, 5);
+    });
+    std::vector<std::uint8_t> gen(157, 0);
+    const std::string_view stamp = "05-23-199622:08:01";
+    std::copy(stamp.begin(), stamp.end(), gen.begin());
+    put16(gen, 106, kPlayer);
+    put32(gen, 133, sum(planets[0]) + sum(planets[1]));
+    put32(gen, 137, sum(bases[0]) + sum(bases[1]));
+    put16(gen, 153, 61);
+    put16(gen, 155, static_cast<int>(std::accumulate(stamp.begin(), stamp.end(), 0u,
+                                                     [](unsigned a, char c) { return a + static_cast<unsigned char>(c); })));
+    write(dir / "gen7.dat", gen);
+    write(dir / "pdata7.dat", planets[0]);
+    write(dir / "pdata7.dis", planets[1]);
+    write(dir / "bdata7.dat", bases[0]);
+    write(dir / "bdata7.dis", bases[1]);
+}
+
+long private_dirty_kb(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::string line;
+    long kb = 0;
+    while (std::getline(in, line)) {
+        if (line.rfind("Private_Dirty:", 0) == 0) kb = std::atol(line.c_str() + 14);
+    }
+    return kb;
+}
+
+struct Start {
+    double ms = 0;
+    long dirty_kb = 0;
+};
+
+// One start on game, until the menu (and, with a turn, the notice naming it) stands.
+Start start_once(const fs::path& game, std::string_view notice) {
+    const auto begin = Clock::now();
+    PtySession s(Options{.argv = {KELVARO_BINARY, "--game", game.string()}});
+    const bool up = s.wait_for([&] {
+        const std::string text = s.screen_text();
+        return text.find("Make a selection") != std::string::npos && text.find(notice) != std::string::npos;
+    });
+    const auto end = Clock::now();
+    if (!up) {
+        std::fprintf(stderr, "the main menu did not show:\n%s", s.screen_text().c_str());
+        std::exit(1);
+    }
+    Start start{std::chrono::duration<double, std::milli>(end - begin).count(), private_dirty_kb(s.pid())};
+    return start;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int runs = 20;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--runs" && i + 1 < argc) {
+            runs = std::max(3, std::atoi(argv[++i]));
+        } else {
+            std::fprintf(stderr, "usage: %s [--runs N]\n", argv[0]);
+            return 2;
+        }
+    }
+    kelvaro::testing::TempDir temp;
+    const fs::path plain = temp / "plain";
+    const fs::path with_turn = temp / "with-turn";
+    for (const fs::path& dir : {plain, with_turn}) {
+        fs::create_directory(dir);
+        for (const auto& entry : fs::directory_iterator(KELVARO_STANDARD_GAME)) {
+            fs::copy_file(entry.path(), dir / entry.path().filename());
+        }
+    }
+    make_largest_turn(with_turn);
+
+    std::vector<double> plain_ms, turn_ms;
+    long plain_kb = 0, turn_kb = 0;
+    for (int i = 0; i < runs; ++i) {
+        const Start a = start_once(plain, "Game: ");
+        const Start b = start_once(with_turn, "Player 7, turn 61: ");
+        plain_ms.push_back(a.ms);
+        turn_ms.push_back(b.ms);
+        plain_kb = std::max(plain_kb, a.dirty_kb);
+        turn_kb = std::max(turn_kb, b.dirty_kb);
+    }
+    const double without = median(plain_ms);
+    const double with = median(turn_ms);
+    const double ratio = with / without;
+    std::printf("%-44s %10s %14s\n", "start-up until the main menu stands", "median", "private dirty");
+    std::printf("%-44s %7.1f ms %11ld kB\n", "standard game, no turn", without, plain_kb);
+    std::printf("%-44s %7.1f ms %11ld kB\n", "the same with 500 planets and 500 starbases", with, turn_kb);
+    // No visible start-up time: within a tenth of the plain start, or under 10 ms more.
+    const bool met = ratio <= 1.10 || with - without < 10.0;
+    std::printf("%-44s %10.2f   (target <= 1.10 or < 10 ms more: %s)\n", "ratio, with turn / without", ratio,
+                met ? "met" : "NOT MET");
+    return met ? 0 : 1;
+}
