@@ -115,7 +115,9 @@ struct Start {
 // One start on game, until the menu (and, with a turn, the notice naming it) stands.
 Start start_once(const fs::path& game, std::string_view notice) {
     const auto begin = Clock::now();
-    PtySession s(Options{.argv = {KELVARO_BINARY, "--game", game.string()}});
+    Options options;
+    options.argv = {KELVARO_BINARY, "--game", game.string()};
+    PtySession s(options);
     const bool up = s.wait_for([&] {
         const std::string text = s.screen_text();
         return text.find("Make a selection") != std::string::npos && text.find(notice) != std::string::npos;
