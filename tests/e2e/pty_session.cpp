@@ -7,6 +7,7 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 #include <vterm.h>
 
@@ -124,8 +125,9 @@ PtySession::PtySession(Options options) : rows_(options.rows), cols_(options.col
     vterm_screen_reset(screen_, 1);
 
     winsize ws{};
-    ws.ws_row = static_cast<unsigned short>(rows_);
-    ws.ws_col = static_cast<unsigned short>(cols_);
+    const auto [tty_rows, tty_cols] = options.reported_size.value_or(std::pair{rows_, cols_});
+    ws.ws_row = static_cast<unsigned short>(tty_rows);
+    ws.ws_col = static_cast<unsigned short>(tty_cols);
     pid_ = ::forkpty(&master_, nullptr, nullptr, &ws);
     if (pid_ < 0) throw std::system_error(errno, std::generic_category(), "forkpty");
     if (pid_ == 0) {
@@ -290,6 +292,13 @@ Cell PtySession::cell(int row, int col) const {
     out.blink = c.attrs.blink != 0;
     out.reverse = c.attrs.reverse != 0;
     return out;
+}
+
+bool PtySession::tty_in_line_mode() const {
+    // A pty's master reads the modes of its slave.
+    termios t{};
+    if (::tcgetattr(master_, &t) != 0) return false;
+    return (t.c_lflag & ICANON) != 0 && (t.c_lflag & ECHO) != 0;
 }
 
 int PtySession::cursor_row() const {

@@ -47,6 +47,9 @@ inline int cells_of(std::string_view text) {
 struct Options {
     int rows = 25;
     int cols = 80;
+    // The size the terminal reports to the program, where it differs from rows x cols (a tty
+    // that says 0x0, as some serial lines and containers do).
+    std::optional<std::pair<int, int>> reported_size;
     // Working directory of the child; empty: a fresh temporary directory, removed afterwards.
     std::string cwd;
     // Program (found on PATH when it names no directory) and arguments; empty: the kelvaro
@@ -129,6 +132,8 @@ public:
     // The terminal's current pen: the colours and attributes the next character is drawn in.
     Cell pen() const;
     bool terminal_restored() const { return !alt_screen_ && cursor_visible_ && mouse_mode_ == 0; }
+    // Whether the tty is in line mode with echo, as a shell expects to find it.
+    bool tty_in_line_mode() const;
     // Every byte the program wrote, for checks on the raw stream (bells, sequences).
     const std::string& output() const { return output_; }
     // When the last byte of output was read.

@@ -382,13 +382,34 @@ void TerminalBackend::read_input() {
 }
 
 void TerminalBackend::handle_signals() {
-    while (int sig = take_signal()) handle_signal(sig);
+    // Resizes are merged: a window dragged, or a storm of notices from outside, is drawn once
+    // for the size that stands when they have stopped for a moment.
+    constexpr int kResizeQuietMs = 10;
+    bool resized = false;
+    for (;;) {
+        while (int sig = take_signal()) {
+            if (sig == SIGWINCH) {
+                resized = true;
+            } else {
+                handle_signal(sig);
+            }
+        }
+        if (!resized) break;
+        // Each signal that strikes during the wait cuts it short (EINTR): it is news, so the
+        // wait starts again.
+        pollfd more{signal_fd(), POLLIN, 0};
+        int r;
+        do {
+            r = ::poll(&more, 1, kResizeQuietMs);
+        } while (r < 0 && errno == EINTR);
+        if (r <= 0) break;
+    }
+    if (resized) take_window_size();
     if (suspended_) resume();
 }
 
 void TerminalBackend::handle_signal(int sig) {
     switch (sig) {
-        case SIGWINCH: take_window_size(); break;
         case SIGCONT:
             // Stopped and continued from outside: the terminal may have been used meanwhile,
             // and resized without a word to us (the shell had it then).

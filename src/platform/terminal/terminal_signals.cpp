@@ -18,14 +18,29 @@ namespace kelvaro::platform::terminal {
 namespace {
 
 constexpr std::array<int, 6> kWakeSignals{SIGWINCH, SIGCONT, SIGTSTP, SIGINT, SIGTERM, SIGHUP};
-// Ctrl-\ sends SIGQUIT, which ends the process with a core dump like the crash signals.
-constexpr std::array<int, 8> kFatalSignals{SIGSEGV, SIGBUS, SIGFPE, SIGABRT,
-                                           SIGILL,  SIGTRAP, SIGSYS, SIGQUIT};
+// Every other signal whose default action ends the process: the crash signals, Ctrl-\'s
+// SIGQUIT, and those that end it quietly (timers, limits, the user's own). Each still ends it,
+// as the signal would have, once the terminal is given back. The real-time signals are added
+// where they are installed, as their numbers are known only at run time.
+constexpr int kEndingSignals[] = {
+    SIGSEGV, SIGBUS,  SIGFPE,    SIGABRT, SIGILL,  SIGTRAP, SIGSYS, SIGQUIT,
+    SIGUSR1, SIGUSR2, SIGALRM,   SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
 // Signals a write raises (a pipe without a reader, a file past the size limit): ignored, the
 // write fails with an error instead, and the report says so rather than the program dying.
 constexpr std::array<int, 2> kWriteSignals{SIGPIPE, SIGXFSZ};
 
 int g_pipe[2] = {-1, -1};
+// A wake signal's byte is in the pipe and not yet taken: any more of the same signal until then
+// are one with it, so that a storm of them neither fills the pipe nor asks for the same work
+// again and again.
+volatile sig_atomic_t g_pending[NSIG] = {};
 volatile sig_atomic_t g_waiting = 0;
 termios g_shell_modes{};
 bool g_have_shell_modes = false;
@@ -53,12 +68,19 @@ void on_wake_signal(int sig) {
         emergency_restore();
         ::_exit(128 + sig);
     }
-    if (g_pipe[1] >= 0) {
+    if (g_pipe[1] >= 0 && g_pending[sig] == 0) {
+        g_pending[sig] = 1;
         const unsigned char byte = static_cast<unsigned char>(sig);
-        // A full pipe already holds a wake-up; losing this byte loses nothing but a duplicate.
         (void)!::write(g_pipe[1], &byte, 1);
     }
     errno = saved_errno;
+}
+
+// The signals installed with on_fatal_signal, each given to f.
+template <typename F>
+void for_each_ending_signal(F f) {
+    for (int sig : kEndingSignals) f(sig);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) f(sig);
 }
 
 void on_fatal_signal(int sig) {
@@ -90,19 +112,20 @@ void install_signal_handlers() {
     sigemptyset(&fatal.sa_mask);
     fatal.sa_handler = on_fatal_signal;
     fatal.sa_flags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
-    for (int sig : kFatalSignals) ::sigaction(sig, &fatal, nullptr);
+    for_each_ending_signal([&](int sig) { ::sigaction(sig, &fatal, nullptr); });
 
     for (int sig : kWriteSignals) ::signal(sig, SIG_IGN);
 }
 
 void remove_signal_handlers() {
     for (int sig : kWakeSignals) ::signal(sig, SIG_DFL);
-    for (int sig : kFatalSignals) ::signal(sig, SIG_DFL);
+    for_each_ending_signal([](int sig) { ::signal(sig, SIG_DFL); });
     for (int sig : kWriteSignals) ::signal(sig, SIG_DFL);
     for (int& fd : g_pipe) {
         if (fd >= 0) ::close(fd);
         fd = -1;
     }
+    for (volatile sig_atomic_t& pending : g_pending) pending = 0;
 }
 
 void set_restore_sequence(std::string_view bytes) {
@@ -119,7 +142,10 @@ int take_signal() {
     do {
         n = ::read(g_pipe[0], &byte, 1);
     } while (n < 0 && errno == EINTR);
-    return n == 1 ? byte : 0;
+    if (n != 1) return 0;
+    // Taken before the work it asks for is done: one arriving from now on is news.
+    g_pending[byte] = 0;
+    return byte;
 }
 
 void set_waiting(bool waiting) { g_waiting = waiting ? 1 : 0; }

@@ -2,8 +2,8 @@
 // Signals while the terminal is in the program's modes. Handlers only write the signal's number
 // into a pipe that the input wait watches, so the wait wakes at once and the work is done
 // outside the handler; the exceptions are a termination signal that arrives while the program
-// is busy elsewhere and the fatal signals, which put the terminal back with async-signal-safe
-// writes before the process ends.
+// is busy elsewhere and every other signal that ends the process, which put the terminal back
+// with async-signal-safe writes before the process ends.
 
 #include <signal.h>
 
@@ -23,7 +23,8 @@ void set_restore_sequence(std::string_view bytes);
 
 // The read end of the pipe, for poll().
 int signal_fd();
-// The next signal that has arrived, or 0.
+// The next signal that has arrived, or 0. However often one signal arrives before it is taken,
+// it is taken once.
 int take_signal();
 
 // While set, termination signals are left to the wait (which restores through curses);
