@@ -78,6 +78,16 @@ bool high_bytes_are_characters() {
     return std::mbrtowc(&wc, &byte, 1, &state) == 1;
 }
 
+// A whole number above 0 in the environment, as curses reads LINES and COLUMNS.
+std::optional<int> positive_environment_value(const char* name) {
+    const char* text = std::getenv(name);
+    if (text == nullptr) return std::nullopt;
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value <= 0 || value > 10'000) return std::nullopt;
+    return static_cast<int>(value);
+}
+
 }  // namespace
 
 TerminalBackend::TerminalBackend() {
@@ -99,9 +109,13 @@ TerminalBackend::TerminalBackend() {
     // write goes nowhere. The screen goes out from here, each update in one write, with the
     // pen and the cursor left where the last update put them.
     curses_out_ = std::fopen("/dev/null", "w");
-    // Nor does it need windows of the terminal's size, which it would keep three of.
-    const EnvironmentValue lines("LINES", "1"), columns("COLUMNS", "1");
-    if (curses_out_ == nullptr || newterm(nullptr, curses_out_, stdin) == nullptr) throw refuse();
+    described_size_ = described_size();
+    {
+        // Nor does it need windows of the terminal's size, which it would keep three of; the
+        // size is measured here.
+        const EnvironmentValue lines("LINES", "1"), columns("COLUMNS", "1");
+        if (curses_out_ == nullptr || newterm(nullptr, curses_out_, stdin) == nullptr) throw refuse();
+    }
     // A terminal that cannot place the cursor (TERM=dumb) would get the screen as a stream of
     // lines: refused as well, before anything is drawn.
     if (raw_capability("cup").empty()) {
@@ -112,11 +126,19 @@ TerminalBackend::TerminalBackend() {
     // Esc alone must answer at once; ESCDELAY in the environment (read by curses) wins.
     constexpr int kEscDelayMs = 25;
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscDelayMs);
-    keypad(stdscr, TRUE);
-    nodelay(stdscr, TRUE);
+    // Keys are read through a pad: reading from a window would refresh it first (output that
+    // goes nowhere, every key), and curses would echo every character typed into it.
+    noecho();
+    input_ = newpad(1, 1);
+    if (input_ == nullptr) {
+        endwin();
+        throw refuse();
+    }
+    keypad(input_, TRUE);
+    nodelay(input_, TRUE);
     // Eight bits a byte: curses, whose own output goes nowhere, would otherwise judge from that
     // and cut the top bit off every byte it reads.
-    meta(stdscr, TRUE);
+    meta(input_, TRUE);
     for (const auto& [seq, code] : kExtraKeys) {
         if (key_defined(seq) == 0) define_key(seq, code);
     }
@@ -201,6 +223,8 @@ void TerminalBackend::restore() {
         out_.clear();
         tcsetattr(STDIN_FILENO, TCSADRAIN, &shell_modes_);
     }
+    if (input_ != nullptr) delwin(input_);
+    input_ = nullptr;
     endwin();
     remove_signal_handlers();
 }
@@ -314,14 +338,11 @@ void TerminalBackend::paint_too_small() {
 }
 
 void TerminalBackend::measure_size() {
+    // As curses takes it: the tty's size, else LINES and COLUMNS, else the description's.
     winsize ws{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
-        rows_ = ws.ws_row;
-        cols_ = ws.ws_col;
-    } else {
-        rows_ = LINES;
-        cols_ = COLS;
-    }
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0) ws = winsize{};
+    rows_ = ws.ws_row > 0 ? ws.ws_row : positive_environment_value("LINES").value_or(described_size_.first);
+    cols_ = ws.ws_col > 0 ? ws.ws_col : positive_environment_value("COLUMNS").value_or(described_size_.second);
     painter_->set_size(rows_, cols_);
     too_small_ = rows_ < kRows || cols_ < kCols;
 }
@@ -354,13 +375,13 @@ void TerminalBackend::read_input() {
         if (ascii_input_) {
             // Byte by byte: curses would take a byte that is no character here, and everything
             // read after it, as one broken character and drop them all.
-            const int c = getch();
+            const int c = wgetch(input_);
             if (c == ERR) break;
             if (c >= KEY_MIN) r = KEY_CODE_YES;
             else if (c >= 0x80) continue;  // part of a letter this locale has no code for
             wc = static_cast<wint_t>(c);
         } else {
-            r = get_wch(&wc);
+            r = wget_wch(input_, &wc);
             if (r == ERR) break;
         }
         std::optional<Key> key;

@@ -12,10 +12,13 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "platform/backend.hpp"
 #include "platform/terminal/colour_map.hpp"
 #include "platform/terminal/painter.hpp"
+
+struct _win_st;  // curses' WINDOW, named as curses.h names it
 
 namespace kelvaro::platform::terminal {
 
@@ -75,6 +78,10 @@ private:
     int cols_ = kCols;
     termios shell_modes_{};
     std::FILE* curses_out_ = nullptr;
+    // Where curses reads keys from (a curses WINDOW).
+    ::_win_st* input_ = nullptr;
+    // The size the terminal's description gives, for a tty that reports none.
+    std::pair<int, int> described_size_{0, 0};
 
     std::string out_;
     std::string enter_;

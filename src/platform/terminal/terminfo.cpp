@@ -1,9 +1,13 @@
 #include "platform/terminal/terminfo.hpp"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <string>
 
 // Last: curses defines function-like macros that must not meet the standard headers.
 #include <curses.h>
+#include <term.h>
 
 namespace kelvaro::platform::terminal {
 
@@ -20,6 +24,20 @@ std::string without_padding(std::string s) {
 }
 
 }  // namespace
+
+std::pair<int, int> described_size() {
+    // Without the environment curses would consult (LINES, COLUMNS and the tty's own size), the
+    // numbers are the description's.
+    use_env(FALSE);
+    int error = 0;
+    std::pair<int, int> size{0, 0};
+    if (setupterm(nullptr, STDOUT_FILENO, &error) == OK) {
+        size = {std::max(tigetnum("lines"), 0), std::max(tigetnum("cols"), 0)};
+        del_curterm(cur_term);
+    }
+    use_env(TRUE);
+    return size;
+}
 
 std::string raw_capability(const char* name) {
     const char* s = tigetstr(name);

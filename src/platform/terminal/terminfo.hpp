@@ -3,6 +3,7 @@
 // capability strings, and the sequences the painter draws with.
 
 #include <string>
+#include <utility>
 
 #include "platform/terminal/colour_map.hpp"
 #include "platform/terminal/painter.hpp"
@@ -15,6 +16,10 @@ std::string raw_capability(const char* name);
 std::string capability(const char* name);
 // A capability with its parameters filled in, padding removed; empty when raw is.
 std::string with_parameters(const std::string& raw, long a, long b = 0);
+
+// The screen size the terminal's description gives as (lines, columns), 0 where it gives
+// none. Read before curses starts, which would put its own idea of the size in its place.
+std::pair<int, int> described_size();
 
 // The sequences the painter uses, from the terminal's description, for a depth of colour.
 Sequences terminfo_sequences(ColourDepth depth);

@@ -1,0 +1,212 @@
+// How the program takes the terminal: the size of a tty that reports none, and a whole session
+// run under valgrind, which sees into curses where the sanitizers cannot.
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "e2e/dialogue_steps.hpp"
+#include "e2e/pty_session.hpp"
+#include "support/temp_files.hpp"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KELVARO_UNDER_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define KELVARO_UNDER_ASAN 1
+#endif
+
+namespace kelvaro::e2e {
+namespace {
+
+// A tty that says it is 0x0 (a serial line, some containers): the size comes from LINES and
+// COLUMNS, as curses takes it, and without them from the terminal's description (xterm's 80x24).
+TEST(TerminalSetup, ATtyWithoutASizeTakesTheEnvironmentsThenTheDescriptions) {
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> env;
+        int row;
+        int col;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {{{"LINES", "25"}, {"COLUMNS", "80"}}, 3, 29, "Kelvaro for VGA Planets v3.x"},
+        {{{"LINES", "30"}, {"COLUMNS", "100"}}, 19, 23, "Exit"},
+        {{{"LINES", ""}, {"COLUMNS", ""}}, 12, 19, "Kelvaro needs 80x25; this terminal is 80x24."},
+    };
+    for (const Case& c : cases) {
+        Options o;
+        o.reported_size = std::pair{0, 0};
+        o.env = c.env;
+        PtySession s(o);
+        EXPECT_TRUE(s.wait_for_text(c.row, c.col, c.shown)) << c.env.front().second << "\n" << s.screen_text();
+    }
+}
+
+// What a process has written so far, as the kernel counts it: bytes and write calls.
+std::pair<long, long> written_so_far(pid_t pid) {
+    std::istringstream io(kelvaro::testing::read_file("/proc/" + std::to_string(pid) + "/io"));
+    long bytes = -1, calls = -1;
+    std::string name;
+    long value = 0;
+    while (io >> name >> value) {
+        if (name == "wchar:") bytes = value;
+        if (name == "syscw:") calls = value;
+    }
+    return {bytes, calls};
+}
+
+// Curses only reads the keys: it echoes nothing, refreshes nothing, writes nowhere. Each key is
+// answered in one write, every byte of it on the terminal.
+TEST(TerminalSetup, EachKeyIsOneWriteAndAllOfItReachesTheTerminal) {
+    PtySession s;
+    ASSERT_TRUE(s.wait_for([&] { return s.attr_at(14, 30) == 0x07 && on_screen(s, "Exit"); })) << s.screen_text();
+    struct Step {
+        const char* name;
+        std::function<void()> type;
+        std::function<bool()> answered;
+    };
+    const Step steps[] = {
+        {"Down", [&] { s.key(Key::down); }, [&] { return s.attr_at(15, 30) == 0x07; }},
+        {"P", [&] { s.send("P"); }, [&] { return s.attr_at(15, 30) != 0x07; }},  // the next entry with a P
+        {"Home", [&] { s.key(Key::home); }, [&] { return s.attr_at(14, 30) == 0x07; }},
+        {"S, no other entry's", [&] { s.send("S"); }, [&] { return s.bells() > 0; }},
+    };
+    for (const Step& step : steps) {
+        s.settle(50ms);
+        const auto [bytes, calls] = written_so_far(s.pid());
+        ASSERT_GE(bytes, 0) << "no /proc/PID/io";
+        const std::size_t shown = s.output().size();
+        step.type();
+        ASSERT_TRUE(s.wait_for(step.answered)) << step.name << "\n" << s.screen_text();
+        s.settle(50ms);
+        const auto [bytes_after, calls_after] = written_so_far(s.pid());
+        EXPECT_EQ(static_cast<std::size_t>(bytes_after - bytes), s.output().size() - shown) << step.name;
+        EXPECT_EQ(calls_after - calls, 1) << step.name;
+    }
+}
+
+std::optional<std::string> valgrind_program() {
+    for (const char* path : {"/usr/bin/valgrind", "/usr/local/bin/valgrind"}) {
+        if (::access(path, X_OK) == 0) return path;
+    }
+    return std::nullopt;
+}
+
+constexpr int kMenuBar = 0x07;  // light grey on black
+
+// Under valgrind everything takes some twenty times as long.
+constexpr std::chrono::milliseconds kSlow = 30'000ms;
+
+bool wait_text(PtySession& s, std::string_view text) {
+    return s.wait_for([&] { return on_screen(s, text); }, kSlow);
+}
+
+// Keys at every kind of screen the program has (menu, pop-up list, typed line, report window,
+// question box, note, About) and a click, then Exit: not one error inside the program or curses.
+TEST(TerminalSetup, AWholeSessionUnderValgrindHasNoErrors) {
+#ifdef KELVARO_UNDER_ASAN
+    GTEST_SKIP() << "valgrind cannot run a program built with AddressSanitizer";
+#else
+    const std::optional<std::string> valgrind = valgrind_program();
+    if (!valgrind) GTEST_SKIP() << "valgrind is not installed";
+    const kelvaro::testing::TempDir dir;
+    const std::string log = (dir / "valgrind.log").string();
+    Options o;
+    o.cwd = dir.path().string();
+    o.argv = {*valgrind, "-q", "--error-exitcode=99", "--leak-check=no", "--log-file=" + log, KELVARO_BINARY};
+    PtySession s(o);
+    ASSERT_TRUE(wait_text(s, "Make a selection Please")) << s.screen_text();
+    // The main menu: cursor keys, a first letter, a click.
+    for (const Key k : {Key::down, Key::end, Key::home, Key::page_down, Key::page_up}) s.key(k);
+    s.send("P");
+    s.click(18, 30);
+    ASSERT_TRUE(s.wait_for([&] { return s.attr_at(18, 30) == kMenuBar; }, kSlow)) << s.screen_text();
+    s.key(Key::home);
+    ASSERT_TRUE(s.wait_for([&] { return s.attr_at(14, 30) == kMenuBar; }, kSlow)) << s.screen_text();
+    // The ship builder: its lists, a report on the screen, and the question after it.
+    s.key(Key::enter);
+    ASSERT_TRUE(wait_text(s, "Select Race ...")) << s.screen_text();
+    s.key(Key::down);
+    s.key(Key::up);
+    s.key(Key::enter);
+    ASSERT_TRUE(wait_text(s, "Merlin Class Alchemy Ship")) << s.screen_text();
+    s.key(Key::end);
+    s.key(Key::home);
+    s.key(Key::enter);
+    for (const char* title : {"Select Engine Tech", "Select Beam Weapons Tech", "Which One", "PRINT TO...."}) {
+        ASSERT_TRUE(wait_text(s, title)) << s.screen_text();
+        s.key(Key::enter);
+    }
+    ASSERT_TRUE(wait_text(s, "Press any key to continue...")) << s.screen_text();
+    s.send("x");
+    ASSERT_TRUE(wait_text(s, "Check Another Ship ?")) << s.screen_text();
+    s.key(Key::right);
+    s.key(Key::left);
+    s.send("n");
+    s.key(Key::enter);
+    // The tax calculator: typed lines with a mistake taken back.
+    ASSERT_TRUE(wait_text(s, "Make a selection Please")) << s.screen_text();
+    s.key(Key::down);
+    s.key(Key::enter);
+    ASSERT_TRUE(wait_text(s, "Tax Rate Imposed = ")) << s.screen_text();
+    s.send("1x");
+    s.key(Key::backspace);
+    s.send("0\r");
+    for (const auto& [prompt, typed] : {std::pair{"Native Population on Planet = ", "5000000\r"},
+                                        std::pair{"Colonists On The Planet = ", "20000\r"},
+                                        std::pair{"Select Goverment ...", "\r"}, std::pair{"Select Native Race ...", "\r"},
+                                        std::pair{"PRINT TO....", "\r"}}) {
+        ASSERT_TRUE(wait_text(s, prompt)) << s.screen_text();
+        s.send(typed);
+    }
+    ASSERT_TRUE(wait_text(s, "Press any key to continue...")) << s.screen_text();
+    s.key(Key::esc);
+    ASSERT_TRUE(wait_text(s, "Check Another Planet ?")) << s.screen_text();
+    s.key(Key::esc);
+    // The distance calculator: its note (there is no planet file here), then coordinates.
+    ASSERT_TRUE(wait_text(s, "Make a selection Please")) << s.screen_text();
+    s.key(Key::end);
+    s.key(Key::up);
+    s.key(Key::up);
+    s.key(Key::enter);
+    ASSERT_TRUE(wait_text(s, "N  O  T  E")) << s.screen_text();
+    s.key(Key::enter);
+    for (const auto& [prompt, typed] : {std::pair{"Starting Planet Number or X coordinate = ", "1500\r"},
+                                        std::pair{"Enter Starting Y coordinate = ", "1500\r"},
+                                        std::pair{"Ending Planet Number or X coordinate = ", "2000\r"},
+                                        std::pair{"Enter ending Y coordinate = ", "2000\r"},
+                                        std::pair{"Warp Speed Desired", "9\r"}, std::pair{"Do you have Gravitonic", "n\r"},
+                                        std::pair{"File.....", "\r"}, std::pair{"Press any key to continue...", "x"},
+                                        std::pair{"Check Another Distance ?", "n\r"}}) {
+        ASSERT_TRUE(wait_text(s, prompt)) << s.screen_text();
+        s.send(typed);
+    }
+    // About, then Exit.
+    ASSERT_TRUE(wait_text(s, "Make a selection Please")) << s.screen_text();
+    s.key(Key::end);
+    s.key(Key::up);
+    s.key(Key::enter);
+    ASSERT_TRUE(wait_text(s, "Press any key to continue...")) << s.screen_text();
+    s.send("q");
+    ASSERT_TRUE(wait_text(s, "Make a selection Please")) << s.screen_text();
+    s.key(Key::end);
+    s.key(Key::enter);
+    const std::optional<ExitStatus> st = s.wait_exit(kSlow);
+    ASSERT_TRUE(st.has_value()) << s.screen_text();
+    EXPECT_TRUE(st->exited);
+    EXPECT_EQ(st->code, 0) << kelvaro::testing::read_file(log);
+#endif
+}
+
+}  // namespace
+}  // namespace kelvaro::e2e
