@@ -7,6 +7,7 @@
 #include "ships/builtin_ship_list.hpp"
 #include "ships/ship_builder.hpp"
 #include "support/attributes.hpp"
+#include "support/expected_reports.hpp"
 #include "support/screen_picture.hpp"
 #include "support/scripted_screen.hpp"
 #include "support/temp_files.hpp"
@@ -147,10 +148,7 @@ TEST_F(BuilderAtBaseTest, EachTechMenuOpensOnTheBasesLevel) {
 }
 
 // Onyx Class Frigate (hull tech 8) at base 133: TransWarp Drive (tech 10), Disruptor (beam
-// tech 5), Mark 4 Photon (torpedo tech 5), 10 torpedoes at 13 MC. Bought: the hull 280 MC, 35 T,
-// 25 D, 95 M; 2 engines 600, 6, 32, 70; 8 beams 104, 8, 96, 8; no launcher (storage has two);
-// 10 torpedoes 130, 10, 10, 10; hull tech 6 to 8 for 600 + 700 MC. In all 2414 MC, 59 T, 163 D,
-// 183 M, against 1639 MC, 996 supplies and 13 kt of Duranium on the planet.
+// tech 5), Mark 4 Photon (torpedo tech 5), 10 torpedoes at 13 MC; the figures beside the report.
 TEST_F(BuilderAtBaseTest, OnyxAtBase133ToAFile) {
     down(1);
     script.type("\r");      // base 133
@@ -163,28 +161,7 @@ TEST_F(BuilderAtBaseTest, OnyxAtBase133ToAFile) {
     script.type("\r");
     run(&turn);
 
-    EXPECT_EQ(testing::read_file(path("onyx.txt")),
-              "Cost of Ship is             = 1004 MC.\r\n"
-              "Amount of Tritanium Needed  = 50 \r\n"
-              "Amount of Duranium Needed   = 157 \r\n"
-              "Amount of Molybodium Needed = 174 \r\n"
-              "Ship Name : Onyx Class Frigate \r\n"
-              "Tech Level : 8 \r\n"
-              "Engines : 2  TransWarp Drive\r\n"
-              "Fuel Capacity : 150 \r\n"
-              "Crew : 320 \r\n"
-              "Ship mass : 153 \r\n"
-              "Cargo space : 10 \r\n"
-              "Beam Weapons : 8  Disruptor\r\n"
-              "Torpedo tubes : 1  Mark 4 Photon\r\n"
-              "Fighter bays : 0 \r\n"
-              " 10 torpedo(s) were built at a cost of  130  MC.\r\n"
-              "At starbase 133 Virgo Pegasi (tech H6 E10 B5 T5):\r\n"
-              "Tech to buy: hull 6 to 8 (1300 MC)\r\n"
-              "From storage: no hull, no engines, no beams, 1 of 1 launcher, no torpedoes\r\n"
-              "To pay here: 2414 MC, 59 kt Tritanium, 163 kt Duranium, 183 kt Molybdenum\r\n"
-              "The planet holds: 1639 MC, 996 supplies, 1065 kt, 13 kt, 1383 kt\r\n"
-              "Short: 775 MC (or 775 supplies sold), 150 kt Duranium\r\n");
+    EXPECT_EQ(testing::read_file(path("onyx.txt")), testing::kOnyxAtBase133Report);
 }
 
 // On the screen the base's block is a second page after the first one's key; the Ruby Class

@@ -23,6 +23,35 @@ inline constexpr std::string_view kOutriderReport =
     "Torpedo tubes : 0  \r\n"
     "Fighter bays : 0 \r\n";
 
+// Player 7's Onyx Class Frigate at starbase 133 of turn 61 (hull tech 6, engine 10, beam 5,
+// torpedo 5), each tech menu taken as it opens, and 10 torpedoes. Bought: the hull 280 MC, 35 T,
+// 25 D, 95 M; 2 TransWarp Drives 600, 6, 32, 70; 8 Disruptors 104, 8, 96, 8; no launcher (the
+// base stores two Mark 4 Photon); 10 torpedoes 130, 10, 10, 10; hull tech 6 to 8 for 600 + 700
+// MC. In all 2414 MC, 59 T, 163 D, 183 M, against the planet's 1639 MC, 996 supplies, 1065 kt T,
+// 13 kt D and 1383 kt M.
+inline constexpr std::string_view kOnyxAtBase133Report =
+    "Cost of Ship is             = 1004 MC.\r\n"
+    "Amount of Tritanium Needed  = 50 \r\n"
+    "Amount of Duranium Needed   = 157 \r\n"
+    "Amount of Molybodium Needed = 174 \r\n"
+    "Ship Name : Onyx Class Frigate \r\n"
+    "Tech Level : 8 \r\n"
+    "Engines : 2  TransWarp Drive\r\n"
+    "Fuel Capacity : 150 \r\n"
+    "Crew : 320 \r\n"
+    "Ship mass : 153 \r\n"
+    "Cargo space : 10 \r\n"
+    "Beam Weapons : 8  Disruptor\r\n"
+    "Torpedo tubes : 1  Mark 4 Photon\r\n"
+    "Fighter bays : 0 \r\n"
+    " 10 torpedo(s) were built at a cost of  130  MC.\r\n"
+    "At starbase 133 Virgo Pegasi (tech H6 E10 B5 T5):\r\n"
+    "Tech to buy: hull 6 to 8 (1300 MC)\r\n"
+    "From storage: no hull, no engines, no beams, 1 of 1 launcher, no torpedoes\r\n"
+    "To pay here: 2414 MC, 59 kt Tritanium, 163 kt Duranium, 183 kt Molybdenum\r\n"
+    "The planet holds: 1639 MC, 996 supplies, 1065 kt, 13 kt, 1383 kt\r\n"
+    "Short: 775 MC (or 775 supplies sold), 150 kt Duranium\r\n";
+
 // Planet 1 of the standard map to planet 3 at warp 5, with gravitonic accelerators.
 inline constexpr std::string_view kCetiAlphaToWolfReport =
     "Time to travel between Ceti Alpha one   ( 1337 , 2352 ) and \r\n"

@@ -1,0 +1,91 @@
+// The Starship Builder with player 7's turn 61 and the standard map, the built-in ship list
+// pricing: a ship at starbase 133, and "Any starbase" as the builder is without a turn.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "e2e/dialogue_steps.hpp"
+#include "e2e/pty_session.hpp"
+#include "support/expected_reports.hpp"
+#include "support/standard_game.hpp"
+#include "support/temp_files.hpp"
+#include "support/turn_fixture.hpp"
+
+namespace kelvaro::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ShipsAtBase : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directory(game);
+        testing::copy_unpacked_turn(game);
+        for (const char* file : {"xyplan.dat", "planet.nm"}) {
+            fs::copy_file(testing::standard_game_dir() / file, game / file);
+        }
+    }
+    Options options() const {
+        Options o;
+        o.cwd = temp.path().string();
+        o.argv = {KELVARO_BINARY, "--game", "game"};
+        return o;
+    }
+    // Each menu's first item taken as it opens, from the builder's first list.
+    static void take_as_they_open(PtySession& s, std::initializer_list<const char*> titles) {
+        for (const char* title : titles) {
+            ASSERT_TRUE(shows(s, title)) << title << "\n" << s.screen_text();
+            s.key(Key::enter);
+        }
+    }
+    static void to_file_and_no_more(PtySession& s, const char* name) {
+        report_to_file(s, 3, name);
+        ASSERT_TRUE(shows(s, "Check Another Ship ?")) << s.screen_text();
+        s.key(Key::enter);  // No
+        ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
+    }
+    std::string report(const char* name) const { return testing::read_file(temp / name); }
+
+    const testing::TempDir temp;
+    const fs::path game = temp / "game";
+};
+
+TEST_F(ShipsAtBase, OnyxAtStarbase133ToAFile) {
+    PtySession s(options());
+    open_entry(s, 0);
+    ASSERT_TRUE(shows(s, "Select Starbase")) << s.screen_text();
+    EXPECT_TRUE(on_screen(s, "133 Virgo Pegasi  H6 E10 B5 T5")) << s.screen_text();
+    s.key(Key::down);
+    s.key(Key::enter);
+    ASSERT_TRUE(shows(s, "Onyx Class Frigate (tech 8)")) << s.screen_text();
+    EXPECT_FALSE(on_screen(s, "Select Race")) << s.screen_text();
+    for (int i = 0; i < 10; ++i) s.key(Key::down);
+    s.key(Key::enter);
+    take_as_they_open(s, {"Select Engine Tech", "Select Beam Weapons Tech", "Select Torpedos Tech"});
+    ASSERT_TRUE(shows(s, "Would like to build Torps.")) << s.screen_text();
+    s.send("y\r10\r");
+    to_file_and_no_more(s, "onyx.txt");
+    EXPECT_EQ(report("onyx.txt"), testing::kOnyxAtBase133Report);
+}
+
+TEST_F(ShipsAtBase, AnyStarbaseGivesTheReportOfABuilderWithoutATurn) {
+    PtySession s(options());
+    open_entry(s, 0);
+    take_as_they_open(s, {"Select Starbase", "Select Race ...", "Select Ship", "Select Engine Tech",
+                          "Select Beam Weapons Tech", "Which One"});
+    to_file_and_no_more(s, "outrider.txt");
+    EXPECT_EQ(report("outrider.txt"), testing::kOutriderReport);
+
+    // Esc on the starbase list goes back to the main menu.
+    open_entry(s, 0);
+    ASSERT_TRUE(shows(s, "Select Starbase")) << s.screen_text();
+    s.key(Key::esc);
+    ASSERT_TRUE(s.wait_for([&] { return !on_screen(s, "Select Starbase") &&
+                                        on_screen(s, "Make a selection Please"); }))
+        << s.screen_text();
+}
+
+}  // namespace
+}  // namespace kelvaro::e2e
