@@ -31,183 +31,252 @@ std::string_view visible_text(const std::string& item) {
 
 std::uint8_t folded(std::uint8_t c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
-struct ListBox {
-    std::span<const std::string> items;
-    int count = 0;
-    int page = 0;   // item rows shown at once
-    int width = 0;  // of the interior
-    // The box's interior: the title row, a rule, then the item rows; the item columns.
-    int title_row = 0, last_item_row = 0, left_col = 0, right_col = 0;
-    std::uint8_t box_attr = 0, bar_attr = 0;
-    bool has_mouse = false;
-    bool pointer_follows = false;
+// The scroll marks on the rule under the title and on the bottom frame: " ▲ ═ ▼ ".
+const std::string kScrollMark{' ', static_cast<char>(kUpTriangle), ' ',
+                              static_cast<char>(kDoubleRule), ' ',
+                              static_cast<char>(kDownTriangle), ' '};
+constexpr int kUpMarkOffset = 1;
+constexpr int kDownMarkOffset = 5;
 
-    int choice = 0;  // the highlighted item
-    int first_shown = 1, last_shown = 1;  // the items in the box's rows
-    int previous_choice = 0;
-    int bar_row = 0;
-    // The window as last painted; 0 before the first paint.
-    int painted_first = 0, painted_last = 0;
+}  // namespace
 
-    void write_item(int row, int item, std::uint8_t attr) {
-        std::string text(visible_text(items[static_cast<std::size_t>(item - 1)]));
-        text.resize(static_cast<std::size_t>(width), ' ');
-        write_cells(text, row, left_col, attr);
+ListBox::ListBox(const ListRequest& request)
+    : items_(request.items),
+      title_(request.title),
+      count_(static_cast<int>(request.items.size())),
+      fg_(request.fg),
+      bg_(request.bg),
+      title_fg_(request.title_fg),
+      title_bg_(request.title_bg),
+      shadow_(request.shadow),
+      box_attr_(kit_attribute(request.fg, request.bg)),
+      bar_attr_(kit_attribute(request.bg, request.fg)) {  // the box's colours swapped
+    page_ = std::max(std::min(request.page_size.value_or(count_), count_), 1);
+    width_ = static_cast<int>(title_.size());
+    for (const std::string& item : items_) {
+        width_ = std::max(width_, static_cast<int>(visible_text(item).size()));
     }
+    if (const CellPoint* corner = std::get_if<CellPoint>(&request.place)) {
+        title_row_ = corner->row;
+        left_col_ = corner->col;
+    } else {
+        const CellPoint centre = quadrant_centre(std::get<Quadrant>(request.place), width_, page_);
+        title_row_ = rounded(centre.row - (page_ + 2) / 2.0L + 0.5L);
+        left_col_ = rounded(centre.col - width_ / 2.0L + 0.5L);
+    }
+    last_item_row_ = title_row_ + page_ + 1;
+    right_col_ = left_col_ + width_ - 1;
 
-    void repaint() {
-        first_shown = std::max(first_shown, 1);
-        last_shown = std::min(last_shown, count);
-        // A move inside an unmoved window only needs the old bar row back; once the window
-        // scrolls or jumps every row shows a different item.
-        const bool window_moved = first_shown != painted_first || last_shown != painted_last;
-        const bool previous_shown = previous_choice >= first_shown && previous_choice <= last_shown;
-        if (!window_moved && choice != previous_choice && previous_shown) {
-            write_item(bar_row, previous_choice, box_attr);
-        } else {
-            for (int item = first_shown; item <= last_shown; ++item) {
-                write_item(title_row + 2 + (item - first_shown), item, box_attr);
+    // The first page, then the start item brought into view as a jump to it would.
+    set(1, 1, page_);
+    const int start = request.start >= 1 && request.start <= count_ ? request.start : 1;
+    if (start != 1) jump(start);
+}
+
+int ListBox::bar_row() const {
+    return last_item_row_ - std::clamp(last_shown_ - choice_, 0, page_ - 1);
+}
+
+ListOutcome ListBox::set(int item, int first, int last) {
+    const int old_choice = choice_;
+    const bool window_moved =
+        std::max(first, 1) != first_shown_ || std::min(last, count_) != last_shown_;
+    choice_ = item;
+    first_shown_ = std::max(first, 1);
+    last_shown_ = std::min(last, count_);
+    // A move inside an unmoved window only needs the old bar row back; once the window scrolls
+    // or jumps every row shows a different item.
+    ListRedraw redraw{.rows = ListRedraw::Rows::all};
+    if (!window_moved && choice_ != old_choice) {
+        redraw = {.rows = ListRedraw::Rows::bar, .old_bar_item = old_choice};
+    }
+    return {ListResult::moved, redraw};
+}
+
+ListOutcome ListBox::jump(int item) {
+    if (item >= first_shown_ && item <= last_shown_) return set(item, first_shown_, last_shown_);
+    int first = item;
+    int last = item + page_ - 1;
+    if (last > count_) {
+        last = count_;
+        first = count_ - page_ + 1;
+    }
+    ListOutcome outcome = set(item, first, last);
+    outcome.redraw = {.rows = ListRedraw::Rows::all};
+    return outcome;
+}
+
+ListOutcome ListBox::home() {
+    if (choice_ == 1) return {ListResult::refused};
+    return set(1, 1, page_);
+}
+
+ListOutcome ListBox::end() {
+    if (choice_ == count_) return {ListResult::refused};
+    return set(count_, count_ - page_ + 1, count_);
+}
+
+ListOutcome ListBox::extended_key(std::uint8_t scan) {
+    switch (scan) {
+        case platform::scan::kDown:
+            if (choice_ + 1 > count_) {
+                if (page_ == count_) return set(1, 1, count_);
+                return {ListResult::refused};
+            }
+            if (choice_ + 1 > last_shown_) return set(choice_ + 1, first_shown_ + 1, last_shown_ + 1);
+            return set(choice_ + 1, first_shown_, last_shown_);
+        case platform::scan::kUp:
+            if (choice_ - 1 < 1) {
+                if (page_ == count_) return set(count_, 1, count_);
+                return {ListResult::refused};
+            }
+            if (choice_ - 1 < first_shown_) return set(choice_ - 1, first_shown_ - 1, last_shown_ - 1);
+            return set(choice_ - 1, first_shown_, last_shown_);
+        case platform::scan::kPgDn:
+            if (choice_ + page_ > count_ && last_shown_ >= count_) return home();
+            if (last_shown_ + page_ > count_) return set(count_, count_ - page_ + 1, count_);
+            return set(choice_ + page_, first_shown_ + page_, last_shown_ + page_);
+        case platform::scan::kPgUp:
+            if (choice_ - page_ < 1) return end();
+            if (first_shown_ - page_ < 1) return set(choice_ - page_, 1, page_);
+            return set(choice_ - page_, first_shown_ - page_, last_shown_ - page_);
+        case platform::scan::kHome:
+            return home();
+        case platform::scan::kEnd:
+            return end();
+        default:
+            return {ListResult::refused};
+    }
+}
+
+// Looks at the items after the highlighted one, wrapping, the highlighted one last.
+ListOutcome ListBox::letter_search(std::uint8_t typed) {
+    const std::uint8_t wanted = folded(typed);
+    for (int i = 1; i <= count_; ++i) {
+        const int item = (choice_ - 1 + i) % count_ + 1;
+        const std::string& text = items_[static_cast<std::size_t>(item - 1)];
+        const std::size_t first = text.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        if (folded(static_cast<std::uint8_t>(text[first])) != wanted) continue;
+        if (item == choice_) break;
+        return jump(item);
+    }
+    return {ListResult::refused};
+}
+
+ListOutcome ListBox::press(Key key) {
+    if (key.is_extended()) return extended_key(key.scan);
+    if (key.ch == platform::kEnter) return {ListResult::chosen};
+    if (key.ch == platform::kEsc) return {ListResult::closed};
+    return letter_search(key.ch);
+}
+
+std::optional<int> ListBox::item_at(CellPoint cell) const {
+    const bool on_items = cell.row >= title_row_ + 2 && cell.row <= last_item_row_ &&
+                          cell.col >= left_col_ && cell.col <= right_col_;
+    if (!on_items) return std::nullopt;
+    return first_shown_ + (cell.row - title_row_ - 2);
+}
+
+ListOutcome ListBox::highlight(int item) { return set(item, first_shown_, last_shown_); }
+
+int ListBox::scroll_mark_col() const {
+    return rounded(left_col_ + (right_col_ - left_col_) / 2.0L - 3);
+}
+
+std::optional<Key> ListBox::page_key_at(CellPoint cell) const {
+    if (!scrolls()) return std::nullopt;
+    const Key down = Key::extended(platform::scan::kPgDn);
+    const Key up = Key::extended(platform::scan::kPgUp);
+    if (cell.row == title_row_ + 1) return cell.col == scroll_mark_col() + kDownMarkOffset ? down : up;
+    if (cell.row == last_item_row_ + 1) return cell.col == scroll_mark_col() + kUpMarkOffset ? up : down;
+    return std::nullopt;
+}
+
+void ListBox::write_item(platform::Screen& screen, int row, int item, std::uint8_t attr) const {
+    std::string text(visible_text(items_[static_cast<std::size_t>(item - 1)]));
+    text.resize(static_cast<std::size_t>(width_), ' ');
+    write_cells(screen, text, row, left_col_, attr);
+}
+
+void ListBox::draw(platform::Screen& screen) const {
+    show_window(screen, {.interior = interior(),
+                         .frame = FrameLines::double_top,
+                         .fg = fg_,
+                         .bg = bg_,
+                         .shadow = shadow_});
+
+    std::string title_text(static_cast<std::size_t>(width_), ' ');
+    const int offset = rounded(width_ / 2.0L - title_.size() / 2.0L - 0.5L);
+    title_text.replace(static_cast<std::size_t>(std::max(offset, 0)), title_.size(), title_);
+    write_cells(screen, title_text, title_row_, left_col_, kit_attribute(title_fg_, title_bg_));
+    write_cells(screen, std::string(static_cast<std::size_t>(width_), static_cast<char>(kDoubleRule)),
+                title_row_ + 1, left_col_, box_attr_);
+    redraw(screen, {.rows = ListRedraw::Rows::all});
+}
+
+void ListBox::redraw(platform::Screen& screen, const ListRedraw& redraw) const {
+    if (redraw.rows == ListRedraw::Rows::none) return;
+    if (redraw.rows == ListRedraw::Rows::bar) {
+        const int old_row = last_item_row_ - std::clamp(last_shown_ - redraw.old_bar_item, 0, page_ - 1);
+        write_item(screen, old_row, redraw.old_bar_item, box_attr_);
+    } else {
+        for (int item = first_shown_; item <= last_shown_; ++item) {
+            write_item(screen, title_row_ + 2 + (item - first_shown_), item, box_attr_);
+        }
+    }
+    write_item(screen, bar_row(), choice_, bar_attr_);
+    if (scrolls()) {
+        write_cells(screen, kScrollMark, title_row_ + 1, scroll_mark_col(), box_attr_);
+        write_cells(screen, kScrollMark, last_item_row_ + 1, scroll_mark_col(), box_attr_);
+    }
+}
+
+namespace {
+
+// A list box on the installed screen, with the keyboard and the mouse.
+class ListDialogue {
+public:
+    explicit ListDialogue(const ListRequest& request) : box_(request) {}
+
+    std::optional<int> run() {
+        has_mouse_ = reset_mouse();
+        box_.draw(screen_);
+        move_pointer_to(bar_centre());
+        forget_mouse_presses();
+        for (;;) {
+            const ListOutcome outcome = box_.press(next_key());
+            switch (outcome.result) {
+                case ListResult::chosen: return box_.choice();
+                case ListResult::closed: return std::nullopt;
+                case ListResult::refused: error_beep(); break;
+                case ListResult::moved: show(outcome.redraw); break;
+                case ListResult::unchanged: break;
             }
         }
-        painted_first = first_shown;
-        painted_last = last_shown;
+    }
 
-        bar_row = last_item_row - std::clamp(last_shown - choice, 0, page - 1);
-        write_item(bar_row, choice, bar_attr);
-        if (pointer_follows) {
-            move_pointer_to({bar_row, left_col + width / 2});
-        }
-        previous_choice = choice;
+private:
+    CellPoint bar_centre() const {
+        const Rect in = box_.interior();
+        return {box_.bar_row(), in.left + (in.right - in.left + 1) / 2};
+    }
 
-        if (page < count) {
-            const int col = rounded(left_col + (right_col - left_col) / 2.0L - 3);
-            const std::string marker{' ', static_cast<char>(kUpTriangle), ' ',
-                                     static_cast<char>(kDoubleRule), ' ',
-                                     static_cast<char>(kDownTriangle), ' '};
-            write_cells(marker, title_row + 1, col, box_attr);
-            write_cells(marker, last_item_row + 1, col, box_attr);
-        }
+    // A change drawn; presses made before it are dropped, so a click counts only on what the
+    // box shows now.
+    void show(const ListRedraw& redraw) {
+        box_.redraw(screen_, redraw);
         forget_mouse_presses();
     }
 
-    void set(int item, int new_first, int new_last) {
-        choice = item;
-        first_shown = new_first;
-        last_shown = new_last;
-        repaint();
-    }
-
-    void jump(int item) {
-        choice = item;
-        if (item < first_shown || item > last_shown) {
-            previous_choice = item;
-            first_shown = item;
-            last_shown = item + page - 1;
-            if (last_shown > count) {
-                last_shown = count;
-                first_shown = count - page + 1;
-            }
-        }
-        repaint();
-    }
-
-    void home() {
-        if (choice == 1) {
-            error_beep();
-        } else {
-            set(1, 1, page);
-        }
-    }
-    void end() {
-        if (choice == count) {
-            error_beep();
-        } else {
-            set(count, count - page + 1, count);
-        }
-    }
-
-    void extended_key(std::uint8_t scan) {
-        switch (scan) {
-            case platform::scan::kDown:
-                if (choice + 1 > count) {
-                    if (page == count) {
-                        set(1, 1, count);
-                    } else {
-                        error_beep();
-                    }
-                } else if (choice + 1 > last_shown) {
-                    set(choice + 1, first_shown + 1, last_shown + 1);
-                } else {
-                    set(choice + 1, first_shown, last_shown);
-                }
-                break;
-            case platform::scan::kUp:
-                if (choice - 1 < 1) {
-                    if (page == count) {
-                        set(count, 1, count);
-                    } else {
-                        error_beep();
-                    }
-                } else if (choice - 1 < first_shown) {
-                    set(choice - 1, first_shown - 1, last_shown - 1);
-                } else {
-                    set(choice - 1, first_shown, last_shown);
-                }
-                break;
-            case platform::scan::kPgDn:
-                if (choice + page > count && last_shown >= count) {
-                    home();
-                } else if (last_shown + page > count) {
-                    set(count, count - page + 1, count);
-                } else {
-                    set(choice + page, first_shown + page, last_shown + page);
-                }
-                break;
-            case platform::scan::kPgUp:
-                if (choice - page < 1) {
-                    end();
-                } else if (first_shown - page < 1) {
-                    set(choice - page, 1, page);
-                } else {
-                    set(choice - page, first_shown - page, last_shown - page);
-                }
-                break;
-            case platform::scan::kHome:
-                home();
-                break;
-            case platform::scan::kEnd:
-                end();
-                break;
-            default:
-                error_beep();
-                break;
-        }
-    }
-
-    // Looks at the items after the highlighted one, wrapping, the highlighted one last.
-    void letter_search(std::uint8_t typed) {
-        const std::uint8_t wanted = folded(typed);
-        for (int i = 1; i <= count; ++i) {
-            const int item = (choice - 1 + i) % count + 1;
-            const std::string& text = items[static_cast<std::size_t>(item - 1)];
-            const std::size_t first = text.find_first_not_of(' ');
-            if (first == std::string::npos) continue;
-            if (folded(static_cast<std::uint8_t>(text[first])) != wanted) continue;
-            if (item == choice) break;
-            jump(item);
-            return;
-        }
-        error_beep();
-    }
-
-    // A click turned into the key it stands for, or nothing.
+    // A click turned into the key it stands for, or nothing. A click on an item other than the
+    // highlighted one moves the highlight; a click on the highlighted one chooses it.
     std::optional<Key> mouse_key() {
-        const auto [row, col] = pointer_cell().value_or(CellPoint{1, 1});
-        if (row >= title_row + 2 && row <= last_item_row && col >= left_col && col <= right_col) {
-            const int item = first_shown + (row - title_row - 2);
-            if (item != choice) {
+        const CellPoint at = pointer_cell().value_or(CellPoint{1, 1});
+        if (const std::optional<int> item = box_.item_at(at)) {
+            if (*item != box_.choice()) {
                 if (!take_mouse_press()) return std::nullopt;
-                set(item, first_shown, last_shown);
+                show(box_.highlight(*item).redraw);
                 if (!take_mouse_press()) return std::nullopt;
             } else if (!take_mouse_press()) {
                 return std::nullopt;
@@ -215,88 +284,27 @@ struct ListBox {
             return Key::character(platform::kEnter);
         }
         if (!take_mouse_press()) return std::nullopt;
-        if (col < left_col - 1 || col > right_col + 1) return Key::character(platform::kEsc);
-        if (page < count && row == title_row + 1) {
-            return Key::extended(platform::char_at(row, col) == kDownTriangle ? platform::scan::kPgDn
-                                                                             : platform::scan::kPgUp);
-        }
-        if (page < count && row == last_item_row + 1) {
-            return Key::extended(platform::char_at(row, col) == kUpTriangle ? platform::scan::kPgUp
-                                                                           : platform::scan::kPgDn);
-        }
-        return Key::character(platform::kEsc);
+        const Rect in = box_.interior();
+        if (at.col < in.left - 1 || at.col > in.right + 1) return Key::character(platform::kEsc);
+        return box_.page_key_at(at).value_or(Key::character(platform::kEsc));
     }
 
     Key next_key() {
         forget_mouse_presses();
-        if (!has_mouse) return platform::wait_key();
+        if (!has_mouse_) return platform::wait_key();
         return platform::wait_key([this] { return mouse_key(); });
     }
 
-    void place(const BoxPlace& place) {
-        if (const CellPoint* corner = std::get_if<CellPoint>(&place)) {
-            title_row = corner->row;
-            left_col = corner->col;
-        } else {
-            const CellPoint centre = quadrant_centre(std::get<Quadrant>(place), width, page);
-            title_row = rounded(centre.row - (page + 2) / 2.0L + 0.5L);
-            left_col = rounded(centre.col - width / 2.0L + 0.5L);
-        }
-        last_item_row = title_row + page + 1;
-        right_col = left_col + width - 1;
-    }
+    ListBox box_;
+    platform::Screen& screen_ = platform::screen();
+    bool has_mouse_ = false;
 };
 
 }  // namespace
 
 std::optional<int> choose_from_list(const ListRequest& list) {
-    const int count = static_cast<int>(list.items.size());
-    if (count < 1) return std::nullopt;
-    const std::string_view title = list.title;
-
-    ListBox box{.items = list.items, .count = count};
-    box.page = std::max(std::min(list.page_size.value_or(count), count), 1);
-    box.has_mouse = reset_mouse();
-    box.pointer_follows = true;
-
-    box.width = static_cast<int>(title.size());
-    for (const std::string& item : list.items) {
-        box.width = std::max(box.width, static_cast<int>(visible_text(item).size()));
-    }
-    box.place(list.place);
-    box.box_attr = kit_attribute(list.fg, list.bg);
-    box.bar_attr = kit_attribute(list.bg, list.fg);  // the box's colours swapped
-
-    show_window({.interior = {box.title_row, box.left_col, box.last_item_row, box.right_col},
-                 .frame = FrameLines::double_top,
-                 .fg = list.fg,
-                 .bg = list.bg,
-                 .shadow = list.shadow});
-
-    std::string title_text(static_cast<std::size_t>(box.width), ' ');
-    const int offset = rounded(box.width / 2.0L - title.size() / 2.0L - 0.5L);
-    title_text.replace(static_cast<std::size_t>(std::max(offset, 0)), title.size(), title);
-    write_cells(title_text, box.title_row, box.left_col, kit_attribute(list.title_fg, list.title_bg));
-    write_cells(std::string(static_cast<std::size_t>(box.width), static_cast<char>(kDoubleRule)),
-                box.title_row + 1, box.left_col, box.box_attr);
-
-    const int start = list.start >= 1 && list.start <= count ? list.start : 1;
-    box.set(1, 1, box.page);
-    if (start != 1) box.jump(start);
-    box.pointer_follows = false;
-
-    for (;;) {
-        const Key key = box.next_key();
-        if (key.is_extended()) {
-            box.extended_key(key.scan);
-        } else if (key.ch == platform::kEnter) {
-            return box.choice;
-        } else if (key.ch == platform::kEsc) {
-            return std::nullopt;
-        } else {
-            box.letter_search(key.ch);
-        }
-    }
+    if (list.items.empty()) return std::nullopt;
+    return ListDialogue(list).run();
 }
 
 int choose_until_chosen(ListRequest list) {

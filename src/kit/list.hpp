@@ -2,13 +2,17 @@
 // The pop-up list selector: a box of items under a title, one highlighted, chosen by keys,
 // first letters or clicks.
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "kit/cells.hpp"
 #include "kit/palette.hpp"
 #include "kit/place.hpp"
+#include "platform/input.hpp"
+#include "platform/screen.hpp"
 
 namespace kelvaro::kit {
 
@@ -25,6 +29,82 @@ struct ListRequest {
     bool shadow = true;
     // The item highlighted first, from 1; anything outside the items highlights the first.
     int start = 0;
+};
+
+// What a key or a click did to a list box.
+enum class ListResult : std::uint8_t {
+    unchanged,
+    moved,    // the highlight or the items shown changed
+    chosen,   // the highlighted item
+    closed,   // without a choice
+    refused,  // a key with nothing to do here (the caller beeps)
+};
+
+// What of the box must be drawn again after a change.
+struct ListRedraw {
+    enum class Rows : std::uint8_t { none, bar, all } rows = Rows::none;
+    // With Rows::bar: the item the bar stood on, whose row goes back to the box's colours.
+    int old_bar_item = 0;
+};
+
+struct ListOutcome {
+    ListResult result = ListResult::unchanged;
+    ListRedraw redraw = {};
+};
+
+// A list box's state: its place and size, the item highlighted and the items shown. Keys and
+// clicks change the state and say what to draw again; drawing reads the state alone.
+class ListBox {
+public:
+    // The request's items must outlive the box; a request without items makes an empty box
+    // that nothing should be asked of.
+    explicit ListBox(const ListRequest& request);
+
+    int count() const { return count_; }
+    int choice() const { return choice_; }
+    int first_shown() const { return first_shown_; }
+    int last_shown() const { return last_shown_; }
+    // The interior: the title row, a rule, then the item rows; the item columns.
+    Rect interior() const { return {title_row_, left_col_, last_item_row_, right_col_}; }
+    // Whether the items scroll: more of them than rows.
+    bool scrolls() const { return page_ < count_; }
+    int bar_row() const;
+
+    ListOutcome press(platform::Key key);
+    // A click on an item row moves the highlight there; the item under cell, if any.
+    std::optional<int> item_at(CellPoint cell) const;
+    ListOutcome highlight(int item);
+    // A click on the rule under the title or on the bottom frame of a scrolling list: the page
+    // key it stands for (the arrow clicked, or the other way anywhere else on that row).
+    std::optional<platform::Key> page_key_at(CellPoint cell) const;
+
+    // The whole box: frame, shadow, title, rule, item rows and scroll marks.
+    void draw(platform::Screen& screen) const;
+    // What a change asked to be drawn again.
+    void redraw(platform::Screen& screen, const ListRedraw& redraw) const;
+
+private:
+    ListOutcome set(int item, int first, int last);
+    ListOutcome jump(int item);
+    ListOutcome home();
+    ListOutcome end();
+    ListOutcome extended_key(std::uint8_t scan);
+    ListOutcome letter_search(std::uint8_t typed);
+    void write_item(platform::Screen& screen, int row, int item, std::uint8_t attr) const;
+    int scroll_mark_col() const;
+
+    std::span<const std::string> items_;
+    std::string_view title_;
+    int count_ = 0;
+    int page_ = 1;   // item rows shown at once
+    int width_ = 0;  // of the interior
+    int title_row_ = 0, last_item_row_ = 0, left_col_ = 0, right_col_ = 0;
+    int fg_ = 0, bg_ = 0, title_fg_ = 0, title_bg_ = 0;
+    bool shadow_ = false;
+    std::uint8_t box_attr_ = 0, bar_attr_ = 0;
+
+    int choice_ = 1;
+    int first_shown_ = 1, last_shown_ = 1;
 };
 
 // The item chosen, from 1, or nothing when the list was closed without a choice (Esc, or a

@@ -28,7 +28,7 @@ constexpr std::array<FrameStyle, 5> kFrameStyles{{
 
 // One frame of a window around interior columns l..r and rows t..b.
 // A frame value outside the table (only a cast can make one) draws blanks.
-void draw_frame(int t, int l, int b, int r, const WindowRequest& window) {
+void draw_frame(platform::Screen& screen, int t, int l, int b, int r, const WindowRequest& window) {
     const std::uint8_t attr = kit_attribute(window.fg, window.bg);
     const auto style = static_cast<std::size_t>(window.frame);
     const FrameStyle& f = kFrameStyles[style < kFrameStyles.size() ? style : 0];
@@ -52,31 +52,36 @@ void draw_frame(int t, int l, int b, int r, const WindowRequest& window) {
                     "[" + std::string(title) + "]");
     }
 
-    write_cells(top, t - 1, l - 1, attr);
-    for (int row = t; row <= b; ++row) write_cells(middle, row, l - 1, attr);
-    write_cells(bottom, b + 1, l - 1, attr);
+    write_cells(screen, top, t - 1, l - 1, attr);
+    for (int row = t; row <= b; ++row) write_cells(screen, middle, row, l - 1, attr);
+    write_cells(screen, bottom, b + 1, l - 1, attr);
 }
 
 // Re-colours cells in the shadow attribute, keeping the characters they show.
-void shade(int row, int col, int n) {
+void shade(platform::Screen& screen, int row, int col, int n) {
     if (row < 1 || row > platform::kRows) return;
     if (col + n - 1 > platform::kCols) n = platform::kCols - col + 1;
     std::string text;
-    for (int i = 0; i < n; ++i) text.push_back(static_cast<char>(platform::char_at(row, col + i)));
-    write_cells(text, row, col, kit_attribute(kShadow));
+    for (int i = 0; i < n; ++i) text.push_back(static_cast<char>(screen.at(row, col + i).ch));
+    write_cells(screen, text, row, col, kit_attribute(kShadow));
 }
 
 }  // namespace
 
-void write_cells(std::string_view text, int row, int col, std::uint8_t attr) {
+void write_cells(platform::Screen& screen, std::string_view text, int row, int col,
+                 std::uint8_t attr) {
     // Cells are addressed in reading order, as in display memory.
     const int start = (row - 1) * platform::kCols + (col - 1);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const int cell = start + static_cast<int>(i);
         if (cell < 0) continue;
-        platform::put_cell(cell / platform::kCols + 1, cell % platform::kCols + 1,
-                           static_cast<std::uint8_t>(text[i]), attr);
+        screen.put(cell / platform::kCols + 1, cell % platform::kCols + 1,
+                   static_cast<std::uint8_t>(text[i]), attr);
     }
+}
+
+void write_cells(std::string_view text, int row, int col, std::uint8_t attr) {
+    write_cells(platform::screen(), text, row, col, attr);
 }
 
 void show_status_line(std::string_view message) {
@@ -127,10 +132,10 @@ CellPoint quadrant_centre(Quadrant quadrant, int width, int height) {
     return CellPoint{r, c};
 }
 
-void show_window(const WindowRequest& window) {
+void show_window(platform::Screen& screen, const WindowRequest& window) {
     const auto [top, left, bottom, right] = window.interior;
     if (!window.grow) {
-        draw_frame(top, left, bottom, right, window);
+        draw_frame(screen, top, left, bottom, right, window);
     } else {
         const int hw = (right - left) / 2;
         const int hh = (bottom - top) / 2;
@@ -144,7 +149,7 @@ void show_window(const WindowRequest& window) {
             if (right > r) r = r + 3 > right ? right : r + 3;
             if (top < t) --t;
             if (bottom > b) ++b;
-            draw_frame(t, l, b, r, window);
+            draw_frame(screen, t, l, b, r, window);
             if (l == left && r == right && t == top && b == bottom) break;
         }
     }
@@ -152,11 +157,13 @@ void show_window(const WindowRequest& window) {
     if (window.shadow) {
         const int s = left - 3;
         if (s >= 1 && s <= platform::kCols) {
-            for (int row = top; row <= bottom + 1; ++row) shade(row, s, 2);
-            shade(bottom + 2, s, right - left + 4);
+            for (int row = top; row <= bottom + 1; ++row) shade(screen, row, s, 2);
+            shade(screen, bottom + 2, s, right - left + 4);
         }
     }
 }
+
+void show_window(const WindowRequest& window) { show_window(platform::screen(), window); }
 
 void show_dialogue_window(Rect interior, std::string_view title) {
     show_window({.interior = interior,

@@ -7,6 +7,7 @@
 #include "kit/cells.hpp"
 #include "kit/palette.hpp"
 #include "kit/place.hpp"
+#include "platform/screen.hpp"
 
 namespace kelvaro::kit {
 
@@ -19,7 +20,9 @@ constexpr std::uint8_t kit_attribute(int fg, int bg) {
 constexpr std::uint8_t kit_attribute(Pen pen) { return kit_attribute(pen.fg, pen.bg); }
 
 // Stores text into consecutive cells from (row, col) with one attribute, in reading order (past
-// column 80 the next row follows); the cursor stays.
+// column 80 the next row follows); the cursor stays. Without a screen, on the installed one.
+void write_cells(platform::Screen& screen, std::string_view text, int row, int col,
+                 std::uint8_t attr);
 void write_cells(std::string_view text, int row, int col, std::uint8_t attr);
 
 // Redraws the status line on the last row with the message centred between blinking suns.
@@ -49,7 +52,8 @@ struct WindowRequest {
     std::string_view title = {};
 };
 
-// A framed window filled with blanks.
+// A framed window filled with blanks. Without a screen, on the installed one.
+void show_window(platform::Screen& screen, const WindowRequest& window);
 void show_window(const WindowRequest& window);
 
 // The program's own windows (main screen, calculators, report, About): a single frame, black on

@@ -467,5 +467,63 @@ TEST(ListPointer, OnTheStartingItemWhileWaitingAndLeftAloneWhileTheBarMoves) {
     platform::install(nullptr);
 }
 
+// The box's state alone, no screen: what each key does to the highlight and the items shown,
+// and what it asks to be drawn again.
+TEST(ListBoxState, KeysMoveTheHighlightAndTheWindowAndSayWhatToRedraw) {
+    std::vector<std::string> items;
+    for (int i = 1; i <= 20; ++i) items.push_back("Item " + std::to_string(i));
+    using Rows = ListRedraw::Rows;
+    const struct {
+        const char* what;
+        int start;
+        std::vector<Key> keys;  // the last one's outcome is checked
+        int choice, first, last;
+        ListResult result;
+        Rows rows;
+    } cases[] = {
+        {"opens on the first page", 0, {}, 1, 1, 5, ListResult::unchanged, Rows::none},
+        {"a start past the page is brought into view", 18, {}, 18, 16, 20, ListResult::unchanged, Rows::none},
+        {"down inside the page moves the bar", 0, {kDown}, 2, 1, 5, ListResult::moved, Rows::bar},
+        {"down past the page scrolls", 5, {kDown}, 6, 2, 6, ListResult::moved, Rows::all},
+        {"page down", 0, {kPgDn}, 6, 6, 10, ListResult::moved, Rows::all},
+        {"page down on the last page goes home", 20, {kPgDn}, 1, 1, 5, ListResult::moved, Rows::all},
+        {"page up on the first page goes to the end", 2, {kPgUp}, 20, 16, 20, ListResult::moved, Rows::all},
+        {"end", 0, {kEnd}, 20, 16, 20, ListResult::moved, Rows::all},
+        {"end on the last item is refused", 0, {kEnd, kEnd}, 20, 16, 20, ListResult::refused, Rows::none},
+        {"home on the first item is refused", 0, {kHome}, 1, 1, 5, ListResult::refused, Rows::none},
+        {"up from the first item of a scrolling list is refused", 0, {kUp}, 1, 1, 5, ListResult::refused, Rows::none},
+        {"a key with no job is refused", 0, {kF1}, 1, 1, 5, ListResult::refused, Rows::none},
+        {"a first letter jumps to the next item with it", 0, {ch('i')}, 2, 1, 5, ListResult::moved, Rows::bar},
+        {"a letter no item begins with is refused", 0, {ch('z')}, 1, 1, 5, ListResult::refused, Rows::none},
+        {"Enter chooses", 7, {kEnter}, 7, 7, 11, ListResult::chosen, Rows::none},
+        {"Esc closes", 7, {kEsc}, 7, 7, 11, ListResult::closed, Rows::none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ListBox box({.items = items, .page_size = 5, .start = c.start});
+        ListOutcome outcome;
+        for (const Key& k : c.keys) outcome = box.press(k);
+        EXPECT_EQ(box.choice(), c.choice);
+        EXPECT_EQ(box.first_shown(), c.first);
+        EXPECT_EQ(box.last_shown(), c.last);
+        EXPECT_EQ(outcome.result, c.result);
+        EXPECT_EQ(outcome.redraw.rows, c.rows);
+    }
+}
+
+TEST(ListBoxState, ABarMovedInsideThePageNamesTheRowToPutBackAndUpWrapsAShortList) {
+    const std::vector<std::string> items{"one", "two", "three"};
+    ListBox box({.items = items, .place = CellPoint{.row = 3, .col = 10}});
+    EXPECT_FALSE(box.scrolls());
+    EXPECT_EQ(box.press(kDown).redraw.old_bar_item, 1);
+    EXPECT_EQ(box.bar_row(), 6);  // title 3, rule 4, items from 5
+    EXPECT_EQ(box.press(kUp).redraw.old_bar_item, 2);
+    box.press(kUp);
+    EXPECT_EQ(box.choice(), 3);  // every item shown: up from the first wraps to the last
+    EXPECT_EQ(box.item_at({.row = 5, .col = 10}), 1);
+    EXPECT_EQ(box.item_at({.row = 4, .col = 10}), std::nullopt);  // the rule
+    EXPECT_EQ(box.item_at({.row = 7, .col = 15}), std::nullopt);  // past the widest item
+}
+
 }  // namespace
 }  // namespace kelvaro::kit
