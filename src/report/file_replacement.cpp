@@ -119,6 +119,29 @@ void close_written(int& fd) {
     if (result != 0 && errno != EINTR) fail_with(errno);
 }
 
+void rewrite_in_place(int fd, std::string_view content) {
+    if (!content.empty()) {
+        struct stat before {};
+        if (::fstat(fd, &before) != 0) fail_with(errno);
+        // The system call itself, not posix_fallocate: where a file system cannot take room
+        // for a file (an attribute of sysfs looks like a regular file), the library would write
+        // bytes into it to make room, and those bytes are the file's content.
+        if (::fallocate(fd, 0, 0, static_cast<off_t>(content.size())) != 0) {
+            const int error = errno;
+            // Space taken before the failure may have lengthened the file; nothing more can be
+            // done if cutting it back fails too.
+            struct stat after {};
+            if (::fstat(fd, &after) == 0 && after.st_size > before.st_size) {
+                (void)!::ftruncate(fd, before.st_size);
+            }
+            fail_with(error);
+        }
+    }
+    write_all(fd, content);
+    if (::ftruncate(fd, static_cast<off_t>(content.size())) != 0) fail_with(errno);
+    if (::fsync(fd) != 0) fail_with(errno);
+}
+
 FileReplacement::FileReplacement(const std::string& target, const struct stat* old)
     : target_(target) {
     std::size_t slash = target.rfind('/');

@@ -31,6 +31,13 @@ void write_all(int fd, std::string_view bytes);
 // the data did not get there.
 void close_written(int& fd);
 
+// Writes content over the regular file open on fd, for a file that cannot be replaced (its
+// directory is closed to us). The writing must not fail half-way: the content's whole size is
+// taken on the disk first (beyond the file size limit or on a full disk this is what fails),
+// and when it cannot be, the file is left as it was. Only once every byte is there is the
+// file cut to the content's length and flushed.
+void rewrite_in_place(int fd, std::string_view content);
+
 class FileReplacement {
 public:
     // A temporary beside target (a path with its links followed). With old, the file it

@@ -28,7 +28,7 @@ ReportFileChannel::ReportFileChannel(std::string_view name) : name_(file_system_
     if (target.existing) {
         open_replacement(target.path, *target.existing);
     } else {
-        open_direct();
+        open_direct(target.path);
     }
 }
 
@@ -49,10 +49,15 @@ void ReportFileChannel::open_replacement(const std::string& target, const struct
     mode_ = Mode::overwrite;
 }
 
-void ReportFileChannel::open_direct() {
+void ReportFileChannel::open_direct(const std::string& target) {
+    // Whether a file stands where the name leads: a link to nothing yet makes a file at the
+    // link's target, and that file is the one to take away again.
     struct stat before {};
-    bool existed = ::lstat(name_.c_str(), &before) == 0;
-    if (!existed) removal_ = platform::RemovedOnSignal(name_);
+    const bool existed = ::stat(name_.c_str(), &before) == 0;
+    if (!existed) {
+        made_ = target;
+        removal_ = platform::RemovedOnSignal(made_);
+    }
     // Non-blocking only for the open itself, so a pipe without a reader or a device that waits
     // for a line fails at once instead of hanging the program.
     int fd = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
@@ -108,28 +113,8 @@ void ReportFileChannel::deliver() {
     created_ = false;
 }
 
-// Written over the old content, so the writing must not fail half-way: the report's whole size
-// is taken on the disk first (beyond the file size limit or on a full disk this is what fails),
-// and when it cannot be, the file is left exactly as it was. Only once every byte is there is
-// the file cut to the report's length.
 void ReportFileChannel::overwrite_in_place() {
-    if (!content_.empty()) {
-        struct stat before {};
-        if (::fstat(fd_, &before) != 0) fail_with(errno);
-        int error = ::posix_fallocate(fd_, 0, static_cast<off_t>(content_.size()));
-        if (error != 0) {
-            // Space taken before the failure may have lengthened the file; nothing more can be
-            // done if cutting it back fails too.
-            struct stat after {};
-            if (::fstat(fd_, &after) == 0 && after.st_size > before.st_size) {
-                (void)!::ftruncate(fd_, before.st_size);
-            }
-            fail_with(error);
-        }
-    }
-    write_all(fd_, content_);
-    if (::ftruncate(fd_, static_cast<off_t>(content_.size())) != 0) fail_with(errno);
-    sync_regular(fd_);
+    rewrite_in_place(fd_, content_);
     close_written(fd_);
 }
 
@@ -140,7 +125,7 @@ void ReportFileChannel::discard() {
     }
     replacement_.reset();
     if (created_) {
-        ::unlink(name_.c_str());
+        ::unlink(made_.c_str());
         created_ = false;
     }
     removal_.release();

@@ -35,7 +35,7 @@ private:
     };
 
     void open_replacement(const std::string& target, const struct stat& old);
-    void open_direct();
+    void open_direct(const std::string& target);
     void deliver();
     void overwrite_in_place();
     void discard();
@@ -44,6 +44,7 @@ private:
     Mode mode_ = Mode::direct;
     std::optional<FileReplacement> replacement_;
     bool created_ = false;  // a file that did not exist before: removed again on failure
+    std::string made_;      // ... where it lies, links followed
     platform::RemovedOnSignal removal_;  // ... and when a signal ends the program
     int fd_ = -1;
     std::string content_;

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -131,6 +134,31 @@ TEST_F(ReportFileTrouble, AnInPlaceRewriteThatCannotBeCompletedChangesNothing) {
         return testing::read_file(locked / "r.txt") == kReport ? "" : "not rewritten";
     });
     EXPECT_EQ(failure, "");
+}
+
+// A report that fails on the way (the size limit stops it, as a full disk would) takes the
+// file it made along, whatever name led to it: a new name, a link to nothing yet, a name in a
+// linked directory.
+TEST_F(ReportFileTrouble, AFailedReportLeavesNoFileItMade) {
+    fs::create_directory(dir / "sub");
+    fs::create_directory_symlink("sub", dir / "sub-link");
+    fs::create_symlink("made.txt", dir / "dangling");
+    const std::vector<std::string> before = entries(dir);
+    for (const char* name : {"new.txt", "dangling", "sub-link/new.txt"}) {
+        rlimit saved{};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limit = saved;
+        limit.rlim_cur = 8;
+        auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const std::string reason = report_to(dir / name);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        ::signal(SIGXFSZ, old_handler);
+
+        EXPECT_EQ(reason, "File too large") << name;
+        EXPECT_EQ(entries(dir), before) << name;
+        EXPECT_TRUE(fs::is_empty(dir / "sub")) << name;
+    }
 }
 
 // A report under way (its temporary beside the old file, or the new file made empty) when the
