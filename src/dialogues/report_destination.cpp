@@ -210,13 +210,21 @@ void ReportDestination::pause(int row) {
 
 void ReportDestination::finish(int pause_row) {
     for (;;) {
+        // Off the screen the report is one page, which ends where the first page's pause stands.
+        int end_row = pause_row;
         if (on_screen()) {
             pause(pause_row);
         } else {
-            platform::locate(pause_row, 5);
+            for (const auto& entry : sent_) {
+                if (const auto* page = std::get_if<ReportPage>(&entry)) {
+                    end_row = page->pause_row;
+                    break;
+                }
+            }
+            platform::locate(end_row, 5);
         }
         if (!failure_ && channel_) {
-            printing_row_ = pause_row;
+            printing_row_ = end_row;
             try {
                 channel_->close();
             } catch (const report::FileError& error) {

@@ -334,9 +334,11 @@ TEST_F(ReportDialogue, SecondPageInAFileFollowsTheLastLineWhole) {
     report.choose_and_open();
     write_report(report);
     write_second_page(report);
-    report.finish(6);  // no pause at all
+    report.finish(11);  // no pause at all
     EXPECT_EQ(testing::read_file(path),
               std::string(kReportBytes) + "First line\r\n" + kLongLine + "\r\nLast line\r\n");
+    // One page: the cursor ends where the screen's first page would pause.
+    EXPECT_EQ(platform::screen().cursor_row(), kSecondPage.pause_row);
     EXPECT_EQ(script.pending(), 0u);
 }
 
