@@ -17,12 +17,14 @@ namespace fs = std::filesystem;
 std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
 void check_game_directory(const fs::path& dir) {
-    std::error_code ec;
-    const auto status = fs::status(dir, ec);
-    if (!fs::exists(status)) {
-        throw GameFileError("game directory " + quoted(dir) + " does not exist");
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0) {
+        // Missing is said plainly; anything else (a loop of links, a parent that may not be
+        // searched, a name too long) in the system's own words.
+        if (errno == ENOENT) throw GameFileError("game directory " + quoted(dir) + " does not exist");
+        throw GameFileError("cannot read " + quoted(dir) + ": " + std::strerror(errno));
     }
-    if (!fs::is_directory(status)) throw GameFileError(quoted(dir) + " is not a directory");
+    if (!S_ISDIR(st.st_mode)) throw GameFileError(quoted(dir) + " is not a directory");
 }
 
 std::vector<std::optional<fs::path>> find_ignoring_case(

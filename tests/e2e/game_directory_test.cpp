@@ -106,6 +106,12 @@ TEST(GameDirectory, DamagedSetsAreRefusedNamingFileAndFault) {
              std::ofstream(game) << "a file\n";
          },
          "'" + game.string() + "' is not a directory"},
+        {"a link to itself",
+         [&] {
+             fs::remove_all(game);
+             fs::create_symlink(game.filename(), game);
+         },
+         "cannot read '" + game.string() + "': Too many levels of symbolic links"},
     };
     for (const Case& c : cases) {
         fs::remove_all(game);

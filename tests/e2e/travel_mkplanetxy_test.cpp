@@ -92,6 +92,7 @@ TEST_F(Mkplanetxy, ExplainsFailures) {
         std::string err;
     };
     fs::create_directory(dir / "EMPTY");
+    fs::create_symlink("LOOP", dir / "LOOP");
     const Case cases[] = {
         {{}, 2, "kelvaro-mkplanetxy: no game directory given\n"},
         {{"--frobnicate", "GAME"}, 2, "kelvaro-mkplanetxy: unknown option '--frobnicate'\n"},
@@ -99,6 +100,7 @@ TEST_F(Mkplanetxy, ExplainsFailures) {
         {{"--output=", "GAME"}, 2, "kelvaro-mkplanetxy: option '--output' needs a file name\n"},
         {{"GAME", "GAME"}, 2, "kelvaro-mkplanetxy: only one game directory, please\n"},
         {{"NOWHERE"}, 1, "kelvaro-mkplanetxy: game directory 'NOWHERE' does not exist\n"},
+        {{"LOOP"}, 1, "kelvaro-mkplanetxy: cannot read 'LOOP': Too many levels of symbolic links\n"},
         {{"EMPTY"}, 1, "kelvaro-mkplanetxy: no xyplan.dat in 'EMPTY'\n"},
         {{"-o", "no/such/dir.dat", "GAME"}, 1,
          "kelvaro-mkplanetxy: cannot write 'no/such/dir.dat': No such file or directory\n"},

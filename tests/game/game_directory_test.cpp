@@ -133,9 +133,31 @@ TEST_F(GameDirectoryTest, EitherHalfAlone) {
 }
 
 TEST_F(GameDirectoryTest, DirectoriesThatCannotBeUsed) {
-    EXPECT_EQ(refusal(temp / "nowhere"),
-              "game directory '" + (temp / "nowhere").string() + "' does not exist");
-    EXPECT_EQ(refusal(game / "race.nm"), in_game("race.nm") + " is not a directory");
+    fs::create_symlink("loop-b", temp / "loop-a");
+    fs::create_symlink("loop-a", temp / "loop-b");
+    const fs::path too_long = temp / std::string(256, 'g');
+    const auto quoted = [](const fs::path& p) { return "'" + p.string() + "'"; };
+    // Each path and its message: the system's own reason where the path is not simply missing.
+    const struct {
+        fs::path dir;
+        std::string message;
+    } cases[] = {
+        {temp / "nowhere", "game directory " + quoted(temp / "nowhere") + " does not exist"},
+        {game / "race.nm", in_game("race.nm") + " is not a directory"},
+        {temp / "loop-a", "cannot read " + quoted(temp / "loop-a") +
+                              ": Too many levels of symbolic links"},
+        {too_long, "cannot read " + quoted(too_long) + ": File name too long"},
+        {game / "race.nm" / "game",
+         "cannot read " + quoted(game / "race.nm" / "game") + ": Not a directory"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(refusal(c.dir), c.message) << c.dir;
+    // A directory under one that may not be searched.
+    fs::create_directories(temp / "closed" / "game");
+    fs::permissions(temp / "closed", fs::perms::owner_all);
+    fs::permissions(temp.path(), fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::add);
+    EXPECT_EQ(testing::as_ordinary_user([&] { return refusal(temp / "closed" / "game"); }),
+              "cannot read '" + (temp / "closed" / "game").string() + "': Permission denied");
 
     fs::permissions(temp.path(), fs::perms::others_read | fs::perms::others_exec,
                     fs::perm_options::add);
