@@ -523,6 +523,14 @@ TEST(ListBoxState, ABarMovedInsideThePageNamesTheRowToPutBackAndUpWrapsAShortLis
     EXPECT_EQ(box.item_at({.row = 5, .col = 10}), 1);
     EXPECT_EQ(box.item_at({.row = 4, .col = 10}), std::nullopt);  // the rule
     EXPECT_EQ(box.item_at({.row = 7, .col = 15}), std::nullopt);  // past the widest item
+
+    // Drawn onto a screen of its own, no backend installed: the state is the picture.
+    platform::Screen screen;
+    box.draw(screen);
+    EXPECT_EQ(screen.text(5, 10, 5), "one  ");
+    EXPECT_EQ(screen.text(7, 10, 5), "three");
+    EXPECT_EQ(screen.at(7, 10).attr, kBar);
+    EXPECT_EQ(screen.at(5, 10).attr, kBox);
 }
 
 }  // namespace

@@ -408,5 +408,58 @@ TEST_F(QueryTest, LeftOverCancelAnswerHighlightsYesAndEnterGivesYes) {
     EXPECT_EQ(ask(Quadrant::upper_right, YesNo::cancelled), YesNo::yes);
 }
 
+// The box's state alone, no screen: what keys do to the lit button, and what a press where
+// the pointer stands would be.
+TEST(QueryBoxState, KeysMoveTheLightOrAnswerAndPressesStandForKeys) {
+    const std::vector<std::string> lines{"Check Another Planet ?"};
+    const QueryRequest yes_no{.lines = lines,
+                              .place = CellPoint{.row = 5, .col = 10},
+                              .first_label = "No",
+                              .first_hot_keys = "Nn",
+                              .second_label = "Yes",
+                              .second_hot_keys = "Yy"};
+    const Key left = Key::extended(platform::scan::kLeft);
+    const struct {
+        const char* what;
+        std::vector<Key> keys;  // the last one's outcome is checked
+        Answer lit;
+        QueryResult result;
+    } cases[] = {
+        {"an arrow moves the light", {left}, Answer::second, QueryResult::moved},
+        {"and back", {left, left}, Answer::first, QueryResult::moved},
+        {"the other button's hot key moves it", {Key::character('y')}, Answer::second, QueryResult::moved},
+        {"the lit button's own hot key is refused", {Key::character('n')}, Answer::first, QueryResult::refused},
+        {"any other key is refused", {Key::character('x')}, Answer::first, QueryResult::refused},
+        {"Enter answers the lit button", {left, Key::character(platform::kEnter)}, Answer::second, QueryResult::answered},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QueryBox box(yes_no);
+        QueryOutcome outcome;
+        for (const Key& k : c.keys) outcome = box.press(k);
+        EXPECT_EQ(box.lit(), c.lit);
+        EXPECT_EQ(outcome.result, c.result);
+        if (c.result == QueryResult::answered) {
+            EXPECT_EQ(outcome.answer, c.lit);
+        }
+    }
+    QueryBox box(yes_no);
+    EXPECT_EQ(box.press(Key::character(platform::kEsc)).answer, Answer::cancelled);
+
+    const CellPoint on_no{box.button_row(), box.first_button().left};
+    const CellPoint on_yes{box.button_row(), box.second_button().right};
+    const CellPoint on_message{box.interior().top + 4, box.interior().left};
+    EXPECT_EQ(box.key_for_press_at(on_no), Key::character(platform::kEnter));
+    EXPECT_EQ(box.key_for_press_at(on_yes), Key::character('Y'));
+    EXPECT_EQ(box.key_for_press_at({1, 1}), Key::character(platform::kEsc));
+    EXPECT_FALSE(box.takes_press_at(on_message));
+    EXPECT_TRUE(box.takes_press_at(on_yes));
+
+    const QueryRequest note{.lines = lines, .first_label = "OK", .first_hot_keys = "Oo"};
+    QueryBox one(note);
+    EXPECT_EQ(one.press(left).result, QueryResult::refused);  // one button: nowhere to move
+    EXPECT_EQ(one.second_button().bottom, -1);
+}
+
 }  // namespace
 }  // namespace kelvaro::kit
