@@ -194,6 +194,8 @@ MkplanetxyCommandLine parse_mkplanetxy_command_line(int argc, char* argv[]) {
 
 namespace {
 
+}  // namespace
+
 // An answer counts as given only once it has reached standard output: a full disk or a closed
 // pipe behind it is an error, said on standard error.
 int finish_answer(std::FILE* out, std::FILE* err, std::string_view name) {
@@ -204,8 +206,6 @@ int finish_answer(std::FILE* out, std::FILE* err, std::string_view name) {
     std::fflush(err);
     return 1;
 }
-
-}  // namespace
 
 std::optional<int> answer_command_line(CommandAction action, std::string_view error,
                                        const ProgramText& text, std::FILE* out, std::FILE* err) {

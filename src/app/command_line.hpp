@@ -45,6 +45,10 @@ struct ProgramText {
 extern const ProgramText kKelvaroText;
 extern const ProgramText kMkplanetxyText;
 
+// The exit status of a program whose answer went to out: 0 once all of it has got there, 1
+// (said on err) when a full disk or a closed descriptor lost it.
+int finish_answer(std::FILE* out, std::FILE* err, std::string_view name);
+
 // Prints what a parsed command line asks for and gives the exit status; nullopt when the
 // program should go on with its work.
 std::optional<int> answer_command_line(CommandAction action, std::string_view error,

@@ -31,5 +31,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(), e.what());
         return 1;
     }
-    return 0;
+    // The planet file is in place either way; a lost line is still a failed run.
+    return app::finish_answer(stdout, stderr, program);
 }

@@ -57,6 +57,27 @@ TEST_F(Mkplanetxy, WritesPlanetxyDatInTheCurrentDirectory) {
     EXPECT_EQ(file.substr(0, 24), std::string("Ceti Alpha one      \x39\x05\x30\x09", 24));
 }
 
+// The line that says what was written is part of the answer: lost on a full device or a closed
+// standard output, the run fails, though the planet file is in place.
+TEST_F(Mkplanetxy, ALostReportLineFailsTheRun) {
+    const struct {
+        const char* redirection;
+        const char* reason;
+    } cases[] = {
+        {">/dev/full", "No space left on device"},
+        {">&-", "Bad file descriptor"},
+    };
+    for (const auto& c : cases) {
+        fs::remove(dir / "planetxy.dat");
+        const ToolRun run =
+            kelvaro::e2e::run_program("/bin/sh", {"-c", std::string("\"$0\" GAME ") + c.redirection, kTool}, dir);
+        EXPECT_EQ(run.status, 1) << c.redirection;
+        EXPECT_EQ(run.err, std::string("kelvaro-mkplanetxy: cannot write to standard output: ") +
+                               c.reason + "\n");
+        EXPECT_EQ(fs::file_size(dir / "planetxy.dat"), 12000u) << c.redirection;
+    }
+}
+
 TEST_F(Mkplanetxy, WritesAnotherFileWithDashO) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"-o", "other.dat", "GAME"}, {"--output=other.dat", "GAME"},
