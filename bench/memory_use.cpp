@@ -1,6 +1,7 @@
 #include "memory_use.hpp"
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -31,14 +32,15 @@ long field_kb(const std::string& rollup, const char* name) {
 }
 
 MemoryUse mean(const std::vector<MemoryUse>& uses) {
-    MemoryUse sum{0, 0, 0};
+    MemoryUse sum{0, 0, 0, 0};
     for (const MemoryUse& u : uses) {
         sum.rss_kb += u.rss_kb;
         sum.pss_kb += u.pss_kb;
         sum.private_kb += u.private_kb;
+        sum.private_dirty_kb += u.private_dirty_kb;
     }
     const long n = static_cast<long>(uses.size());
-    return {sum.rss_kb / n, sum.pss_kb / n, sum.private_kb / n};
+    return {sum.rss_kb / n, sum.pss_kb / n, sum.private_kb / n, sum.private_dirty_kb / n};
 }
 
 // The copies are all started first and measured once every one of them shows its first screen,
@@ -76,6 +78,7 @@ MemoryUse median_pss(std::vector<MemoryUse> runs) {
 }  // namespace
 
 std::optional<MemoryUse> memory_of(pid_t pid) {
+    ::sync();
     const std::string rollup = testing::read_file("/proc/" + std::to_string(pid) + "/smaps_rollup");
     MemoryUse use;
     use.rss_kb = field_kb(rollup, "Rss:");
@@ -84,6 +87,7 @@ std::optional<MemoryUse> memory_of(pid_t pid) {
     const long dirty = field_kb(rollup, "Private_Dirty:");
     if (use.rss_kb < 0 || use.pss_kb < 0 || clean < 0 || dirty < 0) return std::nullopt;
     use.private_kb = clean + dirty;
+    use.private_dirty_kb = dirty;
     return use;
 }
 

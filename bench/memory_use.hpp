@@ -16,9 +16,11 @@ struct MemoryUse {
     long rss_kb = -1;
     long pss_kb = -1;
     long private_kb = -1;  // Private_Clean + Private_Dirty
+    long private_dirty_kb = -1;  // what the program itself wrote: its heap, stacks and data
 };
 
-// The figures of one running process; nullopt when its smaps_rollup cannot be read.
+// The figures of one running process, after a sync (so that no page waits to be written back);
+// nullopt when its smaps_rollup cannot be read.
 std::optional<MemoryUse> memory_of(pid_t pid);
 
 // One program's figures at its first screen: one copy alone, and the mean per copy of three

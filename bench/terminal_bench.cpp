@@ -1,17 +1,23 @@
 // What the program costs a terminal: the real binary in a pseudo-terminal at 80x25, read back
 // through libvterm, on a 256-colour and an 8-colour TERM. One table:
+//   - a key's cost at the first menu beside dialog(1) and whiptail(1) showing the same menu in
+//     the same run: the median key-to-last-byte time and the CPU per key (schedstat) over bar
+//     moves, each as a ratio to the best peer;
 //   - bytes written for each kind of screen update against the fewest bytes that would show the
 //     same change (cursor moves in the shortest usual form, the shortest SGR for each change of
 //     colours, the text), and the write(2) calls the first frame took;
 //   - key-to-last-byte latency over a run of keys;
 //   - CPU ticks used while left waiting at each kind of waiting point;
-//   - memory at the first screen (Rss, Pss, Private), alone and three copies at once, against
-//     dialog(1) showing the same menu.
+//   - memory at the first screen (Rss, Pss, Private and its dirty part, after a sync), alone
+//     and three copies at once, against dialog(1) showing the same menu.
 //
-//   kelvaro_bench [--seconds N] [--keys N] [--reference]
+//   kelvaro_bench [--seconds N] [--keys N] [--reference] [--memory | --key-timing]
+//                 [--beside PROGRAM]...
 //
 // --seconds sets the idle window per waiting point (10), --keys the number of keys timed (200),
 // --reference also measures dialog(1) and whiptail(1) on the same menu when they are installed.
+// --memory and --key-timing measure only that; --beside times another build of kelvaro in the
+// same run (an older one, to see what a change did).
 
 #include <signal.h>
 #include <unistd.h>
@@ -32,6 +38,7 @@
 #include <vector>
 
 #include "e2e/pty_session.hpp"
+#include "key_timing.hpp"
 #include "memory_use.hpp"
 #include "support/temp_files.hpp"
 
@@ -504,7 +511,7 @@ std::vector<Row> memory_rows(bool reference, std::vector<kelvaro::bench::FirstSc
     std::vector<FirstScreenMemory> measured = kelvaro::bench::measure_first_screens(programs, "xterm-256color");
     const FirstScreenMemory own = measured.front();
     peers.assign(measured.begin() + 1, measured.end());
-    FirstScreenMemory target{"dialog", {3588, 1096, 764}, {3588, 470, 764}};
+    FirstScreenMemory target{"dialog", {3588, 1096, 764, 448}, {3588, 470, 764, 453}};
     std::string source = "dialog, measured before";
     for (const FirstScreenMemory& peer : peers) {
         if (peer.name == "dialog") {
@@ -515,13 +522,48 @@ std::vector<Row> memory_rows(bool reference, std::vector<kelvaro::bench::FirstSc
     auto row = [&](const std::string& what, const MemoryUse& got, const MemoryUse& limit) {
         return Row{what,
                    "Rss " + std::to_string(got.rss_kb) + ", Pss " + std::to_string(got.pss_kb) + ", Private " +
-                       std::to_string(got.private_kb) + " kB",
+                       std::to_string(got.private_kb) + " (dirty " + std::to_string(got.private_dirty_kb) + ") kB",
                    "Pss <= " + std::to_string(limit.pss_kb) + ", Private <= " + std::to_string(limit.private_kb) +
-                       " kB (" + source + ")",
-                   got.pss_kb <= limit.pss_kb && got.private_kb <= limit.private_kb};
+                       " (dirty " + std::to_string(limit.private_dirty_kb) + ") kB (" + source + ")",
+                   got.pss_kb <= limit.pss_kb && got.private_kb <= limit.private_kb &&
+                       got.private_dirty_kb <= limit.private_dirty_kb};
     };
     return {row("memory at the main menu, alone", own.alone, target.alone),
             row("memory at the main menu, 1 of 3", own.of_three, target.of_three)};
+}
+
+// Key to last byte and CPU per key over bar moves at the first menu, each against the best of
+// dialog and whiptail showing the same menu in the same run: a ratio to that peer's figure, at
+// most 1. `others` are further builds of kelvaro timed beside, shown without a target.
+std::vector<Row> key_rows(bool reference, int keys, const std::vector<std::string>& others,
+                          std::vector<kelvaro::bench::KeyTiming>& beside) {
+    using kelvaro::bench::KeyTiming;
+    std::vector<kelvaro::bench::MenuProgram> programs{
+        {"kelvaro", {}, "Starship Builder Utility", "Planetary Tax Utility"}};
+    for (const std::string& other : others) {
+        programs.push_back({other, {other}, "Starship Builder Utility", "Planetary Tax Utility"});
+    }
+    if (reference) {
+        for (const char* program : {"dialog", "whiptail"}) {
+            if (std::optional<std::vector<std::string>> argv = peer_menu(program)) {
+                programs.push_back({program, *argv, "Starship Builder Utility", "Planetary Tax Utility"});
+            }
+        }
+    }
+    const std::vector<KeyTiming> timed = kelvaro::bench::time_bar_moves(programs, "xterm-256color", keys);
+    const KeyTiming& own = timed.front();
+    beside.assign(timed.begin() + 1, timed.end());
+    const std::vector<KeyTiming> peers(timed.begin() + 1 + static_cast<std::ptrdiff_t>(others.size()), timed.end());
+    const auto row = [&](const std::string& what, double KeyTiming::*figure, const char* unit, int places) {
+        std::string value = fixed(own.*figure, places) + " " + unit;
+        if (peers.empty()) return Row{what, value, "n/a (needs --reference)", true};
+        const auto best = std::min_element(peers.begin(), peers.end(),
+                                           [&](const KeyTiming& a, const KeyTiming& b) { return a.*figure < b.*figure; });
+        const double ratio = own.*figure / (*best).*figure;
+        return Row{what, value + " = " + fixed(ratio, 2) + " x " + best->name, "<= 1.00 x the best peer", ratio <= 1.0};
+    };
+    return {row("key to last byte, median of " + std::to_string(keys), &KeyTiming::median_ms, "ms", 3),
+            row("CPU per key, " + std::to_string(keys) + " bar moves", &KeyTiming::cpu_us_per_key, "us", 1)};
 }
 
 void print_row(const std::string& term, const Row& r) {
@@ -536,6 +578,8 @@ int main(int argc, char** argv) {
     int keys = 200;
     bool reference = false;
     bool memory_only = false;
+    bool keys_only = false;
+    std::vector<std::string> others;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--seconds" && i + 1 < argc) {
@@ -546,11 +590,31 @@ int main(int argc, char** argv) {
             reference = true;
         } else if (arg == "--memory") {
             memory_only = true;
+        } else if (arg == "--key-timing") {
+            keys_only = true;
+        } else if (arg == "--beside" && i + 1 < argc) {
+            others.emplace_back(argv[++i]);
         } else {
-            std::fprintf(stderr, "usage: %s [--seconds N] [--keys N] [--reference] [--memory]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--seconds N] [--keys N] [--reference] [--memory | --key-timing] [--beside PROGRAM]...\n",
+                         argv[0]);
             return 2;
         }
     }
+
+    bool all_met = true;
+    std::printf("%-16s %-36s %-40s %-22s %s\n", "TERM", "figure", "value", "target", "met");
+    std::vector<kelvaro::bench::KeyTiming> timed_beside;
+    if (!memory_only) {
+        for (const Row& r : key_rows(reference, keys, others, timed_beside)) {
+            print_row("xterm-256color", r);
+            all_met = all_met && r.met;
+        }
+    }
+    for (const kelvaro::bench::KeyTiming& t : timed_beside) {
+        std::printf("%-16s %-36s median %.3f ms, p95 %.3f ms; CPU %.1f us a key\n", t.name.c_str(), "bar moves",
+                    t.median_ms, t.p95_ms, t.cpu_us_per_key);
+    }
+    if (keys_only) return all_met ? 0 : 1;
 
     std::vector<Peer> peers;
     if (reference && !memory_only) {
@@ -559,8 +623,6 @@ int main(int argc, char** argv) {
         }
     }
 
-    bool all_met = true;
-    std::printf("%-16s %-36s %-40s %-22s %s\n", "TERM", "figure", "value", "target", "met");
     if (!memory_only) {
         for (const char* term : {"xterm-256color", "xterm"}) {
             Bench bench(term, seconds, keys);
@@ -584,8 +646,8 @@ int main(int argc, char** argv) {
     for (const kelvaro::bench::FirstScreenMemory& m : peer_memory) {
         for (const auto& [what, use] : {std::pair{"memory at its menu, alone", m.alone},
                                         std::pair{"memory at its menu, 1 of 3", m.of_three}}) {
-            std::printf("%-16s %-36s Rss %ld, Pss %ld, Private %ld kB\n", m.name.c_str(), what, use.rss_kb,
-                        use.pss_kb, use.private_kb);
+            std::printf("%-16s %-36s Rss %ld, Pss %ld, Private %ld (dirty %ld) kB\n", m.name.c_str(), what,
+                        use.rss_kb, use.pss_kb, use.private_kb, use.private_dirty_kb);
         }
     }
     return all_met ? 0 : 1;
