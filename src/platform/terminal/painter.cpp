@@ -132,11 +132,12 @@ void Painter::pen(std::string& out, const Look& look) {
     pen_known_ = true;
 }
 
-void Painter::update(std::string& out, std::span<PaintCell> shown, std::span<const PaintCell> wanted, int cols) {
+void Painter::update(std::string& out, std::span<PaintCell> shown, std::span<const PaintCell> wanted, int cols,
+                     int first_row) {
     const std::size_t width = static_cast<std::size_t>(cols);
     for (std::size_t i = 0; i < wanted.size() && i < shown.size(); ++i) {
         if (shown[i] == wanted[i]) continue;
-        const int row = static_cast<int>(i / width) + 1;
+        const int row = static_cast<int>(i / width) + first_row;
         const int col = static_cast<int>(i % width) + 1;
         // A run of blanks in one look, erased rather than written where that is shorter: to the
         // end of the line when the line is the terminal's, else a count of characters.

@@ -157,6 +157,7 @@ TerminalBackend::TerminalBackend() {
         depth_ = ColourDepth::none;
     }
     painter_ = std::make_unique<Painter>(terminfo_sequences(depth_));
+    make_cell_tables();
 
     mouseinterval(0);  // a press is reported as it happens, not held back to detect clicks
     mouse_ = mousemask(kPresses, nullptr) != 0;
@@ -251,8 +252,17 @@ void TerminalBackend::flush() {
 }
 
 void TerminalBackend::present(const Screen& screen) {
+    // Only the rows that changed since the last screen handed over are looked at again: a key
+    // changes a row or two of the 25.
     for (int r = 1; r <= kRows; ++r) {
-        for (int c = 1; c <= kCols; ++c) wanted_[static_cast<std::size_t>((r - 1) * kCols + (c - 1))] = paint_cell(screen.at(r, c));
+        const std::size_t at = static_cast<std::size_t>((r - 1) * kCols);
+        const Cell* row = &screen.at(r, 1);
+        static_assert(sizeof(Cell) == 2, "cells compare as bytes");
+        if (have_model_ && std::memcmp(row, &handed_[at], kCols * sizeof(Cell)) == 0) continue;
+        std::copy(row, row + kCols, &handed_[at]);
+        for (std::size_t c = 0; c < static_cast<std::size_t>(kCols); ++c) wanted_[at + c] = paint_cell(row[c]);
+        changed_first_row_ = std::min(changed_first_row_, r);
+        changed_last_row_ = std::max(changed_last_row_, r);
     }
     model_cursor_ = screen.cursor_visible();
     model_row_ = screen.cursor_row();
@@ -262,19 +272,29 @@ void TerminalBackend::present(const Screen& screen) {
 }
 
 PaintCell TerminalBackend::paint_cell(const Cell& cell) const {
-    const TerminalStyle style = terminal_style(cell.attr, depth_);
-    PaintCell out;
-    out.look = Look{static_cast<std::int8_t>(style.fg), static_cast<std::int8_t>(style.bg), style.bold, style.blink,
-                    style.reverse};
-    const std::uint8_t code = style.blank ? ' ' : cell.ch;
-    if (!utf8_) {
-        out.bytes[0] = kCp437Ascii[code];
-        return out;
-    }
-    const std::string_view utf8 = cp437_utf8(code);
-    std::copy(utf8.begin(), utf8.end(), out.bytes.begin());
-    out.size = static_cast<std::uint8_t>(utf8.size());
+    const CellLook& look = looks_[cell.attr];
+    PaintCell out = look.blank ? glyphs_[' '] : glyphs_[cell.ch];
+    out.look = look.look;
     return out;
+}
+
+void TerminalBackend::make_cell_tables() {
+    for (std::size_t attr = 0; attr < looks_.size(); ++attr) {
+        const TerminalStyle style = terminal_style(static_cast<std::uint8_t>(attr), depth_);
+        looks_[attr] = {Look{static_cast<std::int8_t>(style.fg), static_cast<std::int8_t>(style.bg), style.bold,
+                             style.blink, style.reverse},
+                        style.blank};
+    }
+    for (std::size_t code = 0; code < glyphs_.size(); ++code) {
+        PaintCell& glyph = glyphs_[code];
+        if (!utf8_) {
+            glyph.bytes[0] = kCp437Ascii[code];
+            continue;
+        }
+        const std::string_view utf8 = cp437_utf8(static_cast<std::uint8_t>(code));
+        std::copy(utf8.begin(), utf8.end(), glyph.bytes.begin());
+        glyph.size = static_cast<std::uint8_t>(utf8.size());
+    }
 }
 
 Look TerminalBackend::clearing_look() const {
@@ -303,8 +323,20 @@ void TerminalBackend::paint() {
         return;
     }
     if (!have_model_) return;
-    if (!shown_valid_) painter_->clear(out_, shown_, clearing_look());
-    painter_->update(out_, shown_, wanted_, kCols);
+    if (!shown_valid_) {
+        painter_->clear(out_, shown_, clearing_look());
+        changed_first_row_ = 1;
+        changed_last_row_ = kRows;
+    }
+    // The rows outside the changed ones show what is wanted already.
+    if (changed_first_row_ <= changed_last_row_) {
+        const std::size_t from = static_cast<std::size_t>((changed_first_row_ - 1) * kCols);
+        const std::size_t count = static_cast<std::size_t>((changed_last_row_ - changed_first_row_ + 1) * kCols);
+        painter_->update(out_, std::span(shown_).subspan(from, count), std::span(wanted_).subspan(from, count), kCols,
+                         changed_first_row_);
+    }
+    changed_first_row_ = kRows + 1;
+    changed_last_row_ = 0;
     shown_valid_ = true;
     const int row = std::clamp(model_row_, 1, kRows), col = std::clamp(model_col_, 1, kCols);
     // A shown cursor is where typing goes: the pen is left in the look of that cell.

@@ -59,6 +59,8 @@ private:
     void paint();
     void paint_too_small();
     PaintCell paint_cell(const Cell& cell) const;
+    // How each attribute and each code looks on this terminal, worked out once.
+    void make_cell_tables();
     // The look the terminal is cleared in before a whole screen is drawn.
     Look clearing_look() const;
     void take_mouse_event();
@@ -99,7 +101,17 @@ private:
     bool model_cursor_ = false;
     int model_row_ = 1;
     int model_col_ = 1;
+    std::array<Cell, kRows * kCols> handed_{};
     std::array<PaintCell, kRows * kCols> wanted_{};
+    // The rows of wanted_ that changed since they were last painted (none: first > last).
+    int changed_first_row_ = kRows + 1;
+    int changed_last_row_ = 0;
+    struct CellLook {
+        Look look;
+        bool blank = false;  // drawn as a blank whatever its character
+    };
+    std::array<CellLook, 256> looks_{};
+    std::array<PaintCell, 256> glyphs_{};
     std::array<PaintCell, kRows * kCols> shown_{};
     bool shown_valid_ = false;
 
