@@ -3,7 +3,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // Last: curses defines function-like macros that must not meet the standard headers.
 #include <curses.h>
@@ -21,6 +26,70 @@ std::string without_padding(std::string s) {
         s.erase(at, end + 1 - at);
     }
     return s;
+}
+
+// A capability of the form CSI [%i] %p1%d [;%p2%d] F: the cursor motions and erases of every
+// ECMA-48 terminal (xterm and its kin, the Linux console, tmux, screen). tparm interprets the
+// string anew on each call, which cost more than all the rest of a key's work; these are made
+// directly, the same bytes.
+struct CsiForm {
+    bool from_one = false;  // %i: the parameters count from 1
+    bool two = false;       // a second parameter after a semicolon
+    char final = 0;
+};
+
+std::optional<CsiForm> csi_form(std::string_view raw) {
+    CsiForm form;
+    if (!raw.starts_with("\x1b[")) return std::nullopt;
+    raw.remove_prefix(2);
+    if (raw.starts_with("%i")) {
+        form.from_one = true;
+        raw.remove_prefix(2);
+    }
+    if (!raw.starts_with("%p1%d")) return std::nullopt;
+    raw.remove_prefix(5);
+    if (raw.starts_with(";%p2%d")) {
+        form.two = true;
+        raw.remove_prefix(6);
+    }
+    if (raw.size() != 1 || raw[0] < '@' || raw[0] > '~') return std::nullopt;
+    form.final = raw[0];
+    return form;
+}
+
+void append_number(std::string& out, long n) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.append(digits, end);
+}
+
+// The capability filled in with up to two parameters; empty when the terminal lacks it.
+std::function<std::string(long, long)> filler(const std::string& raw) {
+    if (raw.empty()) return {};
+    // Padding never goes out, so a padded form is made directly too.
+    if (const std::optional<CsiForm> form = csi_form(without_padding(raw))) {
+        return [f = *form](long a, long b) {
+            std::string out = "\x1b[";
+            append_number(out, a + f.from_one);
+            if (f.two) {
+                out += ';';
+                append_number(out, b + f.from_one);
+            }
+            out += f.final;
+            return out;
+        };
+    }
+    return [raw](long a, long b) { return with_parameters(raw, a, b); };
+}
+
+// A colour capability filled in once for each of the sixteen colours the program draws in.
+std::function<std::string(int)> colour_setter(const std::string& raw, bool pc_numbers) {
+    std::array<std::string, 16> made;
+    for (int c = 0; c < 16; ++c) made[static_cast<std::size_t>(c)] = with_parameters(raw, pc_numbers ? ansi_colour(c) : c);
+    return [made = std::move(made), raw, pc_numbers](int c) {
+        if (c >= 0 && c < 16) return made[static_cast<std::size_t>(c)];
+        return with_parameters(raw, pc_numbers ? ansi_colour(c) : c);
+    };
 }
 
 }  // namespace
@@ -55,24 +124,25 @@ std::string with_parameters(const std::string& raw, long a, long b) {
 
 Sequences terminfo_sequences(ColourDepth depth) {
     Sequences q;
-    const std::string cup = raw_capability("cup"), hpa = raw_capability("hpa");
-    const std::string vpa = raw_capability("vpa"), cuf = raw_capability("cuf");
-    const std::string cub = raw_capability("cub"), cuu = raw_capability("cuu");
-    const std::string cud = raw_capability("cud");
+    const auto cup = filler(raw_capability("cup")), hpa = filler(raw_capability("hpa"));
+    const auto vpa = filler(raw_capability("vpa")), cuf = filler(raw_capability("cuf"));
+    const auto cub = filler(raw_capability("cub")), cuu = filler(raw_capability("cuu"));
+    const auto cud = filler(raw_capability("cud"));
     const std::string cuf1 = capability("cuf1"), cub1 = capability("cub1"), cuu1 = capability("cuu1");
     const auto shorter = [](std::string a, std::string b) {
         if (a.empty()) return b;
         return b.empty() || a.size() <= b.size() ? a : b;
     };
-    q.cup = [cup](int row, int col) { return with_parameters(cup, row - 1, col - 1); };
-    if (!hpa.empty()) q.hpa = [hpa](int col) { return with_parameters(hpa, col - 1); };
-    if (!vpa.empty()) q.vpa = [vpa](int row) { return with_parameters(vpa, row - 1); };
-    q.cuf = [=](int n) { return n == 1 ? shorter(cuf1, with_parameters(cuf, 1)) : with_parameters(cuf, n); };
-    q.cub = [=](int n) { return n == 1 ? shorter(cub1, with_parameters(cub, 1)) : with_parameters(cub, n); };
-    q.cuu = [=](int n) { return n == 1 ? shorter(cuu1, with_parameters(cuu, 1)) : with_parameters(cuu, n); };
+    const auto by = [](const std::function<std::string(long, long)>& f, long n) { return f ? f(n, 0) : std::string(); };
+    q.cup = [cup](int row, int col) { return cup ? cup(row - 1, col - 1) : std::string(); };
+    if (hpa) q.hpa = [hpa](int col) { return hpa(col - 1, 0); };
+    if (vpa) q.vpa = [vpa](int row) { return vpa(row - 1, 0); };
+    q.cuf = [=](int n) { return n == 1 ? shorter(cuf1, by(cuf, 1)) : by(cuf, n); };
+    q.cub = [=](int n) { return n == 1 ? shorter(cub1, by(cub, 1)) : by(cub, n); };
+    q.cuu = [=](int n) { return n == 1 ? shorter(cuu1, by(cuu, 1)) : by(cuu, n); };
     // Not cud1: on most terminals that is a line feed, which the terminal driver may turn into
     // a new line.
-    q.cud = [cud](int n) { return with_parameters(cud, n); };
+    q.cud = [=](int n) { return by(cud, n); };
     q.cr = capability("cr");
     q.cub1 = cub1;
     q.civis = capability("civis");
@@ -80,9 +150,7 @@ Sequences terminfo_sequences(ColourDepth depth) {
     q.clear = capability("clear");
     if (q.clear.empty()) q.clear = q.cup(1, 1) + capability("ed");  // home, then erase below
     q.el = capability("el");
-    if (const std::string ech = raw_capability("ech"); !ech.empty()) {
-        q.ech = [ech](int n) { return with_parameters(ech, n); };
-    }
+    if (const auto ech = filler(raw_capability("ech"))) q.ech = [ech](int n) { return ech(n, 0); };
     q.bce = tigetflag("bce") == 1;
     q.sgr0 = capability("sgr0");
     q.bold = capability("bold");
@@ -93,14 +161,14 @@ Sequences terminfo_sequences(ColourDepth depth) {
         const std::string setf = raw_capability("setf"), setb = raw_capability("setb");
         // The older setf/setb number the colours as the PC does.
         if (!setaf.empty()) {
-            q.setaf = [setaf](int c) { return with_parameters(setaf, c); };
+            q.setaf = colour_setter(setaf, false);
         } else if (!setf.empty()) {
-            q.setaf = [setf](int c) { return with_parameters(setf, ansi_colour(c)); };
+            q.setaf = colour_setter(setf, true);
         }
         if (!setab.empty()) {
-            q.setab = [setab](int c) { return with_parameters(setab, c); };
+            q.setab = colour_setter(setab, false);
         } else if (!setb.empty()) {
-            q.setab = [setb](int c) { return with_parameters(setb, ansi_colour(c)); };
+            q.setab = colour_setter(setb, true);
         }
     }
     const auto is_sgr = [](const std::string& seq) {
