@@ -30,8 +30,10 @@ int run_main_menu(int start) {
         "XY Distance Calculator",   "About Kelvaro",         "Exit",
     };
     // Esc or a click outside shows the menu again, now from its first entry.
-    return kit::choose_until_chosen(
-        {.title = " Make a selection Please ...", .items = entries, .place = kit::CellPoint{.row = 12, .col = 23}, .start = start});
+    return kit::choose_until_chosen({.title = " Make a selection Please ...",
+                                     .items = entries,
+                                     .place = kit::CellPoint{.row = 12, .col = 23},
+                                     .start = start});
 }
 
 }  // namespace kelvaro::app

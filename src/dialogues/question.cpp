@@ -24,8 +24,8 @@ void go_to_prompt(const Question& question, bool first) {
 std::string typed_text(float value) {
     // The largest real in fixed form: 39 digits, a sign, and room to spare.
     std::array<char, 64> digits{};
-    const auto [end, error] =
-        std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
+    char* const last = digits.data() + digits.size();
+    const auto [end, error] = std::to_chars(digits.data(), last, value, std::chars_format::fixed);
     if (error != std::errc{}) return {};
     return std::string(digits.data(), end);
 }

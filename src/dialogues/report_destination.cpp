@@ -11,11 +11,11 @@
 #include "kit/list.hpp"
 #include "kit/windows.hpp"
 #include "platform/machine.hpp"
-#include "runtime/line_input.hpp"
 #include "report/report_channel.hpp"
 #include "report/report_channel_text.hpp"
 #include "runtime/text_value.hpp"
 #include "dialogues/error_alert.hpp"
+#include "dialogues/question.hpp"
 
 namespace kelvaro::dialogues {
 
@@ -93,8 +93,10 @@ void ReportDestination::choose_and_open() {
 
 void ReportDestination::choose() {
     clear_to_backdrop();
-    choice_ = kit::choose_until_chosen(
-        {.title = "PRINT TO....", .items = kDestinations, .place = kit::CellPoint{.row = 2, .col = 23}, .start = choice_});
+    choice_ = kit::choose_until_chosen({.title = "PRINT TO....",
+                                        .items = kDestinations,
+                                        .place = kit::CellPoint{.row = 2, .col = 23},
+                                        .start = choice_});
 
     if (choice_ == 1) {
         text_ = report::kScreenDevice;
@@ -104,8 +106,7 @@ void ReportDestination::choose() {
         const int row = layout_.file_name_row;
         platform::color(kit::kForm);
         kit::show_dialogue_window({.top = row, .left = 4, .bottom = 5, .right = 50}, "File Name...");
-        platform::locate(row, 5);
-        text_ = runtime::input_text("Please enter File Name=");
+        text_ = ask_text({.prompt_at = {.row = row, .col = 5}, .prompt = "Please enter File Name="});
     }
 }
 

@@ -73,8 +73,8 @@ ListBox::ListBox(const ListRequest& request)
     if (start != 1) jump(start);
 }
 
-int ListBox::bar_row() const {
-    return last_item_row_ - std::clamp(last_shown_ - choice_, 0, page_ - 1);
+int ListBox::row_of(int item) const {
+    return last_item_row_ - std::clamp(last_shown_ - item, 0, page_ - 1);
 }
 
 ListOutcome ListBox::set(int item, int first, int last) {
@@ -123,15 +123,15 @@ ListOutcome ListBox::extended_key(std::uint8_t scan) {
                 if (page_ == count_) return set(1, 1, count_);
                 return {ListResult::refused};
             }
-            if (choice_ + 1 > last_shown_) return set(choice_ + 1, first_shown_ + 1, last_shown_ + 1);
-            return set(choice_ + 1, first_shown_, last_shown_);
+            if (choice_ + 1 <= last_shown_) return set(choice_ + 1, first_shown_, last_shown_);
+            return set(choice_ + 1, first_shown_ + 1, last_shown_ + 1);
         case platform::scan::kUp:
             if (choice_ - 1 < 1) {
                 if (page_ == count_) return set(count_, 1, count_);
                 return {ListResult::refused};
             }
-            if (choice_ - 1 < first_shown_) return set(choice_ - 1, first_shown_ - 1, last_shown_ - 1);
-            return set(choice_ - 1, first_shown_, last_shown_);
+            if (choice_ - 1 >= first_shown_) return set(choice_ - 1, first_shown_, last_shown_);
+            return set(choice_ - 1, first_shown_ - 1, last_shown_ - 1);
         case platform::scan::kPgDn:
             if (choice_ + page_ > count_ && last_shown_ >= count_) return home();
             if (last_shown_ + page_ > count_) return set(count_, count_ - page_ + 1, count_);
@@ -188,8 +188,9 @@ std::optional<Key> ListBox::page_key_at(CellPoint cell) const {
     if (!scrolls()) return std::nullopt;
     const Key down = Key::extended(platform::scan::kPgDn);
     const Key up = Key::extended(platform::scan::kPgUp);
-    if (cell.row == title_row_ + 1) return cell.col == scroll_mark_col() + kDownMarkOffset ? down : up;
-    if (cell.row == last_item_row_ + 1) return cell.col == scroll_mark_col() + kUpMarkOffset ? up : down;
+    const int mark = scroll_mark_col();
+    if (cell.row == title_row_ + 1) return cell.col == mark + kDownMarkOffset ? down : up;
+    if (cell.row == last_item_row_ + 1) return cell.col == mark + kUpMarkOffset ? up : down;
     return std::nullopt;
 }
 
@@ -210,22 +211,21 @@ void ListBox::draw(platform::Screen& screen) const {
     const int offset = rounded(width_ / 2.0L - title_.size() / 2.0L - 0.5L);
     title_text.replace(static_cast<std::size_t>(std::max(offset, 0)), title_.size(), title_);
     write_cells(screen, title_text, title_row_, left_col_, kit_attribute(title_fg_, title_bg_));
-    write_cells(screen, std::string(static_cast<std::size_t>(width_), static_cast<char>(kDoubleRule)),
-                title_row_ + 1, left_col_, box_attr_);
+    const std::string rule(static_cast<std::size_t>(width_), static_cast<char>(kDoubleRule));
+    write_cells(screen, rule, title_row_ + 1, left_col_, box_attr_);
     redraw(screen, {.rows = ListRedraw::Rows::all});
 }
 
 void ListBox::redraw(platform::Screen& screen, const ListRedraw& redraw) const {
     if (redraw.rows == ListRedraw::Rows::none) return;
     if (redraw.rows == ListRedraw::Rows::bar) {
-        const int old_row = last_item_row_ - std::clamp(last_shown_ - redraw.old_bar_item, 0, page_ - 1);
-        write_item(screen, old_row, redraw.old_bar_item, box_attr_);
+        write_item(screen, row_of(redraw.old_bar_item), redraw.old_bar_item, box_attr_);
     } else {
         for (int item = first_shown_; item <= last_shown_; ++item) {
             write_item(screen, title_row_ + 2 + (item - first_shown_), item, box_attr_);
         }
     }
-    write_item(screen, bar_row(), choice_, bar_attr_);
+    write_item(screen, row_of(choice_), choice_, bar_attr_);
     if (scrolls()) {
         write_cells(screen, kScrollMark, title_row_ + 1, scroll_mark_col(), box_attr_);
         write_cells(screen, kScrollMark, last_item_row_ + 1, scroll_mark_col(), box_attr_);

@@ -68,7 +68,7 @@ public:
     Rect interior() const { return {title_row_, left_col_, last_item_row_, right_col_}; }
     // Whether the items scroll: more of them than rows.
     bool scrolls() const { return page_ < count_; }
-    int bar_row() const;
+    int bar_row() const { return row_of(choice_); }
 
     ListOutcome press(platform::Key key);
     // A click on an item row moves the highlight there; the item under cell, if any.
@@ -92,6 +92,8 @@ private:
     ListOutcome letter_search(std::uint8_t typed);
     void write_item(platform::Screen& screen, int row, int item, std::uint8_t attr) const;
     int scroll_mark_col() const;
+    // The row of an item shown.
+    int row_of(int item) const;
 
     std::span<const std::string> items_;
     std::string_view title_;

@@ -55,10 +55,11 @@ QueryBox::QueryBox(const QueryRequest& query) : lines_(query.lines) {
     for (const std::string& line : lines_) text_width = std::max(text_width, line.size());
     title_ = std::string(runtime::trim_blanks(query.title));
     text_width = std::max(text_width, title_.size());
-    first_label_ = widen(std::string(runtime::trim_blanks(query.first_label)), kMinLabelWidth);
-    if (!one_button_) {
-        second_label_ = widen(std::string(runtime::trim_blanks(query.second_label)), kMinLabelWidth);
-    }
+    const auto label = [](std::string_view text) {
+        return widen(std::string(runtime::trim_blanks(text)), kMinLabelWidth);
+    };
+    first_label_ = label(query.first_label);
+    if (!one_button_) second_label_ = label(query.second_label);
     const std::size_t label_len = std::max(first_label_.size(), second_label_.size());
     first_label_ = widen(first_label_, label_len);
     if (!one_button_) second_label_ = widen(second_label_, label_len);
@@ -152,7 +153,8 @@ void QueryBox::draw_button(platform::Screen& screen, const std::string& label, i
 }
 
 void QueryBox::draw_buttons(platform::Screen& screen) const {
-    draw_button(screen, first_label_, first_label_col_, first_lit_ ? colours_->lit : colours_->other);
+    draw_button(screen, first_label_, first_label_col_,
+                first_lit_ ? colours_->lit : colours_->other);
     if (one_button_) return;
     draw_button(screen, second_label_, second_label_col_,
                 first_lit_ ? colours_->other : colours_->lit);
