@@ -265,6 +265,8 @@ std::string site_item(const BuildingSite& site) {
 }
 
 constexpr std::string_view kAnyStarbase = "Any starbase";
+// A player's bases (up to 500) scroll in a box that ends above the status line.
+constexpr int kStarbaseRows = 19;
 
 }  // namespace
 
@@ -298,6 +300,7 @@ void ship_builder(const game::ShipList& ships, const game::PlayerTurn* turn) {
             kit::choose_from_list({.title = "Select Starbase",
                                    .items = items,
                                    .place = kit::CellPoint{.row = 3, .col = 12},
+                                   .page_size = kStarbaseRows,
                                    .start = site_item_chosen});
         if (!chosen) return false;
         site_item_chosen = *chosen;

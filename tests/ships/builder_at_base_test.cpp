@@ -92,6 +92,21 @@ TEST_F(BuilderAtBaseTest, TheStarbaseListAndEscBackToTheMainMenu) {
     EXPECT_NE(row_trimmed(25).find("Kelvaro SHIP Builder v3.1 BY ZARHOLM"), std::string::npos);
 }
 
+// Many bases scroll in a box that ends above the status line.
+TEST_F(BuilderAtBaseTest, ManyBasesScrollAboveTheStatusLine) {
+    game::PlayerTurn many = turn;
+    many.starbases.clear();
+    for (std::int16_t id = 1; id <= 40; ++id) {
+        game::TurnStarbase base;
+        base.id = id;
+        many.starbases.push_back(base);
+    }
+    EXPECT_THROW(ship_builder(builtin_ship_list(), &many), platform::scripted::ScriptExhausted);
+    EXPECT_EQ(picture(23, 11, 1, 2), "│\n╘\n") << testing::screen_dump();
+    EXPECT_EQ(picture(23, 11, 12, 1), "│ 18  H1 E1 \n") << testing::screen_dump();
+    EXPECT_NE(row_trimmed(25).find("Kelvaro SHIP Builder v3.1 BY ZARHOLM"), std::string::npos);
+}
+
 // "Any starbase" is the builder as it is without a turn, to the byte.
 TEST_F(BuilderAtBaseTest, AnyStarbaseIsTheBuilderWithoutATurn) {
     const auto outrider = [&](const std::string& file) {
