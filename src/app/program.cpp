@@ -41,10 +41,18 @@ void run_program(const GameSession* game) {
                                     turn);
                 break;
             case kTaxCalculator:
-                planets::tax_calculator();
+                if (turn) {
+                    planets::tax_calculator(*turn);
+                } else {
+                    planets::tax_calculator();
+                }
                 break;
             case kDefenceCalculator:
-                planets::defence_calculator();
+                if (turn) {
+                    planets::defence_calculator(*turn);
+                } else {
+                    planets::defence_calculator();
+                }
                 break;
             case kTravelCalculator:
                 if (game && game->directory.star_map) {

@@ -3,6 +3,7 @@
 // report and the closing question.
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "dialogues/closing_question.hpp"
@@ -30,5 +31,20 @@ struct PassFrame {
 // its last line.
 void run_passes(const PassFrame& frame,
                 const std::function<report::ReportLines(PassMemory& memory)>& fill_form);
+
+// What a pass that may begin with a choice gives.
+struct PassReport {
+    report::ReportLines lines;
+    // Where the report stands on the screen when not in the frame's window (a report with a
+    // line above the usual ones needs a taller window).
+    std::optional<kit::Rect> window = {};
+};
+
+// The same, each pass first offering a choice over the form (choose gives false for Esc: the
+// calculator ends at once, on the screen No would leave). The form is painted afresh after the
+// choice, so the questions meet it as in a pass without one.
+void run_passes_after_choice(const PassFrame& frame,
+                             const std::function<bool(PassMemory& memory)>& choose,
+                             const std::function<PassReport(PassMemory& memory)>& fill_form);
 
 }  // namespace kelvaro::dialogues

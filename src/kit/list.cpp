@@ -42,6 +42,7 @@ constexpr int kDownMarkOffset = 5;
 
 ListBox::ListBox(const ListRequest& request)
     : items_(request.items),
+      search_texts_(request.search_texts),
       title_(request.title),
       count_(static_cast<int>(request.items.size())),
       fg_(request.fg),
@@ -51,6 +52,9 @@ ListBox::ListBox(const ListRequest& request)
       shadow_(request.shadow),
       box_attr_(kit_attribute(request.fg, request.bg)),
       bar_attr_(kit_attribute(request.bg, request.fg)) {  // the box's colours swapped
+    if (!search_texts_.empty() && search_texts_.size() != items_.size()) {
+        throw std::invalid_argument("a list's search texts do not match its items");
+    }
     page_ = std::max(std::min(request.page_size.value_or(count_), count_), 1);
     width_ = static_cast<int>(title_.size());
     for (const std::string& item : items_) {
@@ -154,7 +158,8 @@ ListOutcome ListBox::letter_search(std::uint8_t typed) {
     const std::uint8_t wanted = folded(typed);
     for (int i = 1; i <= count_; ++i) {
         const int item = (choice_ - 1 + i) % count_ + 1;
-        const std::string& text = items_[static_cast<std::size_t>(item - 1)];
+        const std::string& text =
+            (search_texts_.empty() ? items_ : search_texts_)[static_cast<std::size_t>(item - 1)];
         const std::size_t first = text.find_first_not_of(' ');
         if (first == std::string::npos) continue;
         if (folded(static_cast<std::uint8_t>(text[first])) != wanted) continue;

@@ -19,6 +19,9 @@ namespace kelvaro::kit {
 struct ListRequest {
     std::string_view title = {};
     std::span<const std::string> items = {};
+    // What a typed letter is looked for at the start of, item by item, when not the items
+    // themselves ("Virgo Pegasi" for the item "133 Virgo Pegasi"); one for each item.
+    std::span<const std::string> search_texts = {};
     BoxPlace place = Quadrant::centre;
     // Item rows shown at once, scrolling through the rest; all of them when unset.
     std::optional<int> page_size = {};
@@ -96,6 +99,7 @@ private:
     int row_of(int item) const;
 
     std::span<const std::string> items_;
+    std::span<const std::string> search_texts_;  // empty: the items
     std::string_view title_;
     int count_ = 0;
     int page_ = 1;   // item rows shown at once

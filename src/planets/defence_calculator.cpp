@@ -4,6 +4,8 @@
 #include <string>
 
 #include "planets/defence_model.hpp"
+#include "planets/planet_answers.hpp"
+#include "planets/planet_choice.hpp"
 #include "planets/defence_report.hpp"
 #include "dialogues/calculator_pass.hpp"
 #include "dialogues/question.hpp"
@@ -60,20 +62,45 @@ const std::array<dialogues::FormQuestion<DefenceInputs>, kDefenceQuestions> kQue
      .asked = starbase_asked},
 }};
 
+// A planet's report stands one row higher, under its heading.
+constexpr kit::Rect kPlanetReportWindow{.top = 13, .left = 5, .bottom = 20, .right = 65};
+
+report::ReportLines ask_and_report(const DefenceTypedAnswers& typed) {
+    DefenceInputs in{};
+    dialogues::ask_form<DefenceInputs>(kQuestions, in, typed);
+    // The answers were accepted only when every figure can be held.
+    const DefenceFigures figures = *defence_figures(in);
+    return defence_report(in, figures);
+}
+
 }  // namespace
 
-void defence_calculator() { defence_calculator({}); }
+void defence_calculator() { defence_calculator(std::function<DefenceTypedAnswers()>{}); }
 
 void defence_calculator(const std::function<DefenceTypedAnswers()>& typed_for_pass) {
     // No lists but the destination menu, which opens on its last choice, pass after pass.
     dialogues::run_passes(kPassFrame, [&](dialogues::PassMemory&) {
-        const DefenceTypedAnswers typed = typed_for_pass ? typed_for_pass() : DefenceTypedAnswers{};
-        DefenceInputs in{};
-        dialogues::ask_form<DefenceInputs>(kQuestions, in, typed);
-        // The answers were accepted only when every figure can be held.
-        const DefenceFigures figures = *defence_figures(in);
-        return defence_report(in, figures);
+        return ask_and_report(typed_for_pass ? typed_for_pass() : DefenceTypedAnswers{});
     });
+}
+
+void defence_calculator(const game::PlayerTurn& turn) {
+    PlanetChoice planets(turn);
+    const game::TurnPlanet* planet = nullptr;
+    dialogues::run_passes_after_choice(
+        kPassFrame,
+        [&](dialogues::PassMemory&) {
+            const auto chosen = planets.choose();
+            if (chosen) planet = *chosen;
+            return chosen.has_value();
+        },
+        [&](dialogues::PassMemory&) -> dialogues::PassReport {
+            if (planet == nullptr) return {.lines = ask_and_report({})};
+            report::ReportLines lines =
+                ask_and_report(defence_answers(*planet, turn.starbase(planet->id)));
+            lines.insert(lines.begin(), {kPlanetReportWindow.top, 5, planet_heading(*planet, turn.turn)});
+            return {.lines = std::move(lines), .window = kPlanetReportWindow};
+        });
 }
 
 }  // namespace kelvaro::planets

@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include "game/player_turn.hpp"
+
 namespace kelvaro::planets {
 
 // The questions in the order asked: outposts, starbase defence, the starbase's beam tech, its
@@ -18,5 +20,9 @@ using DefenceTypedAnswers = std::array<std::optional<float>, kDefenceQuestions>;
 void defence_calculator();
 // The same, typed_for_pass giving each pass the values already typed as it begins.
 void defence_calculator(const std::function<DefenceTypedAnswers()>& typed_for_pass);
+// With the player's turn: each pass begins with the "Select Planet" list over the form (Esc
+// there goes back to the main menu); a planet's defences and its starbase's stand typed, and
+// its report begins with the planet and the turn.
+void defence_calculator(const game::PlayerTurn& turn);
 
 }  // namespace kelvaro::planets

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "kit/list.hpp"
+#include "planets/planet_answers.hpp"
+#include "planets/planet_choice.hpp"
 #include "planets/tax_model.hpp"
 #include "planets/tax_report.hpp"
 #include "dialogues/calculator_pass.hpp"
@@ -33,12 +35,12 @@ std::array<std::string, N> names_of(const std::array<Entry, N>& table) {
     return names;
 }
 
-// A menu over the "Planet INFO?" window, opening on the item of the calculator's last list and
-// remembering its own.
+// A menu over the "Planet INFO?" window, opening on the item of the calculator's last list (or
+// the planet's own) and remembering its own.
 int choose(std::string_view title, std::span<const std::string> items, kit::CellPoint place,
-           dialogues::PassMemory& memory) {
+           dialogues::PassMemory& memory, std::optional<int> own = {}) {
     return memory.list_item = kit::choose_until_chosen(
-               {.title = title, .items = items, .place = place, .start = memory.list_item});
+               {.title = title, .items = items, .place = place, .start = own.value_or(memory.list_item)});
 }
 
 bool answers_fit(const TaxInputs& in) { return tax_answers_fit(in.rate, in.natives, in.colonists); }
@@ -68,29 +70,88 @@ const std::array<dialogues::FormQuestion<TaxInputs>, kTaxQuestions> kQuestions{{
      .fits = answers_fit},
 }};
 
+// A planet's report stands one row higher, under its heading, and one row lower, for the
+// colonists' own tax after the usual lines and the pause below them.
+constexpr kit::Rect kPlanetReportWindow{.top = 6, .left = 5, .bottom = 21, .right = 65};
+
+struct TaxMenus {
+    std::span<const std::string> governments;
+    std::span<const std::string> races;
+};
+
+// One pass's questions and menus and its report lines; answers (none for "Type the values")
+// gives the values already typed and the items the menus open on.
+report::ReportLines ask_and_report(const TaxMenus& menus, dialogues::PassMemory& memory,
+                                   TaxInputs& in, const TaxAnswers* answers = nullptr) {
+    const TaxTypedAnswers typed = answers ? answers->typed : TaxTypedAnswers{};
+    dialogues::ask_form<TaxInputs>(kQuestions, in, typed);
+    if (in.natives != 0) {
+        in.government = choose("Select Goverment ...", menus.governments, {.row = 3, .col = 12},
+                               memory, answers ? answers->government : std::nullopt);
+        in.race = choose("Select Native Race ...", menus.races, {.row = 8, .col = 25}, memory,
+                         answers ? answers->race : std::nullopt);
+    }
+    // The answers were accepted only when every figure can be held.
+    const TaxFigures figures = *tax_figures(in);
+    return tax_report(in, figures);
+}
+
+// The report of a planet: its heading first, and after the lines of the values typed, for a
+// planet with natives, what its colonists pay at their own rate without them.
+dialogues::PassReport planet_report(report::ReportLines lines, const TaxInputs& in,
+                                    const game::TurnPlanet& planet, const TaxAnswers& answers,
+                                    int turn) {
+    lines.insert(lines.begin(), {kPlanetReportWindow.top, 5, planet_heading(planet, turn)});
+    if (in.natives != 0 && planet.has_natives()) {
+        const TaxInputs colonists_alone{.rate = answers.colonist_rate, .colonists = in.colonists};
+        if (const auto own = tax_figures(colonists_alone)) {
+            lines.push_back({lines.back().row + 1, 5,
+                             "Colonists pay " + std::to_string(own->tax) + " MC at " +
+                                 std::to_string(planet.colonist_tax) + " %"});
+        }
+    }
+    return {.lines = std::move(lines), .window = kPlanetReportWindow};
+}
+
 }  // namespace
 
-void tax_calculator() { tax_calculator({}); }
+void tax_calculator() { tax_calculator(std::function<TaxTypedAnswers()>{}); }
 
 void tax_calculator(const std::function<TaxTypedAnswers()>& typed_for_pass) {
     const auto government_list = names_of(governments);
     const auto race_list = names_of(native_races);
+    const TaxMenus menus{government_list, race_list};
 
     // Every list of the calculator opens on the item chosen in the one before, pass after pass.
     dialogues::run_passes(kPassFrame, [&](dialogues::PassMemory& memory) {
-        const TaxTypedAnswers typed = typed_for_pass ? typed_for_pass() : TaxTypedAnswers{};
         TaxInputs in{};
-        dialogues::ask_form<TaxInputs>(kQuestions, in, typed);
-
-        if (in.natives != 0) {
-            in.government =
-                choose("Select Goverment ...", government_list, {.row = 3, .col = 12}, memory);
-            in.race = choose("Select Native Race ...", race_list, {.row = 8, .col = 25}, memory);
-        }
-        // The answers were accepted only when every figure can be held.
-        const TaxFigures figures = *tax_figures(in);
-        return tax_report(in, figures);
+        if (!typed_for_pass) return ask_and_report(menus, memory, in);
+        const TaxAnswers answers{.typed = typed_for_pass()};
+        return ask_and_report(menus, memory, in, &answers);
     });
+}
+
+void tax_calculator(const game::PlayerTurn& turn) {
+    const auto government_list = names_of(governments);
+    const auto race_list = names_of(native_races);
+    const TaxMenus menus{government_list, race_list};
+    PlanetChoice planets(turn);
+    const game::TurnPlanet* planet = nullptr;
+
+    dialogues::run_passes_after_choice(
+        kPassFrame,
+        [&](dialogues::PassMemory&) {
+            const auto chosen = planets.choose();
+            if (chosen) planet = *chosen;
+            return chosen.has_value();
+        },
+        [&](dialogues::PassMemory& memory) -> dialogues::PassReport {
+            TaxInputs in{};
+            if (planet == nullptr) return {.lines = ask_and_report(menus, memory, in)};
+            const TaxAnswers answers = tax_answers(*planet);
+            report::ReportLines lines = ask_and_report(menus, memory, in, &answers);
+            return planet_report(std::move(lines), in, *planet, answers, turn.turn);
+        });
 }
 
 }  // namespace kelvaro::planets

@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include "game/player_turn.hpp"
+
 namespace kelvaro::planets {
 
 // The questions in the order asked: tax rate, natives, colonists.
@@ -17,5 +19,9 @@ using TaxTypedAnswers = std::array<std::optional<float>, kTaxQuestions>;
 void tax_calculator();
 // The same, typed_for_pass giving each pass the values already typed as it begins.
 void tax_calculator(const std::function<TaxTypedAnswers()>& typed_for_pass);
+// With the player's turn: each pass begins with the "Select Planet" list over the form (Esc
+// there goes back to the main menu); a planet's values stand typed, the menus open on its
+// government and race, and its report begins with the planet and the turn.
+void tax_calculator(const game::PlayerTurn& turn);
 
 }  // namespace kelvaro::planets

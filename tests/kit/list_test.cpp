@@ -173,6 +173,21 @@ TEST_F(List, MenuKeys) {
     EXPECT_EQ(tones, (std::vector<std::pair<int, int>>{{1000, 1}, {1500, 2}, {500, 1}}));
 }
 
+TEST_F(List, LetterSearchByTextsOtherThanTheItems) {
+    // Numbered items found by their names: 'V' finds no item beginning with it, yet the name.
+    const std::vector<std::string> items{"Type the values", "  1 Ceti Alpha", "133 Virgo Pegasi",
+                                         "363 Vega"};
+    const std::vector<std::string> names{"Type the values", "Ceti Alpha", "Virgo Pegasi", "Vega"};
+    script.type("vv\r");
+    EXPECT_EQ(choose_from_list({.title = "Select Planet", .items = items, .search_texts = names}), 4);
+    script.type("1");
+    EXPECT_THROW(choose_from_list({.title = "Select Planet", .items = items, .search_texts = names}),
+                 platform::scripted::ScriptExhausted);
+    EXPECT_EQ(beeps(), 1);  // '1' begins no name
+    const std::vector<std::string> too_few{"Type the values"};
+    EXPECT_THROW(choose_from_list({.items = items, .search_texts = too_few}), std::invalid_argument);
+}
+
 TEST_F(List, LetterSearchSkipsLeadingBlanksAndFoldsTheItemsToo) {
     const std::vector<std::string> items{"  alpha", "Beta", "ghipsoidal", "   ", "Gamma"};
     struct Case {

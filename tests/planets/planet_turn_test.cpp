@@ -1,0 +1,246 @@
+// The tax and defence calculators with the player's turn 61: the "Select Planet" list each pass
+// begins with, a planet's values standing typed, and its report.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/player_turn.hpp"
+#include "game/star_map.hpp"
+#include "planets/defence_calculator.hpp"
+#include "planets/planet_answers.hpp"
+#include "planets/tax_calculator.hpp"
+#include "support/attributes.hpp"
+#include "support/screen_picture.hpp"
+#include "support/scripted_screen.hpp"
+#include "support/standard_game.hpp"
+#include "support/temp_files.hpp"
+#include "support/turn_fixture.hpp"
+
+namespace kelvaro::planets {
+namespace {
+
+using testing::picture;
+using testing::row_text;
+using testing::row_trimmed;
+using testing::screen_dump;
+
+const game::PlayerTurn& turn_61() {
+    static std::vector<std::filesystem::path> files_read;
+    static const game::StarMap map = game::read_star_map(testing::standard_game_dir(), files_read);
+    static const game::PlayerTurn turn =
+        *game::read_player_turn(testing::turn_data_dir() / "unpacked", std::nullopt, &map);
+    return turn;
+}
+
+class PlanetTurn : public testing::ScriptedTest {
+protected:
+    // The list's item of a planet: "Type the values" is item 1.
+    void down_to(int planet_id) {
+        const auto& planets = turn_61().planets;
+        for (std::size_t i = 0; i < planets.size() && planets[i].id != planet_id; ++i) {
+            script.extended(platform::scan::kDown);
+        }
+        script.extended(platform::scan::kDown).type("\r");
+    }
+    void to_file_then_no() {
+        script.extended(platform::scan::kDown).extended(platform::scan::kDown).type("\r");
+        script.type(report_path.string() + "\r");
+        script.type("n\r");
+    }
+    std::string report_file() const { return testing::read_file(report_path); }
+
+    testing::TempDir dir;
+    const std::filesystem::path report_path = dir / "report.txt";
+};
+
+TEST_F(PlanetTurn, TheListOverTheFormAndEscBackToTheMainMenu) {
+    script.type("v");  // letters go by name: Virgo Pegasi, after the planets before it
+    EXPECT_THROW(tax_calculator(turn_61()), platform::scripted::ScriptExhausted);
+    // Fifteen items a page, over the form; the bar on Virgo Pegasi.
+    EXPECT_EQ(picture(2, 11, 22, 7),
+              "╒════════════════════╕\n"
+              "│   Select Planet    │\n"
+              "│══════ ▲ ═ ▼ ═══════│\n"
+              "│Type the values     │\n"
+              "│  1 Ceti Alpha one  │\n"
+              "│ 30 Cestus 3        │\n"
+              "│ 52 Rigel           │\n")
+        << screen_dump();
+    EXPECT_EQ(picture(19, 11, 22, 1), "│206 Orkney World    │\n");
+    EXPECT_NE(testing::attr_at(13, 12), testing::attr_at(12, 12));
+    EXPECT_NE(row_trimmed(25).find("Kelvaro Tax Calculator"), std::string::npos);
+    EXPECT_NE(screen_dump().find("[Planet INFO?]"), std::string::npos);  // the form under it
+
+    script.type("\x1b");
+    defence_calculator(turn_61());  // Esc: back to the main menu at once
+    EXPECT_EQ(row_trimmed(12), "");
+    EXPECT_EQ(testing::attr_at(12, 40), testing::attr::kPlainScreen);
+}
+
+TEST_F(PlanetTurn, TypeTheValuesIsThePassWithoutATurn) {
+    script.type("\r10\r5000000\r20000\rM\rH\r");
+    to_file_then_no();
+    tax_calculator(turn_61());
+    const std::string typed = report_file();
+    script.type("10\r5000000\r20000\rM\rH\r");
+    to_file_then_no();
+    tax_calculator();
+    EXPECT_EQ(typed, report_file());
+}
+
+TEST_F(PlanetTurn, Planet133StandsTypedAndItsReportBeginsWithIt) {
+    // 72133 native clans of Ghipsoldal (8) under Feudal (5) at 5 %, 383 colonist clans at 0 %.
+    down_to(133);
+    script.type("\r\r");
+    EXPECT_THROW(tax_calculator(turn_61()), platform::scripted::ScriptExhausted);
+    EXPECT_EQ(picture(5, 20, 40, 3),
+              "Tax Rate Imposed = 5                    \n"
+              "Native Population on Planet = 7213300   \n"
+              "Colonists On The Planet = 38300         \n")
+        << screen_dump();
+
+    down_to(133);
+    script.type("\r\r\r\r\r");  // the three answers, then the menus on the planet's own
+    to_file_then_no();
+    tax_calculator(turn_61());
+    EXPECT_EQ(report_file(),
+              "Planet 133 Virgo Pegasi, turn 61\r\n"
+              " The Planet Has The Following :\r\n"
+              "  7,213,300 ghipsoidal Natives.\r\n"
+              "     38,300 Colonists.\r\n"
+              "The Goverment is Fuedal\r\n"
+              "Max amount of tax collected @ % 5 is  361 \r\n"
+              "You Have     2,200 extra Colonists.\r\n"
+              "Max Tax Collected at %5  is  361 \r\n"
+              "Max Tax Collected at %7  is  505 \r\n"
+              "Max Tax Collected at %10 is  721 \r\n"
+              "Colonists pay 0 MC at 0 %\r\n");
+}
+
+TEST_F(PlanetTurn, APlanetReportOnTheScreenKeepsEveryLineInsideItsWindow) {
+    down_to(133);
+    script.type("\r\r\r\r\r\r");  // answers, menus, Screen
+    EXPECT_THROW(tax_calculator(turn_61()), platform::scripted::ScriptExhausted);
+    EXPECT_EQ(picture(5, 4, 63, 18),
+              "┌──────────────────────[Planet Results]───────────────────────┐\n"
+              "│Planet 133 Virgo Pegasi, turn 61                             │\n"
+              "│ The Planet Has The Following :                              │\n"
+              "│  7,213,300 ghipsoidal Natives.                              │\n"
+              "│     38,300 Colonists.                                       │\n"
+              "│The Goverment is Fuedal                                      │\n"
+              "│Max amount of tax collected @ % 5 is  361                    │\n"
+              "│You Have     2,200 extra Colonists.                          │\n"
+              "│Max Tax Collected at %5  is  361                             │\n"
+              "│Max Tax Collected at %7  is  505                             │\n"
+              "│Max Tax Collected at %10 is  721                             │\n"
+              "│Colonists pay 0 MC at 0 %                                    │\n"
+              "│                                                             │\n"
+              "│Press any key to continue...                                 │\n"
+              "│                                                             │\n"
+              "│                                                             │\n"
+              "│                                                             │\n"
+              "└─────────────────────────────────────────────────────────────┘\n")
+        << screen_dump();
+}
+
+TEST_F(PlanetTurn, Planet363AndItsStarbaseStandTypedInTheDefenceCalculator) {
+    // 113 defense posts; the base: defense 10, beam tech 5, 20 fighters.
+    down_to(363);
+    script.type("\r\r\r\r");
+    to_file_then_no();
+    defence_calculator(turn_61());
+    EXPECT_EQ(report_file(),
+              "Planet 363 Rambo 3, turn 61\r\n"
+              "Total Beam Tech Level is = 8 \r\n"
+              "Total Number of Defensive Beams = 6 \r\n"
+              "Total Number of Fighters = 31  of Which  11  are Regenerated.\r\n"
+              "The planet has shield equal to that of a 223 KT ship\r\n");
+}
+
+TEST_F(PlanetTurn, AValueBeyondTheRangeIsShownAndRefused) {
+    // More fighters than the calculator takes: shown typed, refused on Enter, asked again.
+    game::PlayerTurn turn = turn_61();
+    for (auto& base : turn.starbases) {
+        if (base.id == 363) base.fighters = 75;
+    }
+    down_to(363);
+    script.type("\r\r\r");
+    script.type("\r");  // 75 refused
+    EXPECT_THROW(defence_calculator(turn), platform::scripted::ScriptExhausted);
+    EXPECT_EQ(row_text(8, 20, 30), "Fighters on Star Base =       ") << screen_dump();
+
+    down_to(363);
+    script.type("\r\r\r");
+    EXPECT_THROW(defence_calculator(turn), platform::scripted::ScriptExhausted);
+    EXPECT_EQ(row_text(8, 20, 30), "Fighters on Star Base = 75    ") << screen_dump();
+}
+
+TEST(PlanetAnswers, EveryPlanetOfEveryFormAsItsBytesSay) {
+    // Straight from the records: people are clans x 100, natives only with a race and clans,
+    // their rate then, else the colonists'; the defences of the base of the same id, or -1.
+    struct Source {
+        const char* name;
+        std::filesystem::path dir;
+        std::filesystem::path pdata, bdata;
+        std::size_t planets_at = 0, bases_at = 0;
+    };
+    testing::TempDir rst61, rst2;
+    testing::copy_result_file(rst61.path(), "player7-turn61.rst");
+    testing::copy_result_file(rst2.path(), "player7-turn2.rst");
+    const auto unpacked = testing::turn_data_dir() / "unpacked";
+    const Source sources[] = {
+        {"unpacked", unpacked, unpacked / "pdata7.dat", unpacked / "bdata7.dat"},
+        {"turn 61", rst61.path(), rst61 / "player7.rst", rst61 / "player7.rst",
+         testing::result_section(rst61 / "player7.rst", 2), testing::result_section(rst61 / "player7.rst", 3)},
+        {"turn 2", rst2.path(), rst2 / "player7.rst", rst2 / "player7.rst",
+         testing::result_section(rst2 / "player7.rst", 2), testing::result_section(rst2 / "player7.rst", 3)},
+    };
+    using testing::le16_at;
+    using testing::le32_at;
+    for (const Source& source : sources) {
+        SCOPED_TRACE(source.name);
+        const game::PlayerTurn turn = *game::read_player_turn(source.dir, std::nullopt, nullptr);
+        const auto p = testing::file_bytes(source.pdata);
+        const auto b = testing::file_bytes(source.bdata);
+        std::size_t owned = 0;
+        for (int i = 0; i < le16_at(p, source.planets_at); ++i) {
+            const std::size_t r = source.planets_at + testing::record_at(testing::kPlanetRecord, i);
+            if (le16_at(p, r) != 7) continue;
+            ++owned;
+            const int id = le16_at(p, r + 2);
+            const bool natives = le16_at(p, r + 79) != 0 && le32_at(p, r + 75) > 0;
+            const TaxAnswers tax = tax_answers(*turn.planet(id));
+            EXPECT_EQ(tax.typed, (TaxTypedAnswers{le16_at(p, r + (natives ? 67 : 65)),
+                                                  natives ? static_cast<float>(le32_at(p, r + 75)) * 100.0f : 0.0f,
+                                                  static_cast<float>(le32_at(p, r + 29)) * 100.0f}))
+                << "planet " << id;
+            EXPECT_EQ(tax.government, natives ? std::optional<int>(le16_at(p, r + 73)) : std::nullopt);
+            EXPECT_EQ(tax.race, natives ? std::optional<int>(le16_at(p, r + 79)) : std::nullopt);
+
+            DefenceTypedAnswers defence{le16_at(p, r + 11), -1.0f, 0.0f, 0.0f};
+            for (int j = 0; j < le16_at(b, source.bases_at); ++j) {
+                const std::size_t s = source.bases_at + testing::record_at(testing::kStarbaseRecord, j);
+                if (le16_at(b, s) == id) defence = {le16_at(p, r + 11), le16_at(b, s + 4), le16_at(b, s + 12), le16_at(b, s + 134)};
+            }
+            EXPECT_EQ(defence_answers(*turn.planet(id), turn.starbase(id)), defence) << "planet " << id;
+        }
+        EXPECT_EQ(owned, turn.planets.size());
+    }
+}
+
+TEST(PlanetAnswers, CodesTheMenusDoNotHoldOpenThemOnTheirFirstItem) {
+    game::TurnPlanet planet{.id = 9, .native_government = 12, .native_clans = 5, .native_race = 0};
+    EXPECT_EQ(tax_answers(planet).government, std::nullopt);  // no race: no natives
+    planet.native_race = 14;
+    EXPECT_EQ(tax_answers(planet).government, 1);
+    EXPECT_EQ(tax_answers(planet).race, 1);
+    planet.native_government = 0;
+    planet.native_race = 9;
+    EXPECT_EQ(tax_answers(planet).government, 1);
+    EXPECT_EQ(tax_answers(planet).race, 9);
+    EXPECT_EQ(planet_heading(planet, 3), "Planet 9, turn 3");  // no map, no name
+}
+
+}  // namespace
+}  // namespace kelvaro::planets
