@@ -25,7 +25,10 @@ std::optional<travel::RecordBytes> stored_bytes(const std::uint8_t* file, std::s
                                                 std::int32_t n) {
     if (n < 1) return std::nullopt;
     const std::size_t start = static_cast<std::size_t>(n - 1) * travel::kRecordSize;
-    if (start + travel::kRecordSize > size) return std::nullopt;
+    // Nothing past the records a planet file may hold is read.
+    if (start + travel::kRecordSize > size || static_cast<std::size_t>(n) > travel::kPlanetFileRecords) {
+        return std::nullopt;
+    }
     travel::RecordBytes bytes{};
     std::copy(file + start, file + start + travel::kRecordSize, bytes.begin());
     return bytes;

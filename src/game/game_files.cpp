@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "runtime/text_value.hpp"
 
@@ -49,30 +50,42 @@ std::vector<std::optional<fs::path>> find_ignoring_case(
     return found;
 }
 
-std::vector<std::uint8_t> read_game_file(const fs::path& path, std::size_t limit) {
-    // Opened without waiting for a writer, so that a FIFO cannot hold the program, and read only
-    // when it is a plain file: a device such as /dev/zero never ends.
+FileRead read_regular_file(const fs::path& path, std::size_t limit) {
+    FileRead result;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) throw GameFileError("cannot read " + quoted(path) + ": " + std::strerror(errno));
-    const auto refuse = [&](const std::string& message) {
-        ::close(fd);
-        throw GameFileError(message);
-    };
+    if (fd < 0) {
+        result.error = errno;
+        return result;
+    }
     struct stat st {};
-    if (::fstat(fd, &st) != 0) refuse("cannot read " + quoted(path) + ": " + std::strerror(errno));
-    if (S_ISDIR(st.st_mode)) refuse(quoted(path) + " is a directory");
-    if (!S_ISREG(st.st_mode)) refuse(quoted(path) + " is not a regular file");
-    std::vector<std::uint8_t> bytes;
+    if (::fstat(fd, &st) != 0) {
+        result.error = errno;
+    } else if (S_ISDIR(st.st_mode)) {
+        result.error = EISDIR;
+    } else if (!S_ISREG(st.st_mode)) {
+        result.not_regular = true;
+    }
     std::uint8_t buffer[8192];
-    while (bytes.size() < limit) {
-        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
+    while (result.ok() && result.bytes.size() < limit) {
+        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit - result.bytes.size()));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) refuse("cannot read " + quoted(path) + ": " + std::strerror(errno));
-        if (n == 0) break;
-        bytes.insert(bytes.end(), buffer, buffer + n);
+        if (n < 0) result.error = errno;
+        if (n <= 0) break;
+        result.bytes.insert(result.bytes.end(), buffer, buffer + n);
     }
     ::close(fd);
-    return bytes;
+    if (!result.ok()) result.bytes.clear();
+    return result;
+}
+
+std::vector<std::uint8_t> read_game_file(const fs::path& path, std::size_t limit) {
+    FileRead read = read_regular_file(path, limit);
+    if (read.error == EISDIR) throw GameFileError(quoted(path) + " is a directory");
+    if (read.not_regular) throw GameFileError(quoted(path) + " is not a regular file");
+    if (read.error != 0) {
+        throw GameFileError("cannot read " + quoted(path) + ": " + std::strerror(read.error));
+    }
+    return std::move(read.bytes);
 }
 
 std::int16_t read_le16(const std::uint8_t* p) {

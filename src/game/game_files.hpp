@@ -32,7 +32,19 @@ void check_game_directory(const std::filesystem::path& dir);
 std::vector<std::optional<std::filesystem::path>> find_ignoring_case(
     const std::filesystem::path& dir, std::span<const std::string_view> names);
 
-// The first limit bytes of the file at most (all of it by default).
+// A file read whole, as every file the program reads is: opened without waiting (a FIFO cannot
+// hold the program), read only when it is a regular file (a device such as /dev/zero never
+// ends), and never past limit bytes.
+struct FileRead {
+    std::vector<std::uint8_t> bytes;
+    int error = 0;             // why it could not be read (EISDIR for a directory), or 0
+    bool not_regular = false;  // a FIFO, a device or a socket
+    bool ok() const { return error == 0 && !not_regular; }
+};
+FileRead read_regular_file(const std::filesystem::path& path, std::size_t limit = SIZE_MAX);
+
+// The first limit bytes of the file at most (all of it by default); throws GameFileError
+// naming the file when it cannot be read.
 std::vector<std::uint8_t> read_game_file(const std::filesystem::path& path,
                                          std::size_t limit = SIZE_MAX);
 

@@ -1,14 +1,11 @@
 #include "travel/planet_file.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <utility>
 
 #include "game/game_files.hpp"
+#include "report/file_error.hpp"
 #include "runtime/rounding.hpp"
 
 namespace kelvaro::travel {
@@ -19,21 +16,6 @@ void write_le16(std::uint8_t* p, std::int16_t value) {
     auto u = static_cast<std::uint16_t>(value);
     p[0] = static_cast<std::uint8_t>(u & 0xFF);
     p[1] = static_cast<std::uint8_t>(u >> 8);
-}
-
-// A directory opens read-only without complaint and only fails on the first read, so it is
-// refused here, where the reason can still be told.
-bool refuse_non_file(int fd, std::string& reason) {
-    struct stat st {};
-    if (fstat(fd, &st) != 0) {
-        reason = std::strerror(errno);
-        return true;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        reason = std::strerror(EISDIR);
-        return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -67,49 +49,24 @@ PlanetFileKept keep_planet_file() {
 
 std::optional<PlanetFile> PlanetFile::open(const std::filesystem::path& path,
                                            std::string& reason, bool& missing) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    missing = fd < 0 && errno == ENOENT;
-    if (fd < 0) {
-        reason = std::strerror(errno);
+    game::FileRead read = game::read_regular_file(path, kPlanetFileRecords * kRecordSize);
+    missing = read.error == ENOENT;
+    if (read.not_regular) {
+        reason = report::FileError(report::FileFault::not_regular).what();
         return std::nullopt;
     }
-    if (refuse_non_file(fd, reason)) {
-        ::close(fd);
+    if (read.error != 0) {
+        reason = std::strerror(read.error);
         return std::nullopt;
     }
-    return PlanetFile(fd);
-}
-
-PlanetFile::PlanetFile(PlanetFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), in_use_(std::move(other.in_use_)) {}
-
-PlanetFile& PlanetFile::operator=(PlanetFile&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = std::exchange(other.fd_, -1);
-        in_use_ = std::move(other.in_use_);
-    }
-    return *this;
-}
-
-PlanetFile::~PlanetFile() {
-    if (fd_ >= 0) ::close(fd_);
+    return PlanetFile(std::move(read.bytes), report::note_file_in_use(path));
 }
 
 std::optional<PlanetRecord> PlanetFile::record(std::int32_t n) const {
-    if (n < 1 || fd_ < 0) return std::nullopt;
-    RecordBytes bytes{};
-    const off_t offset = static_cast<off_t>(n - 1) * static_cast<off_t>(kRecordSize);
-    std::size_t got = 0;
-    while (got < kRecordSize) {
-        const ssize_t r = ::pread(fd_, bytes.data() + got, kRecordSize - got,
-                                  offset + static_cast<off_t>(got));
-        if (r < 0 && errno == EINTR) continue;
-        // The end of the file, or a read that fails: no planet n here.
-        if (r <= 0) return std::nullopt;
-        got += static_cast<std::size_t>(r);
-    }
-    return decode_record(bytes);
+    if (n < 1) return std::nullopt;
+    const std::size_t start = static_cast<std::size_t>(n - 1) * kRecordSize;
+    if (start + kRecordSize > bytes_.size()) return std::nullopt;
+    return decode_record(std::span<const std::uint8_t, kRecordSize>(bytes_.data() + start, kRecordSize));
 }
 
 }  // namespace kelvaro::travel

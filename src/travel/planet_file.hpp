@@ -9,6 +9,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/star_map.hpp"
 #include "report/files_in_use.hpp"
@@ -45,26 +47,25 @@ struct PlanetFileKept {
 };
 [[nodiscard]] PlanetFileKept keep_planet_file();
 
+// The records a planet file may hold: one per planet number the calculator asks for.
+inline constexpr std::size_t kPlanetFileRecords = 500;
+
 class PlanetFile {
 public:
-    // Opened for reading only: the file is never made here (kelvaro-mkplanetxy makes it).
-    // Nothing when it cannot be opened, with the reason; missing tells that there is no file.
+    // Read once, as the game's files are: a regular file only, without waiting on a FIFO, and
+    // no further than its last record. The file is never made here (kelvaro-mkplanetxy makes
+    // it). Nothing when it cannot be read, with the reason; missing tells that there is no file.
     static std::optional<PlanetFile> open(const std::filesystem::path& path, std::string& reason,
                                           bool& missing);
-
-    PlanetFile(PlanetFile&& other) noexcept;
-    PlanetFile& operator=(PlanetFile&& other) noexcept;
-    PlanetFile(const PlanetFile&) = delete;
-    PlanetFile& operator=(const PlanetFile&) = delete;
-    ~PlanetFile();
 
     // Record n from 1; nothing when the file holds no whole record n.
     std::optional<PlanetRecord> record(std::int32_t n) const;
 
 private:
-    explicit PlanetFile(int fd) : fd_(fd), in_use_(report::note_file_in_use(fd)) {}
+    PlanetFile(std::vector<std::uint8_t> bytes, report::FileInUse in_use)
+        : bytes_(std::move(bytes)), in_use_(std::move(in_use)) {}
 
-    int fd_ = -1;
+    std::vector<std::uint8_t> bytes_;
     report::FileInUse in_use_;  // no report may be written over the map while it is read
 };
 

@@ -1,6 +1,11 @@
 #include "travel/planet_file.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "travel/travel_fixtures.hpp"
 
 namespace kelvaro::travel {
@@ -96,6 +101,41 @@ TEST(PlanetFile, SaysWhyItCannotOpen) {
     EXPECT_FALSE(PlanetFile::open(dir / "missing" / "planetxy.dat", reason, missing));
     EXPECT_EQ(reason, "No such file or directory");
     EXPECT_TRUE(missing);
+}
+
+// Only a regular file is a planet file: a FIFO (here with a writer, so that opening it would not
+// even wait) or a device behind the name gets the alert's reason, and the calculator never
+// waits on it.
+TEST(PlanetFile, RefusesAnythingButARegularFile) {
+    TempDir dir;
+    const fs::path fifo = dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int writer = ::open(fifo.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    fs::create_symlink("/dev/zero", dir / "device");
+    for (const char* name : {"fifo", "device"}) {
+        std::string reason;
+        bool missing = true;
+        EXPECT_FALSE(PlanetFile::open(dir / name, reason, missing)) << name;
+        EXPECT_EQ(reason, "Not a regular file") << name;
+        EXPECT_FALSE(missing) << name;
+    }
+    ::close(writer);
+
+    // With no writer at all, opening it for reading would wait for one; the child that tries
+    // is given five seconds.
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(5);
+        std::string reason;
+        bool missing = false;
+        const bool opened = PlanetFile::open(fifo, reason, missing).has_value();
+        ::_exit(!opened && reason == "Not a regular file" ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << (WIFSIGNALED(status) ? "still waiting after five seconds" : "opened, or another reason");
 }
 
 TEST(PlanetFile, PlanetNumbersRoundHalvesToEven) {
