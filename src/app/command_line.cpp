@@ -143,7 +143,14 @@ CommandLine parse_command_line(int argc, char* argv[]) {
          {"version", 'V'}},
         line.action, line.error, [&](char c, const char* value) {
             switch (c) {
-                case 'g': line.game_directory = value; break;
+                case 'g':
+                    // A second one would silently stand in for the first.
+                    if (line.game_directory) {
+                        line.action = CommandAction::usage_error;
+                        line.error = "only one game directory, please";
+                    }
+                    line.game_directory = value;
+                    break;
                 case 'p':
                     line.player = player_number(value);
                     if (!line.player) {

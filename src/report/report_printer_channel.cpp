@@ -48,9 +48,8 @@ int document_file(std::string_view document) {
     Fd guard(fd);
     write_all(fd, document);
     if (::lseek(fd, 0, SEEK_SET) != 0) fail_with(errno);
-    int kept = ::dup(fd);
+    int kept = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (kept < 0) fail_with(errno);
-    ::fcntl(kept, F_SETFD, FD_CLOEXEC);
     return kept;
 }
 

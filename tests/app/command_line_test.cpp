@@ -61,7 +61,6 @@ TEST(CommandLine, KelvaroOptionsOperandsAndErrors) {
         {{"-gGAME"}, A::run, "GAME", ""},
         {{"--game", "GAME"}, A::run, "GAME", ""},
         {{"--game=GAME"}, A::run, "GAME", ""},
-        {{"-g", "ONE", "--game", "TWO"}, A::run, "TWO", ""},
         {{"--help"}, A::help, std::nullopt, ""},
         {{"-h"}, A::help, std::nullopt, ""},
         {{"-V"}, A::version, std::nullopt, ""},
@@ -78,6 +77,9 @@ TEST(CommandLine, KelvaroOptionsOperandsAndErrors) {
         {{"-g", ""}, A::usage_error, std::nullopt, "option '-g' needs a directory"},
         {{"--help=yes"}, A::usage_error, std::nullopt, "option '--help' takes no value"},
         {{"stray"}, A::usage_error, std::nullopt, "unexpected argument 'stray'"},
+        // A second game would silently stand in for the first.
+        {{"-g", "ONE", "--game", "TWO"}, A::usage_error, std::nullopt, "only one game directory, please"},
+        {{"--game=ONE", "-gONE"}, A::usage_error, std::nullopt, "only one game directory, please"},
         {{"--", "-h"}, A::usage_error, std::nullopt, "unexpected argument '-h'"},
         {{"-g", "G", "-p", "7"}, A::run, "G", "", 7},
         {{"--player=11", "--game", "G"}, A::run, "G", "", 11},

@@ -3,14 +3,19 @@
 // elsewhere and the program carries on, and a printer that takes its time, which leaves the
 // program usable meanwhile and never outlives it.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+
+#include <algorithm>
+#include <fstream>
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "e2e/printer_capture.hpp"
 #include "e2e/pty_session.hpp"
@@ -164,6 +169,48 @@ TEST(PrinterWait, LpEndsWithTheProgramWhateverEndsIt) {
         EXPECT_TRUE(s.terminal_restored());
         EXPECT_TRUE(testing::ends_soon(lp_pid));
         EXPECT_TRUE(testing::ends_soon(child));
+    }
+}
+
+// lp gets the report, a place for its messages and nothing else of the program: every other
+// descriptor the program holds (the terminal library's, the signal pipe's) is closed on exec.
+TEST(PrinterEndToEnd, LpInheritsOnlyItsThreeStreams) {
+    // Each open descriptor of lp's shell with what it leads to, but the script's own (the
+    // shell reads it); listed by a child, which leaves the shell's own descriptors as they are.
+    testing::StandInLp lp(
+        "script=$(readlink -f \"$0\")\n"
+        "find /proc/$$/fd -mindepth 1 -printf '%f %l\\n' | grep -vF \" $script\" >\"${0%/*}/fds\"\n"
+        "cat >/dev/null");
+    PtySession s;
+    open_entry(s, 2);
+    planet_up_to_the_menu(s);
+    s.key(Key::down);
+    s.key(Key::enter);
+    ASSERT_TRUE(shows(s, "Check Another Planet ?")) << s.screen_text();
+    std::string fds = lp.file("fds");
+    std::vector<std::string> numbers;
+    for (std::size_t at = 0; at < fds.size();) {
+        const std::size_t end = fds.find('\n', at);
+        numbers.push_back(fds.substr(at, fds.find(' ', at) - at));
+        at = end == std::string::npos ? fds.size() : end + 1;
+    }
+    // The three, and at most what the test itself holds to pass on (from the shell that
+    // started it), which the program passes on as it found it.
+    std::vector<std::string> expected{"0", "1", "2"};
+    std::vector<std::string> open_here;  // read whole first: the listing holds one of its own
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        open_here.push_back(entry.path().filename());
+    }
+    for (const std::string& fd : open_here) {
+        std::ifstream info("/proc/self/fdinfo/" + fd);
+        std::string key, flags;
+        while (info >> key && key != "flags:") info.ignore(256, '\n');
+        if (!(info >> flags) || std::stoi(fd) <= 2) continue;
+        if ((std::stoul(flags, nullptr, 8) & O_CLOEXEC) == 0) expected.push_back(fd);
+    }
+    for (const std::string& fd : numbers) {
+        EXPECT_TRUE(std::find(expected.begin(), expected.end(), fd) != expected.end())
+            << "lp was given descriptor " << fd << ":\n" << fds;
     }
 }
 

@@ -108,7 +108,8 @@ TerminalBackend::TerminalBackend() {
     // Curses reads the keys and the mouse and holds the terminal's description; what it would
     // write goes nowhere. The screen goes out from here, each update in one write, with the
     // pen and the cursor left where the last update put them.
-    curses_out_ = std::fopen("/dev/null", "w");
+    // "e": closed on exec, like every descriptor the program opens, so that lp gets none of it.
+    curses_out_ = std::fopen("/dev/null", "we");
     described_size_ = described_size();
     {
         // Nor does it need windows of the terminal's size, which it would keep three of; the

@@ -95,12 +95,7 @@ void on_fatal_signal(int sig) {
 
 void install_signal_handlers() {
     if (::tcgetattr(STDIN_FILENO, &g_shell_modes) == 0) g_have_shell_modes = true;
-    if (g_pipe[0] < 0 && ::pipe(g_pipe) == 0) {
-        for (int fd : g_pipe) {
-            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-            ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-        }
-    }
+    if (g_pipe[0] < 0) (void)!::pipe2(g_pipe, O_NONBLOCK | O_CLOEXEC);
     struct sigaction sa {};
     sigemptyset(&sa.sa_mask);
     for (int sig : kWakeSignals) sigaddset(&sa.sa_mask, sig);
