@@ -30,9 +30,11 @@ std::string tech_to_buy(const CostAtBase& cost) {
     std::vector<std::string> steps;
     for (const TechPurchase& step : cost.tech) {
         // The price in brackets goes without the sign's blank: "(600 MC)".
+        const std::string price =
+            step.out_of_reach() ? "out of reach" : std::to_string(step.mc) + " MC";
         steps.push_back(std::string(kAreaNames[static_cast<std::size_t>(step.area)]) +
                         exact_number_form(step.from) + "to" + exact_number_form(step.to) + "(" +
-                        std::to_string(step.mc) + " MC)");
+                        price + ")");
     }
     return "Tech to buy: " + joined(steps, ", ");
 }
@@ -73,6 +75,9 @@ std::string holdings(const PlanetStock& planet) {
 // Money short is named with the supplies that would make it up, or with those the planet has
 // and the money still missing after them.
 std::string verdict(const CostAtBase& cost) {
+    if (cost.out_of_reach()) {
+        return "No base builds it: tech" + exact_number_form(kHighestBaseTech) + "is the highest.";
+    }
     if (cost.enough()) {
         if (cost.supplies_to_sell == 0) return "Enough to build it this turn.";
         return "Enough to build it this turn with" + exact_number_form(cost.supplies_to_sell) +

@@ -32,6 +32,11 @@ std::int64_t tech_price(int from, int to) {
     return 50 * steps * (from + to - 1);
 }
 
+bool CostAtBase::out_of_reach() const {
+    return std::any_of(tech.begin(), tech.end(),
+                       [](const TechPurchase& step) { return step.out_of_reach(); });
+}
+
 CostAtBase cost_at_base(const BaseDesign& design, const BuildingBase& base) {
     const game::HullRecord& hull = design.hull;
     const bool beams = hull.beams > 0;
@@ -45,7 +50,7 @@ CostAtBase cost_at_base(const BaseDesign& design, const BuildingBase& base) {
     for (std::size_t a = 0; a < kTechAreas; ++a) {
         const int from = base.tech[a];
         if (needed[a] <= from) continue;
-        const std::int64_t mc = tech_price(from, needed[a]);
+        const std::int64_t mc = needed[a] > kHighestBaseTech ? 0 : tech_price(from, needed[a]);
         cost.tech.push_back(
             {.area = static_cast<TechArea>(a), .from = from, .to = needed[a], .mc = mc});
         cost.to_pay.mc += mc;

@@ -13,6 +13,8 @@ namespace kelvaro::ships {
 // A base's four tech areas, in the order the base's tech line names them (H E B T).
 enum class TechArea { hull, engine, beam, torpedo };
 inline constexpr std::size_t kTechAreas = 4;
+// No base raises a level above this.
+inline constexpr int kHighestBaseTech = 10;
 
 // The base's levels, 1 to 10, indexed by TechArea.
 using BaseTech = std::array<int, kTechAreas>;
@@ -66,13 +68,15 @@ struct Bill {
     bool operator==(const Bill&) const = default;
 };
 
-// One area's tech raised from the base's level to the level the design needs.
+// One area's tech raised from the base's level to the level the design needs; a level above
+// kHighestBaseTech (a game's ship list may give a hull one) is out of reach and priced at 0.
 struct TechPurchase {
     TechArea area = TechArea::hull;
     int from = 1;
     int to = 1;
     std::int64_t mc = 0;
 
+    bool out_of_reach() const { return to > kHighestBaseTech; }
     bool operator==(const TechPurchase&) const = default;
 };
 
@@ -99,7 +103,9 @@ struct CostAtBase {
     std::int64_t supplies_to_sell = 0;
     Bill missing;  // mc is the money still short once every supply that helps is sold
 
-    bool enough() const { return missing == Bill{}; }
+    // A level no base reaches: the ship cannot be built here, whatever the planet holds.
+    bool out_of_reach() const;
+    bool enough() const { return missing == Bill{} && !out_of_reach(); }
 };
 
 // L x 100 MC for each step from L to L + 1.

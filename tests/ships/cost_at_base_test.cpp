@@ -19,6 +19,8 @@ const game::HullRecord kWarship{.name = "WARSHIP", .tech = 7, .engines = 2, .bea
 // No weapons: 10 MC, 5 T, 5 D, 5 M, with one engine.
 const game::HullRecord kFreighter{.name = "FREIGHTER", .tech = 1, .engines = 1, .mc = 10,
                                   .tritanium = 5, .duranium = 5, .molybdenum = 5};
+const game::HullRecord kTechTwelve{.name = "TOO FAR", .tech = 12, .engines = 1, .mc = 10,
+                                   .tritanium = 5, .duranium = 5, .molybdenum = 5};
 const game::Component kEngine{.name = "E5", .choice_name = {}, .tech = 5, .mc = 25, .tritanium = 3,
                               .duranium = 3, .molybdenum = 7};
 const game::Component kBeam{.name = "B4", .choice_name = {}, .tech = 4, .mc = 12, .tritanium = 1, .duranium = 12,
@@ -98,6 +100,12 @@ TEST(CostAtBase, TechStorageBillAndShortfall) {
          {},
          {{{0, 1}, {0, 2}, {0, 4}, {0, 3}, {0, 0}}},
          {369, 23, 95, 106}, 369, 0, {369, 23, 95, 106}},
+        // A game's hull of tech 12: no level above 10 is for sale, whatever the planet holds.
+        {"a hull above the highest tech",
+         &kTechTwelve, 0, {{6, 10, 10, 10}, {}, {100000, 0, 100, 100, 100}},
+         {{A::hull, 6, 12, 0}},
+         {{{0, 1}, {0, 1}, {0, 0}, {0, 0}, {0, 0}}},
+         {35, 8, 8, 12}, 0, 0, {}},
         // Beam and torpedo levels of 1 do not matter to a hull without weapons; the stored
         // launchers and any torpedo count neither.
         {"a freighter needs no weapon tech",
@@ -119,7 +127,9 @@ TEST(CostAtBase, TechStorageBillAndShortfall) {
         EXPECT_EQ(cost.money_short, c.money_short) << c.what;
         EXPECT_EQ(cost.supplies_to_sell, c.supplies_to_sell) << c.what;
         EXPECT_EQ(cost.missing, c.missing) << c.what;
-        EXPECT_EQ(cost.enough(), c.missing == Bill{}) << c.what;
+        const bool reachable = c.hull->tech <= kHighestBaseTech;
+        EXPECT_EQ(cost.out_of_reach(), !reachable) << c.what;
+        EXPECT_EQ(cost.enough(), c.missing == Bill{} && reachable) << c.what;
     }
 }
 
