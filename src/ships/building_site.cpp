@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "ships/base_report.hpp"
+
 namespace kelvaro::ships {
 
 namespace {
@@ -39,6 +41,25 @@ PlanetStock planet_stock(const game::TurnPlanet* planet) {
             .tritanium = held(planet->mined[game::kTritanium]),
             .duranium = held(planet->mined[game::kDuranium]),
             .molybdenum = held(planet->mined[game::kMolybdenum])};
+}
+
+std::string site_list_item(const BuildingSite& site) {
+    std::string id = std::to_string(site.base.id);
+    if (id.size() < 3) id.insert(0, 3 - id.size(), ' ');
+    if (site.planet && !site.planet->name.empty()) id += " " + site.planet->name;
+    return id + "  " + tech_line(base_tech(site.base));
+}
+
+dialogues::SecondPage site_report_page(const BuildingSite& site, const CostAtBase& cost) {
+    const std::string name = site_name(site);
+    constexpr int kFirstRow = 3;
+    report::ReportLines lines =
+        base_report({.name = name, .tech = base_tech(site.base)}, cost, kFirstRow);
+    const int pause_row = kFirstRow + static_cast<int>(lines.size()) + 1;
+    return {.window = {.top = 3, .left = 4, .bottom = 16, .right = 77},
+            .title = "The Starbase",
+            .lines = std::move(lines),
+            .pause_row = pause_row};
 }
 
 std::string site_name(const BuildingSite& site) {

@@ -1,9 +1,11 @@
 #pragma once
 // A starbase of the player's turn as the ship builder prices at it: its tech levels, the parts
-// of a design its storage holds, and what its planet has to pay with.
+// of a design its storage holds, what its planet has to pay with, and how the builder names it
+// in its list and its report.
 
 #include <string>
 
+#include "dialogues/report_destination.hpp"
 #include "game/player_turn.hpp"
 #include "game/ship_list.hpp"
 #include "ships/cost_at_base.hpp"
@@ -27,5 +29,12 @@ PlanetStock planet_stock(const game::TurnPlanet* planet);
 
 // "133 Virgo Pegasi", or the id alone when the turn has no name for it.
 std::string site_name(const BuildingSite& site);
+
+// The base's item in the Select Starbase list: "133 Virgo Pegasi  H6 E10 B5 T5", the id
+// right-aligned in three columns.
+std::string site_list_item(const BuildingSite& site);
+
+// The report's block for the base, on a page of its own on the screen.
+dialogues::SecondPage site_report_page(const BuildingSite& site, const CostAtBase& cost);
 
 }  // namespace kelvaro::ships

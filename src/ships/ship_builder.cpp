@@ -18,7 +18,6 @@
 #include "dialogues/closing_question.hpp"
 #include "dialogues/question.hpp"
 #include "dialogues/report_destination.hpp"
-#include "ships/base_report.hpp"
 #include "ships/building_site.hpp"
 #include "ships/builtin_ship_list.hpp"
 #include "ships/cost_at_base.hpp"
@@ -156,19 +155,6 @@ bool builds_at_base(float count) {
     return count >= 0 && count <= kMostTorpedoes && std::floor(count) == count;
 }
 
-// The block of the report for the base, on its own page on the screen.
-dialogues::SecondPage site_page(const BuildingSite& site, const CostAtBase& cost) {
-    const std::string name = site_name(site);
-    constexpr int kFirstRow = 3;
-    report::ReportLines lines =
-        base_report({.name = name, .tech = base_tech(site.base)}, cost, kFirstRow);
-    const int pause_row = kFirstRow + static_cast<int>(lines.size()) + 1;
-    return {.window = {.top = 3, .left = 4, .bottom = 16, .right = 77},
-            .title = "The Starbase",
-            .lines = std::move(lines),
-            .pause_row = pause_row};
-}
-
 // The race menu, until a race is chosen.
 const game::Race& choose_race(const game::ShipList& ships, dialogues::PassMemory& memory) {
     const RaceMenu races = race_menu(ships);
@@ -253,15 +239,7 @@ void price_one_ship(const game::ShipList& ships, dialogues::PassMemory& memory,
          .stored = stored_parts(site->base, slot, engine, *beam, *torpedo),
          .planet = planet_stock(site->planet)});
     memory.list_item = dialogues::send_report(kReportLayout, memory.list_item, lines, kPauseRow,
-                                              site_page(*site, at_base));
-}
-
-// The "Select Starbase" list's item of a base: "133 Virgo Pegasi  H6 E10 B5 T5".
-std::string site_item(const BuildingSite& site) {
-    std::string id = std::to_string(site.base.id);
-    if (id.size() < 3) id.insert(0, 3 - id.size(), ' ');
-    if (site.planet && !site.planet->name.empty()) id += " " + site.planet->name;
-    return id + "  " + tech_line(base_tech(site.base));
+                                              site_report_page(*site, at_base));
 }
 
 constexpr std::string_view kAnyStarbase = "Any starbase";
@@ -287,8 +265,13 @@ void ship_builder(const game::ShipList& ships, const game::PlayerTurn* turn) {
             sites.push_back({.base = base, .planet = turn->planet(base.id)});
         }
     }
+    // A typed letter looks for a base by its planet's name, not its id.
     std::vector<std::string> items{std::string(kAnyStarbase)};
-    for (const BuildingSite& site : sites) items.push_back(site_item(site));
+    std::vector<std::string> names{std::string(kAnyStarbase)};
+    for (const BuildingSite& site : sites) {
+        items.push_back(site_list_item(site));
+        names.push_back(site.planet ? site.planet->name : std::string());
+    }
 
     // The list opens on the base chosen last; the lists after it keep the memory of the passes.
     int site_item_chosen = 0;
@@ -299,6 +282,7 @@ void ship_builder(const game::ShipList& ships, const game::PlayerTurn* turn) {
         const std::optional<int> chosen =
             kit::choose_from_list({.title = "Select Starbase",
                                    .items = items,
+                                   .search_texts = names,
                                    .place = kit::CellPoint{.row = 3, .col = 12},
                                    .page_size = kStarbaseRows,
                                    .start = site_item_chosen});

@@ -74,10 +74,6 @@ protected:
 };
 
 TEST_F(BuilderAtBaseTest, TheStarbaseListAndEscBackToTheMainMenu) {
-    script.type("\x1b");
-    run(&turn);
-    for (int row : {1, 12, 25}) EXPECT_EQ(attr_at(row, 40), attr::kPlainScreen) << row;
-
     run_until_script_ends();
     EXPECT_EQ(picture(2, 11, 32, 7),
               "╒══════════════════════════════╕\n"
@@ -90,6 +86,15 @@ TEST_F(BuilderAtBaseTest, TheStarbaseListAndEscBackToTheMainMenu) {
         << testing::screen_dump();
     EXPECT_EQ(attr_at(5, 12), attr::kMenuBar);
     EXPECT_NE(row_trimmed(25).find("Kelvaro SHIP Builder v3.1 BY ZARHOLM"), std::string::npos);
+
+    // A letter finds a base by its planet's name.
+    script.type("f");
+    run_until_script_ends();
+    EXPECT_EQ(attr_at(7, 12), attr::kMenuBar) << testing::screen_dump();
+
+    script.type("\x1b");
+    run(&turn);
+    for (int row : {1, 12, 25}) EXPECT_EQ(attr_at(row, 40), attr::kPlainScreen) << row;
 }
 
 // Many bases scroll in a box that ends above the status line.
