@@ -399,7 +399,9 @@ void TerminalBackend::take_mouse_event() {
 }
 
 void TerminalBackend::read_input() {
-    if (!active_) return;
+    // Once curses has said there is nothing more, nothing comes until the wait sees the terminal
+    // readable: asking again would cost system calls on every key for nothing.
+    if (!active_ || !input_may_wait_) return;
     // Drains what curses has already read from the terminal as well as what is waiting there,
     // so nothing is left behind in curses' own buffer when the wait goes to sleep.
     for (;;) {
@@ -409,13 +411,19 @@ void TerminalBackend::read_input() {
             // Byte by byte: curses would take a byte that is no character here, and everything
             // read after it, as one broken character and drop them all.
             const int c = wgetch(input_);
-            if (c == ERR) break;
+            if (c == ERR) {
+                input_may_wait_ = false;
+                break;
+            }
             if (c >= KEY_MIN) r = KEY_CODE_YES;
             else if (c >= 0x80) continue;  // part of a letter this locale has no code for
             wc = static_cast<wint_t>(c);
         } else {
             r = wget_wch(input_, &wc);
-            if (r == ERR) break;
+            if (r == ERR) {
+                input_may_wait_ = false;
+                break;
+            }
         }
         std::optional<Key> key;
         if (r == KEY_CODE_YES) {
@@ -502,6 +510,7 @@ void TerminalBackend::suspend() {
 
 void TerminalBackend::resume() {
     suspended_ = false;
+    input_may_wait_ = true;
     // Continued in the background (bg): stay stopped until brought to the foreground, as any
     // job that wants the terminal does, rather than draw over the shell.
     const pid_t owner = tcgetpgrp(STDIN_FILENO);
@@ -540,6 +549,7 @@ void TerminalBackend::wait_event_or(int fd, int timeout_ms) {
         pollfd fds[3] = {{STDIN_FILENO, POLLIN, 0}, {signal_fd(), POLLIN, 0}, {fd, POLLIN, 0}};
         const int r = ::poll(fds, 3, left);
         if (r < 0 && errno != EINTR) throw std::system_error(errno, std::generic_category(), "poll");
+        if (r > 0 && fds[0].revents != 0) input_may_wait_ = true;
         // A terminal that has gone away stays readable for ever; treat it as the hang-up it is.
         if (r > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) handle_signal(SIGHUP);
         if (r > 0 && fds[2].revents != 0) return;

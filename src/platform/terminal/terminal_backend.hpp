@@ -74,6 +74,8 @@ private:
     bool mouse_ = false;
     bool too_small_ = false;
     bool suspended_ = false;  // stopped by Ctrl-Z and not yet given the terminal back
+    // The terminal, or curses' own buffer, may hold input not yet read.
+    bool input_may_wait_ = true;
     bool has_alt_screen_ = false;
     ColourDepth depth_ = ColourDepth::sixteen;
     int rows_ = kRows;

@@ -41,6 +41,9 @@ int g_pipe[2] = {-1, -1};
 // are one with it, so that a storm of them neither fills the pipe nor asks for the same work
 // again and again.
 volatile sig_atomic_t g_pending[NSIG] = {};
+// Set after each byte written to the pipe: while it is clear the pipe is empty and nobody needs
+// to look (a read that finds nothing is a system call on every key).
+volatile sig_atomic_t g_any_pending = 0;
 volatile sig_atomic_t g_waiting = 0;
 termios g_shell_modes{};
 bool g_have_shell_modes = false;
@@ -72,6 +75,7 @@ void on_wake_signal(int sig) {
         g_pending[sig] = 1;
         const unsigned char byte = static_cast<unsigned char>(sig);
         (void)!::write(g_pipe[1], &byte, 1);
+        g_any_pending = 1;
     }
     errno = saved_errno;
 }
@@ -121,6 +125,7 @@ void remove_signal_handlers() {
         fd = -1;
     }
     for (volatile sig_atomic_t& pending : g_pending) pending = 0;
+    g_any_pending = 0;
 }
 
 void set_restore_sequence(std::string_view bytes) {
@@ -131,13 +136,16 @@ void set_restore_sequence(std::string_view bytes) {
 int signal_fd() { return g_pipe[0]; }
 
 int take_signal() {
-    if (g_pipe[0] < 0) return 0;
+    if (g_pipe[0] < 0 || g_any_pending == 0) return 0;
+    // Cleared before the read: a signal arriving after it sets it again.
+    g_any_pending = 0;
     unsigned char byte = 0;
     ssize_t n;
     do {
         n = ::read(g_pipe[0], &byte, 1);
     } while (n < 0 && errno == EINTR);
     if (n != 1) return 0;
+    g_any_pending = 1;  // there may be more
     // Taken before the work it asks for is done: one arriving from now on is news.
     g_pending[byte] = 0;
     return byte;
