@@ -1,5 +1,6 @@
 #include "platform/terminal/painter.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 
@@ -15,12 +16,37 @@ std::string sgr_params(const std::string& seq) {
     return seq.substr(2, seq.size() - 3);
 }
 
-void add_param(std::string& params, const std::string& p) {
-    if (!params.empty()) params += ';';
-    params += p;
-}
+// An SGR sequence put together on the stack: the pen changes on most keys.
+class SgrText {
+public:
+    explicit SgrText(std::string_view start) { add(start); }
+    void param(std::string_view p) {
+        if (params_ > 0) add(";");
+        add(p);
+        ++params_;
+    }
+    void add(std::string_view s) {
+        const std::size_t n = std::min(s.size(), sizeof text_ - size_);
+        std::copy_n(s.data(), n, text_ + size_);
+        size_ += n;
+    }
+    std::size_t size() const { return size_; }
+    std::string_view text() const { return {text_, size_}; }
+
+private:
+    char text_[64];
+    std::size_t size_ = 0;
+    int params_ = 0;
+};
 
 }  // namespace
+
+Painter::Painter(Sequences seq) : seq_(std::move(seq)) {
+    for (int c = 0; c < 16; ++c) {
+        fg_params_[static_cast<std::size_t>(c)] = sgr_params(call(seq_.setaf, c));
+        bg_params_[static_cast<std::size_t>(c)] = sgr_params(call(seq_.setab, c));
+    }
+}
 
 void Painter::set_size(int rows, int cols) {
     term_rows_ = rows;
@@ -54,7 +80,7 @@ void Painter::clear(std::string& out, std::span<PaintCell> shown, const Look& lo
     for (PaintCell& cell : shown) cell = blank;
 }
 
-void Painter::move(std::string& out, int row, int col, std::string_view rewrite) {
+void Painter::move(std::string& out, int row, int col, std::span<const PaintCell> rewrite) {
     if (row == row_ && col == col_) return;
     std::optional<std::string> best;
     const auto offer = [&](std::string s) {
@@ -79,7 +105,16 @@ void Painter::move(std::string& out, int row, int col, std::string_view rewrite)
                 offer(back);
             }
         }
-        if (!rewrite.empty()) offer(std::string(rewrite));
+        if (!rewrite.empty()) {
+            std::size_t bytes = 0;
+            for (const PaintCell& cell : rewrite) bytes += cell.text().size();
+            if (!best || bytes < best->size()) {
+                for (const PaintCell& cell : rewrite) out += cell.text();
+                row_ = row;
+                col_ = col;
+                return;
+            }
+        }
     } else if (row_ > 0) {
         const std::string vertical[] = {call(seq_.vpa, row),
                                         row > row_ ? call(seq_.cud, row - row_) : call(seq_.cuu, row_ - row)};
@@ -94,32 +129,36 @@ void Painter::move(std::string& out, int row, int col, std::string_view rewrite)
     col_ = col;
 }
 
-std::string Painter::ansi_params(const Look& look) const {
-    std::string params;
-    if (look.fg >= 0) add_param(params, sgr_params(call(seq_.setaf, look.fg)));
-    if (look.bg >= 0) add_param(params, sgr_params(call(seq_.setab, look.bg)));
-    if (look.bold) add_param(params, "1");
-    if (look.blink) add_param(params, "5");
-    if (look.reverse) add_param(params, "7");
-    return params;
-}
-
 void Painter::pen(std::string& out, const Look& look) {
     if (pen_known_ && look == pen_) return;
     if (seq_.ansi_sgr) {
+        const auto colour = [](const std::array<std::string, 16>& params, int c) -> std::string_view {
+            return c >= 0 && c < 16 ? std::string_view(params[static_cast<std::size_t>(c)]) : std::string_view();
+        };
         // From nothing: a reset (the empty first parameter) and everything the look has.
-        const std::string full = ansi_params(look);
-        std::string best = full.empty() ? "\x1b[m" : "\x1b[;" + full + "m";
+        SgrText full(look == Look{} ? "\x1b[" : "\x1b[;");
+        if (look.fg >= 0) full.param(colour(fg_params_, look.fg));
+        if (look.bg >= 0) full.param(colour(bg_params_, look.bg));
+        if (look.bold) full.param("1");
+        if (look.blink) full.param("5");
+        if (look.reverse) full.param("7");
+        full.add("m");
         if (pen_known_) {
-            std::string change;
-            if (look.fg != pen_.fg) add_param(change, look.fg < 0 ? "39" : sgr_params(call(seq_.setaf, look.fg)));
-            if (look.bg != pen_.bg) add_param(change, look.bg < 0 ? "49" : sgr_params(call(seq_.setab, look.bg)));
-            if (look.bold != pen_.bold) add_param(change, look.bold ? "1" : "22");
-            if (look.blink != pen_.blink) add_param(change, look.blink ? "5" : "25");
-            if (look.reverse != pen_.reverse) add_param(change, look.reverse ? "7" : "27");
-            if (change.size() + 3 < best.size()) best = "\x1b[" + change + "m";
+            SgrText change("\x1b[");
+            if (look.fg != pen_.fg) change.param(look.fg < 0 ? "39" : colour(fg_params_, look.fg));
+            if (look.bg != pen_.bg) change.param(look.bg < 0 ? "49" : colour(bg_params_, look.bg));
+            if (look.bold != pen_.bold) change.param(look.bold ? "1" : "22");
+            if (look.blink != pen_.blink) change.param(look.blink ? "5" : "25");
+            if (look.reverse != pen_.reverse) change.param(look.reverse ? "7" : "27");
+            change.add("m");
+            if (change.size() < full.size()) {
+                out += change.text();
+            } else {
+                out += full.text();
+            }
+        } else {
+            out += full.text();
         }
-        out += best;
     } else {
         out += seq_.sgr0;
         if (look.bold) out += seq_.bold;
@@ -151,7 +190,7 @@ void Painter::update(std::string& out, std::span<PaintCell> shown, std::span<con
             const std::string erase = to_end ? seq_.el : call(seq_.ech, static_cast<int>(run));
             // Erasing leaves the cursor where it was, so what follows needs a move (some 4 bytes).
             if (!erase.empty() && erase.size() + (to_end ? 0 : 4) < differ) {
-                move(out, row, col, {});
+                move(out, row, col);
                 pen(out, wanted[i].look);
                 out += erase;
                 for (std::size_t k = 0; k < run; ++k) shown[i + k] = wanted[i + k];
@@ -163,15 +202,14 @@ void Painter::update(std::string& out, std::span<PaintCell> shown, std::span<con
         if (seq_.corner_scrolls && row == term_rows_ && col == term_cols_) continue;
         // The unchanged cells between the cursor and this one, written again, when they are in
         // the pen's look already.
-        std::string rewrite;
+        std::span<const PaintCell> rewrite;
         if (row == row_ && col_ > 0 && col_ < col && pen_known_) {
-            for (int c = col_; c < col; ++c) {
-                const PaintCell& gap = wanted[i - static_cast<std::size_t>(col - c)];
+            rewrite = wanted.subspan(i - static_cast<std::size_t>(col - col_), static_cast<std::size_t>(col - col_));
+            for (const PaintCell& gap : rewrite) {
                 if (gap.look != pen_) {
-                    rewrite.clear();
+                    rewrite = {};
                     break;
                 }
-                rewrite += gap.text();
             }
         }
         move(out, row, col, rewrite);
@@ -185,7 +223,7 @@ void Painter::update(std::string& out, std::span<PaintCell> shown, std::span<con
 
 void Painter::cursor(std::string& out, bool visible, int row, int col) {
     if (visible) {
-        move(out, row, col, {});
+        move(out, row, col);
         if (visible_ != 1) out += seq_.cnorm;
         visible_ = 1;
     } else {
@@ -196,7 +234,7 @@ void Painter::cursor(std::string& out, bool visible, int row, int col) {
 
 void Painter::text_at(std::string& out, int row, int col, std::string_view text) {
     pen(out, Look{});
-    move(out, row, col, {});
+    move(out, row, col);
     out += text;
     const int end = col + static_cast<int>(text.size());
     col_ = end <= term_cols_ ? end : 0;

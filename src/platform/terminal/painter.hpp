@@ -5,6 +5,7 @@
 // is shorter), and sets only the part of the pen that changes.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -27,14 +28,20 @@ struct Look {
 };
 
 // One cell as the terminal shows it: the bytes of its character (UTF-8, or one byte of ASCII)
-// and its look. Small, as a whole screen of them is kept twice.
+// and its look. Eight bytes, compared as one word, as every key compares the rows it changed.
 struct PaintCell {
-    std::array<char, 3> bytes{' '};  // code page 437 needs no more than three in UTF-8
-    std::uint8_t size = 1;
+    std::array<char, 3> bytes{' ', 0, 0};  // code page 437 needs no more than three in UTF-8
     Look look;
-    std::string_view text() const { return {bytes.data(), size}; }
-    bool operator==(const PaintCell&) const = default;
+    // The length of a UTF-8 character is in its first byte.
+    std::string_view text() const {
+        const auto lead = static_cast<unsigned char>(bytes[0]);
+        return {bytes.data(), lead < 0xC0 ? 1u : lead < 0xE0 ? 2u : 3u};
+    }
+    bool operator==(const PaintCell& other) const {
+        return std::bit_cast<std::uint64_t>(*this) == std::bit_cast<std::uint64_t>(other);
+    }
 };
+static_assert(sizeof(PaintCell) == 8);
 
 // The terminal's sequences, padding already removed; rows and columns count from 1. A function
 // that is empty, or returns an empty string, means the terminal lacks that capability.
@@ -71,7 +78,7 @@ struct Sequences {
 
 class Painter {
 public:
-    explicit Painter(Sequences seq) : seq_(std::move(seq)) {}
+    explicit Painter(Sequences seq);
 
     // The terminal's size, for the column where a written character wraps.
     void set_size(int rows, int cols);
@@ -96,14 +103,18 @@ public:
     void text_at(std::string& out, int row, int col, std::string_view text);
 
 private:
-    void move(std::string& out, int row, int col, std::string_view rewrite);
+    // rewrite: the cells between the cursor and (row, col), when writing them again is a way
+    // there (they are in the pen's look).
+    void move(std::string& out, int row, int col, std::span<const PaintCell> rewrite = {});
     // Whether erasing leaves blanks that look like this: colours only, in a colour erasing
     // gives.
     bool erases_to(const Look& look) const;
     void pen(std::string& out, const Look& look);
-    std::string ansi_params(const Look& look) const;
 
     Sequences seq_;
+    // The SGR parameters of each colour (ESC [ params m) when seq_.ansi_sgr, made once.
+    std::array<std::string, 16> fg_params_;
+    std::array<std::string, 16> bg_params_;
     // Until told otherwise, the terminal is the screen's size.
     int term_rows_ = kRows;
     int term_cols_ = kCols;

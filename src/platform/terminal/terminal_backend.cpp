@@ -294,7 +294,6 @@ void TerminalBackend::make_cell_tables() {
         }
         const std::string_view utf8 = cp437_utf8(static_cast<std::uint8_t>(code));
         std::copy(utf8.begin(), utf8.end(), glyph.bytes.begin());
-        glyph.size = static_cast<std::uint8_t>(utf8.size());
     }
 }
 
