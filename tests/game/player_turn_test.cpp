@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,9 @@ std::vector<StarbaseRow> starbase_rows(const std::vector<std::uint8_t>& bytes, s
     for (int i = 0; i < le16_at(bytes, at); ++i) {
         const std::size_t r = at + record_at(kStarbaseRecord, i);
         StarbaseRow row;
-        for (std::size_t o : {0, 4, 8, 10, 12, 14, 134}) row.push_back(le16_at(bytes, r + o));
+        for (const std::size_t o : std::initializer_list<std::size_t>{0, 4, 8, 10, 12, 14, 134}) {
+            row.push_back(le16_at(bytes, r + o));
+        }
         for (std::size_t o = 16; o < 134; o += 2) row.push_back(le16_at(bytes, r + o));
         rows.push_back(row);
     }
