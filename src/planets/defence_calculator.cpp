@@ -86,20 +86,14 @@ void defence_calculator(const std::function<DefenceTypedAnswers()>& typed_for_pa
 
 void defence_calculator(const game::PlayerTurn& turn) {
     PlanetChoice planets(turn);
-    const game::TurnPlanet* planet = nullptr;
     dialogues::run_passes_after_choice(
-        kPassFrame,
-        [&](dialogues::PassMemory&) {
-            const auto chosen = planets.choose();
-            if (chosen) planet = *chosen;
-            return chosen.has_value();
-        },
+        kPassFrame, [&](dialogues::PassMemory&) { return planets.choose(); },
         [&](dialogues::PassMemory&) -> dialogues::PassReport {
+            const game::TurnPlanet* planet = planets.planet();
             if (planet == nullptr) return {.lines = ask_and_report({})};
-            report::ReportLines lines =
-                ask_and_report(defence_answers(*planet, turn.starbase(planet->id)));
-            lines.insert(lines.begin(), {kPlanetReportWindow.top, 5, planet_heading(*planet, turn.turn)});
-            return {.lines = std::move(lines), .window = kPlanetReportWindow};
+            return {.lines = planets.with_heading(
+                        ask_and_report(defence_answers(*planet, turn.starbase(planet->id)))),
+                    .window = kPlanetReportWindow};
         });
 }
 

@@ -1,6 +1,7 @@
 #include "planets/planet_choice.hpp"
 
 #include "kit/list.hpp"
+#include "planets/planet_answers.hpp"
 
 namespace kelvaro::planets {
 
@@ -27,17 +28,23 @@ std::string PlanetChoice::item_of(const game::TurnPlanet& planet) {
     return planet.name.empty() ? id : id + " " + planet.name;
 }
 
-std::optional<const game::TurnPlanet*> PlanetChoice::choose() {
+bool PlanetChoice::choose() {
     const std::optional<int> chosen = kit::choose_from_list({.title = "Select Planet",
                                                              .items = items_,
                                                              .search_texts = names_,
                                                              .place = kit::CellPoint{.row = 3, .col = 12},
                                                              .page_size = kPageRows,
                                                              .start = last_item_});
-    if (!chosen) return std::nullopt;
+    if (!chosen) return false;
     last_item_ = *chosen;
-    if (*chosen == 1) return nullptr;
-    return &turn_.planets[static_cast<std::size_t>(*chosen - 2)];
+    planet_ = *chosen == 1 ? nullptr : &turn_.planets[static_cast<std::size_t>(*chosen - 2)];
+    return true;
+}
+
+report::ReportLines PlanetChoice::with_heading(report::ReportLines lines) const {
+    const int row = lines.front().row - 1;
+    lines.insert(lines.begin(), {row, 5, planet_heading(*planet_, turn_.turn)});
+    return lines;
 }
 
 }  // namespace kelvaro::planets

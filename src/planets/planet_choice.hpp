@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/player_turn.hpp"
+#include "report/report_line.hpp"
 
 namespace kelvaro::planets {
 
@@ -14,9 +15,13 @@ class PlanetChoice {
 public:
     explicit PlanetChoice(const game::PlayerTurn& turn);
 
-    // The list over the form, opening on the item chosen last. Nothing for Esc; otherwise the
-    // planet chosen, or no planet for "Type the values".
-    std::optional<const game::TurnPlanet*> choose();
+    // The list over the form, opening on the item chosen last; false for Esc.
+    bool choose();
+    // The planet chosen last; none for "Type the values".
+    const game::TurnPlanet* planet() const { return planet_; }
+
+    // A planet's report: the lines of its values under its heading on the row above them.
+    report::ReportLines with_heading(report::ReportLines lines) const;
 
     // "133 Virgo Pegasi": the id right-aligned in three columns.
     static std::string item_of(const game::TurnPlanet& planet);
@@ -26,6 +31,7 @@ private:
     std::vector<std::string> items_;
     std::vector<std::string> names_;  // what letters are looked for in
     int last_item_ = 0;
+    const game::TurnPlanet* planet_ = nullptr;
 };
 
 }  // namespace kelvaro::planets

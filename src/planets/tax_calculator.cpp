@@ -96,12 +96,10 @@ report::ReportLines ask_and_report(const TaxMenus& menus, dialogues::PassMemory&
     return tax_report(in, figures);
 }
 
-// The report of a planet: its heading first, and after the lines of the values typed, for a
-// planet with natives, what its colonists pay at their own rate without them.
-dialogues::PassReport planet_report(report::ReportLines lines, const TaxInputs& in,
-                                    const game::TurnPlanet& planet, const TaxAnswers& answers,
-                                    int turn) {
-    lines.insert(lines.begin(), {kPlanetReportWindow.top, 5, planet_heading(planet, turn)});
+// The report of a planet: after the lines of the values typed, for a planet with natives,
+// what its colonists pay at their own rate without them.
+report::ReportLines with_colonists_alone(report::ReportLines lines, const TaxInputs& in,
+                                         const game::TurnPlanet& planet, const TaxAnswers& answers) {
     if (in.natives != 0 && planet.has_natives()) {
         const TaxInputs colonists_alone{.rate = answers.colonist_rate, .colonists = in.colonists};
         if (const auto own = tax_figures(colonists_alone)) {
@@ -110,7 +108,7 @@ dialogues::PassReport planet_report(report::ReportLines lines, const TaxInputs& 
                                  std::to_string(planet.colonist_tax) + " %"});
         }
     }
-    return {.lines = std::move(lines), .window = kPlanetReportWindow};
+    return lines;
 }
 
 }  // namespace
@@ -136,21 +134,16 @@ void tax_calculator(const game::PlayerTurn& turn) {
     const auto race_list = names_of(native_races);
     const TaxMenus menus{government_list, race_list};
     PlanetChoice planets(turn);
-    const game::TurnPlanet* planet = nullptr;
-
     dialogues::run_passes_after_choice(
-        kPassFrame,
-        [&](dialogues::PassMemory&) {
-            const auto chosen = planets.choose();
-            if (chosen) planet = *chosen;
-            return chosen.has_value();
-        },
+        kPassFrame, [&](dialogues::PassMemory&) { return planets.choose(); },
         [&](dialogues::PassMemory& memory) -> dialogues::PassReport {
             TaxInputs in{};
+            const game::TurnPlanet* planet = planets.planet();
             if (planet == nullptr) return {.lines = ask_and_report(menus, memory, in)};
             const TaxAnswers answers = tax_answers(*planet);
             report::ReportLines lines = ask_and_report(menus, memory, in, &answers);
-            return planet_report(std::move(lines), in, *planet, answers, turn.turn);
+            return {.lines = planets.with_heading(with_colonists_alone(std::move(lines), in, *planet, answers)),
+                    .window = kPlanetReportWindow};
         });
 }
 

@@ -71,6 +71,21 @@ void accept(PtySession& s, int row, const std::string& prompt_and_value) {
     s.key(Key::enter);
 }
 
+// From the main menu (on its first entry) through planet 133's tax questions and menus, each
+// taken as it stands, to the destination menu.
+void tax_of_planet_133(PtySession& s) {
+    open_entry(s, 1);
+    choose_planet(s, 133);
+    accept(s, 5, "Tax Rate Imposed = 5");
+    accept(s, 6, "Native Population on Planet = 7213300");
+    accept(s, 7, "Colonists On The Planet = 38300");
+    ASSERT_TRUE(shows(s, "Select Goverment")) << s.screen_text();
+    s.key(Key::enter);  // on Fuedal, the planet's own
+    ASSERT_TRUE(shows(s, "Select Native Race")) << s.screen_text();
+    s.key(Key::enter);  // on ghipsoidal
+    ASSERT_TRUE(shows(s, "PRINT TO....")) << s.screen_text();
+}
+
 class TurnPlay : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -97,15 +112,7 @@ TEST_F(TurnPlay, ReportsOfPlanets133And363AndTheDirectoryUntouched) {
     EXPECT_NE(s.row_text(4, 36, 33).find("/game"), std::string::npos) << s.screen_text();
     EXPECT_FALSE(on_screen(s, "N  O  T  E"));  // a sound turn has nothing to say
 
-    open_entry(s, 1);
-    choose_planet(s, 133);
-    accept(s, 5, "Tax Rate Imposed = 5");
-    accept(s, 6, "Native Population on Planet = 7213300");
-    accept(s, 7, "Colonists On The Planet = 38300");
-    ASSERT_TRUE(shows(s, "Select Goverment")) << s.screen_text();
-    s.key(Key::enter);  // on Fuedal, the planet's own
-    ASSERT_TRUE(shows(s, "Select Native Race")) << s.screen_text();
-    s.key(Key::enter);  // on ghipsoidal
+    tax_of_planet_133(s);
     report_to_file(s, 3, "tax133.txt");
     decline_another(s);
 
@@ -207,17 +214,8 @@ TEST_F(TurnPlay, ThePasswordsBytesAppearNowhere) {
         ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
         EXPECT_FALSE(on_screen(s, "N  O  T  E")) << s.screen_text();  // the signatures match
         look("main screen", s.screen_text());
-        open_entry(s, 1);
-        choose_planet(s, 133);
-        accept(s, 5, "Tax Rate Imposed = 5");
-        accept(s, 6, "Native Population on Planet = 7213300");
-        accept(s, 7, "Colonists On The Planet = 38300");
-        ASSERT_TRUE(shows(s, "Select Goverment")) << s.screen_text();
-        look("government menu", s.screen_text());
-        s.key(Key::enter);
-        ASSERT_TRUE(shows(s, "Select Native Race")) << s.screen_text();
-        s.key(Key::enter);
-        ASSERT_TRUE(shows(s, "PRINT TO....")) << s.screen_text();
+        tax_of_planet_133(s);
+        look("destination menu", s.screen_text());
         s.key(Key::enter);
         ASSERT_TRUE(shows(s, "Press any key")) << s.screen_text();
         look("tax report", s.screen_text());

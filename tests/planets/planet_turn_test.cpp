@@ -89,7 +89,8 @@ TEST_F(PlanetTurn, TypeTheValuesIsThePassWithoutATurn) {
     EXPECT_EQ(typed, report_file());
 }
 
-TEST_F(PlanetTurn, Planet133StandsTypedAndItsReportBeginsWithIt) {
+TEST_F(PlanetTurn, Planet133StandsTyped) {
+    // Its report, byte for byte, is the end-to-end test's.
     // 72133 native clans of Ghipsoldal (8) under Feudal (5) at 5 %, 383 colonist clans at 0 %.
     down_to(133);
     script.type("\r\r");
@@ -100,22 +101,6 @@ TEST_F(PlanetTurn, Planet133StandsTypedAndItsReportBeginsWithIt) {
               "Colonists On The Planet = 38300         \n")
         << screen_dump();
 
-    down_to(133);
-    script.type("\r\r\r\r\r");  // the three answers, then the menus on the planet's own
-    to_file_then_no();
-    tax_calculator(turn_61());
-    EXPECT_EQ(report_file(),
-              "Planet 133 Virgo Pegasi, turn 61\r\n"
-              " The Planet Has The Following :\r\n"
-              "  7,213,300 ghipsoidal Natives.\r\n"
-              "     38,300 Colonists.\r\n"
-              "The Goverment is Fuedal\r\n"
-              "Max amount of tax collected @ % 5 is  361 \r\n"
-              "You Have     2,200 extra Colonists.\r\n"
-              "Max Tax Collected at %5  is  361 \r\n"
-              "Max Tax Collected at %7  is  505 \r\n"
-              "Max Tax Collected at %10 is  721 \r\n"
-              "Colonists pay 0 MC at 0 %\r\n");
 }
 
 TEST_F(PlanetTurn, APlanetReportOnTheScreenKeepsEveryLineInsideItsWindow) {
@@ -144,20 +129,6 @@ TEST_F(PlanetTurn, APlanetReportOnTheScreenKeepsEveryLineInsideItsWindow) {
         << screen_dump();
 }
 
-TEST_F(PlanetTurn, Planet363AndItsStarbaseStandTypedInTheDefenceCalculator) {
-    // 113 defense posts; the base: defense 10, beam tech 5, 20 fighters.
-    down_to(363);
-    script.type("\r\r\r\r");
-    to_file_then_no();
-    defence_calculator(turn_61());
-    EXPECT_EQ(report_file(),
-              "Planet 363 Rambo 3, turn 61\r\n"
-              "Total Beam Tech Level is = 8 \r\n"
-              "Total Number of Defensive Beams = 6 \r\n"
-              "Total Number of Fighters = 31  of Which  11  are Regenerated.\r\n"
-              "The planet has shield equal to that of a 223 KT ship\r\n");
-}
-
 TEST_F(PlanetTurn, AValueBeyondTheRangeIsShownAndRefused) {
     // More fighters than the calculator takes: shown typed, refused on Enter, asked again.
     game::PlayerTurn turn = turn_61();
@@ -173,7 +144,12 @@ TEST_F(PlanetTurn, AValueBeyondTheRangeIsShownAndRefused) {
     down_to(363);
     script.type("\r\r\r");
     EXPECT_THROW(defence_calculator(turn), platform::scripted::ScriptExhausted);
-    EXPECT_EQ(row_text(8, 20, 30), "Fighters on Star Base = 75    ") << screen_dump();
+    EXPECT_EQ(picture(5, 20, 46, 4),
+              "Defensive Outposts on Planet = 113            \n"
+              "Starbase Defenses ( -1 for no Star Base) = 10 \n"
+              "Beam Tech Level On Star Base = 5              \n"
+              "Fighters on Star Base = 75                    \n")
+        << screen_dump();
 }
 
 TEST(PlanetAnswers, EveryPlanetOfEveryFormAsItsBytesSay) {
