@@ -43,6 +43,28 @@ inline void answer(PtySession& s, int row, std::string_view prompt, std::string_
     s.send("\r");
 }
 
+// From a game's hull list of the Solar Federation, as it opens: the Nova Class
+// Super-Dreadnought (slot 19, two up), engine tech 9, beam and torpedo tech 10 and 20
+// torpedoes, up to the destination menu.
+inline void nova_from_the_hull_list(PtySession& s) {
+    s.key(Key::up);
+    s.key(Key::up);
+    s.key(Key::enter);
+    ASSERT_TRUE(shows(s, "Select Engine Tech")) << s.screen_text();
+    s.key(Key::up);  // the menu opens on 1: 19 is no tech level
+    s.key(Key::up);
+    s.key(Key::enter);
+    ASSERT_TRUE(shows(s, "Select Beam Weapons Tech")) << s.screen_text();
+    s.key(Key::down);
+    s.key(Key::enter);
+    ASSERT_TRUE(shows(s, "Select Torpedos Tech")) << s.screen_text();
+    s.key(Key::enter);
+    ASSERT_TRUE(shows(s, "Would like to build Torps.")) << s.screen_text();
+    s.send("y\r");
+    ASSERT_TRUE(shows(s, "number of Torps. to build=?")) << s.screen_text();
+    s.send("20\r");
+}
+
 // The destination menu's third item, then the file name.
 inline void report_to_file(PtySession& s, int file_name_row, std::string_view name) {
     ASSERT_TRUE(shows(s, "PRINT TO....")) << s.screen_text();

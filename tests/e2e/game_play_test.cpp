@@ -44,30 +44,14 @@ TEST(GamePlay, TheStandardGameFromItsOwnDirectory) {
     EXPECT_EQ(notice.rfind("Game: ", 0), 0u) << notice;
     EXPECT_NE(notice.find("/game "), std::string::npos) << notice;
 
-    // The Nova Class Super-Dreadnought of the Solar Federation, slot 19, with engine tech 9,
-    // beam and torpedo tech 10 and 20 torpedoes.
+    // The Nova Class Super-Dreadnought of the Solar Federation.
     s.key(Key::enter);
     ASSERT_TRUE(shows(s, "Select Race ...")) << s.screen_text();
     EXPECT_TRUE(on_screen(s, "The Solar Federation")) << s.screen_text();
     EXPECT_TRUE(on_screen(s, "The Missing Colonies of Man")) << s.screen_text();
     s.key(Key::enter);
     ASSERT_TRUE(shows(s, "NOVA CLASS SUPER-DREADNOUGHT")) << s.screen_text();
-    s.key(Key::up);
-    s.key(Key::up);
-    s.key(Key::enter);
-    ASSERT_TRUE(shows(s, "Select Engine Tech")) << s.screen_text();
-    s.key(Key::up);  // the menu opens on 1: 19 is no tech level
-    s.key(Key::up);
-    s.key(Key::enter);
-    ASSERT_TRUE(shows(s, "Select Beam Weapons Tech")) << s.screen_text();
-    s.key(Key::down);
-    s.key(Key::enter);
-    ASSERT_TRUE(shows(s, "Select Torpedos Tech")) << s.screen_text();
-    s.key(Key::enter);
-    ASSERT_TRUE(shows(s, "Would like to build Torps.")) << s.screen_text();
-    s.send("y\r");
-    ASSERT_TRUE(shows(s, "number of Torps. to build=?")) << s.screen_text();
-    s.send("20\r");
+    nova_from_the_hull_list(s);
     report_to_file(s, 3, "nova.txt");
     ASSERT_TRUE(shows(s, "Check Another Ship ?")) << s.screen_text();
     s.key(Key::enter);

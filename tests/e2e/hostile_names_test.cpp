@@ -151,28 +151,12 @@ TEST(HostileNames, ShipListNamesReachReportsAsTextOnly) {
         for (const HostileName& name : kShipNames) plant(game, name);
         PtySession s(session_options(temp.path(), c.locale, {KELVARO_BINARY, "--game", "game"}));
 
-        // The Nova of the Solar Federation: engine tech 8, beam and torpedo tech 10, 20 torpedoes.
         ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
         s.key(Key::enter);
         ASSERT_TRUE(shows(s, "Select Race ...")) << s.screen_text();
         s.key(Key::enter);
         ASSERT_TRUE(shows(s, "Select Ship")) << s.screen_text();
-        s.key(Key::up);
-        s.key(Key::up);
-        s.key(Key::enter);
-        ASSERT_TRUE(shows(s, "Select Engine Tech")) << s.screen_text();
-        s.key(Key::up);
-        s.key(Key::up);
-        s.key(Key::enter);
-        ASSERT_TRUE(shows(s, "Select Beam Weapons Tech")) << s.screen_text();
-        s.key(Key::down);
-        s.key(Key::enter);
-        ASSERT_TRUE(shows(s, "Select Torpedos Tech")) << s.screen_text();
-        s.key(Key::enter);
-        ASSERT_TRUE(shows(s, "Would like to build Torps.")) << s.screen_text();
-        s.send("y\r");
-        ASSERT_TRUE(shows(s, "number of Torps. to build=?")) << s.screen_text();
-        s.send("20\r");
+        nova_from_the_hull_list(s);
         send_report(s, c.destination, 3);
         ASSERT_TRUE(shows(s, "Check Another Ship ?")) << s.screen_text();
         s.key(Key::enter);

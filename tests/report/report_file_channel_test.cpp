@@ -51,6 +51,21 @@ std::string report_to(const fs::path& name) {
     return "";
 }
 
+// report_to() under a file size limit that stops any write past 8 bytes, as a full disk would
+// stop it part-way.
+std::string report_within_8_bytes(const fs::path& name) {
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limit = saved;
+    limit.rlim_cur = 8;
+    auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const std::string reason = report_to(name);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, old_handler);
+    return reason;
+}
+
 class ReportFileTrouble : public ::testing::Test {
 protected:
     std::vector<std::string> entries(const fs::path& where) const {
@@ -105,8 +120,7 @@ TEST_F(ReportFileTrouble, ANameInUseIsNotTakenInAnyLetterCase) {
     EXPECT_EQ(report_to(game / "planet.nm"), "");
 }
 
-// Where the directory allows no file beside the old one, the old one is written over. The
-// size limit stops any write past 8 bytes, as a full disk would stop it part-way.
+// Where the directory allows no file beside the old one, the old one is written over.
 TEST_F(ReportFileTrouble, AnInPlaceRewriteThatCannotBeCompletedChangesNothing) {
     if (::geteuid() == 0 && ::chown(dir.c_str(), kNobody, kNobody) != 0) FAIL();
     const std::string failure = testing::as_ordinary_user([&]() -> std::string {
@@ -115,15 +129,7 @@ TEST_F(ReportFileTrouble, AnInPlaceRewriteThatCannotBeCompletedChangesNothing) {
         write_bytes(locked / "r.txt", kOld);
         ::chmod(locked.c_str(), 0555);
 
-        rlimit saved{};
-        ::getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit limit = saved;
-        limit.rlim_cur = 8;
-        auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        const std::string reason = report_to(locked / "r.txt");
-        ::setrlimit(RLIMIT_FSIZE, &saved);
-        ::signal(SIGXFSZ, old_handler);
+        const std::string reason = report_within_8_bytes(locked / "r.txt");
 
         if (reason != "File too large") return "reason: " + reason;
         if (testing::read_file(locked / "r.txt") != kOld) {
@@ -136,7 +142,7 @@ TEST_F(ReportFileTrouble, AnInPlaceRewriteThatCannotBeCompletedChangesNothing) {
     EXPECT_EQ(failure, "");
 }
 
-// A report that fails on the way (the size limit stops it, as a full disk would) takes the
+// A report that fails on the way (stopped by the size limit) takes the
 // file it made along, whatever name led to it: a new name, a link to nothing yet, a name in a
 // linked directory.
 TEST_F(ReportFileTrouble, AFailedReportLeavesNoFileItMade) {
@@ -145,15 +151,7 @@ TEST_F(ReportFileTrouble, AFailedReportLeavesNoFileItMade) {
     fs::create_symlink("made.txt", dir / "dangling");
     const std::vector<std::string> before = entries(dir);
     for (const char* name : {"new.txt", "dangling", "sub-link/new.txt"}) {
-        rlimit saved{};
-        ::getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit limit = saved;
-        limit.rlim_cur = 8;
-        auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        const std::string reason = report_to(dir / name);
-        ::setrlimit(RLIMIT_FSIZE, &saved);
-        ::signal(SIGXFSZ, old_handler);
+        const std::string reason = report_within_8_bytes(dir / name);
 
         EXPECT_EQ(reason, "File too large") << name;
         EXPECT_EQ(entries(dir), before) << name;
