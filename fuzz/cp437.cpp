@@ -68,18 +68,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(report::cp437_message(name) == shown, "a file name does not read back as typed");
 
     // The same text on its way into a report file or print job: as the file name under a
-    // UTF-8 locale, one byte a code in a one-byte character set, plain ASCII where the locale
-    // has nothing more.
+    // UTF-8 locale but for the control codes, which a report carries as the glyphs the screen
+    // shows; one byte a code in a one-byte character set, plain ASCII where the locale has
+    // nothing more, and never a control byte.
     static const report::LocaleText utf8("UTF-8");
     static const report::LocaleText latin1("ISO-8859-1");
     static const report::LocaleText ascii("ANSI_X3.4-1968");
-    check(utf8(typed) == name, "report text under UTF-8 differs from the file name's");
-    check(latin1(typed).size() == typed.size(), "report text in Latin-1 not one byte a code");
+    const auto is_control = [](unsigned char c) { return c < 0x20 || c == 0x7f; };
+    std::string glyphs;
+    for (const char c : typed) {
+        const auto code = static_cast<unsigned char>(c);
+        glyphs += code < 0x80 && !is_control(code) ? std::string(1, c)
+                                                   : std::string(platform::cp437_utf8(code));
+    }
+    check(utf8(typed) == glyphs, "report text under UTF-8 is not the screen's glyphs");
+    const std::string one_byte = latin1(typed);
+    check(one_byte.size() == typed.size(), "report text in Latin-1 not one byte a code");
     const std::string plain = ascii(typed);
     check(plain.size() == typed.size(), "report text in ASCII not one byte a code");
     for (std::size_t i = 0; i < plain.size(); ++i) {
+        const auto code = static_cast<unsigned char>(typed[i]);
         check(static_cast<unsigned char>(plain[i]) < 128, "report text in ASCII outside ASCII");
-        if (static_cast<unsigned char>(typed[i]) < 128) check(plain[i] == typed[i], "ASCII changed");
+        check(!is_control(static_cast<unsigned char>(plain[i])) &&
+                  !is_control(static_cast<unsigned char>(one_byte[i])),
+              "a control byte in report text");
+        if (code < 128 && !is_control(code)) check(plain[i] == typed[i], "ASCII changed");
     }
 
     // Any bytes as a message: never longer than they are; well-formed text one code a character.
