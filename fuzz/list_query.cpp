@@ -14,6 +14,7 @@
 #include "kit/query.hpp"
 #include "platform/machine.hpp"
 #include "platform/scripted/scripted_backend.hpp"
+#include "runtime/text_value.hpp"
 #include "support.hpp"
 
 namespace {
@@ -124,7 +125,10 @@ void query(Reader& in, platform::scripted::ScriptedBackend& script) {
     check(answer == kit::Answer::first || answer == kit::Answer::second ||
               answer == kit::Answer::cancelled, "a query box answer of no kind");
     if (first_is_enter(events)) {
-        const kit::Answer want = lit == kit::Answer::first ? kit::Answer::first : kit::Answer::second;
+        // A box without a second label has only the first button, lit whatever was asked.
+        const bool one_button = runtime::trim_blanks(second).empty();
+        const kit::Answer want =
+            one_button || lit == kit::Answer::first ? kit::Answer::first : kit::Answer::second;
         check(answer == want, "Enter did not take the button lit first");
     }
 }
