@@ -10,6 +10,7 @@
 #include "support/expected_reports.hpp"
 #include "support/screen_picture.hpp"
 #include "support/scripted_screen.hpp"
+#include "support/stand_in_lp.hpp"
 #include "support/temp_files.hpp"
 
 namespace kelvaro::ships {
@@ -169,19 +170,27 @@ TEST_F(BuilderAtBaseTest, EachTechMenuOpensOnTheBasesLevel) {
 
 // Onyx Class Frigate (hull tech 8) at base 133: TransWarp Drive (tech 10), Disruptor (beam
 // tech 5), Mark 4 Photon (torpedo tech 5), 10 torpedoes at 13 MC; the figures beside the report.
-TEST_F(BuilderAtBaseTest, OnyxAtBase133ToAFile) {
-    down(1);
-    script.type("\r");      // base 133
-    down(10);
-    script.type("\r");      // Onyx Class Frigate
-    script.type("\r\r\r");  // the base's levels: engine 10, beam 5, torpedo 5
-    // A base builds whole torpedoes only: 2.5 and -1 are asked again.
-    script.type("y\r2.5\r-1\r10\r");
-    to_file("onyx.txt");
-    script.type("\r");
-    run(&turn);
-
-    EXPECT_EQ(testing::read_file(path("onyx.txt")), testing::kOnyxAtBase133Report);
+TEST_F(BuilderAtBaseTest, OnyxAtBase133ToAFileAndThePrinter) {
+    const testing::StandInLp lp(R"(cat >"${0%/*}/job")");
+    for (const bool printer : {false, true}) {
+        down(1);
+        script.type("\r");      // base 133
+        down(10);
+        script.type("\r");      // Onyx Class Frigate
+        script.type("\r\r\r");  // the base's levels: engine 10, beam 5, torpedo 5
+        // A base builds whole torpedoes only: 2.5 and -1 are asked again.
+        script.type("y\r2.5\r-1\r10\r");
+        if (printer) {
+            down(1);
+            script.type("\r");
+        } else {
+            to_file("onyx.txt");
+        }
+        script.type("\r");
+        run(&turn);
+        const std::string sent = printer ? lp.file("job") : testing::read_file(path("onyx.txt"));
+        EXPECT_EQ(sent, testing::kOnyxAtBase133Report) << (printer ? "printer" : "file");
+    }
 }
 
 // On the screen the base's block is a second page after the first one's key; the Ruby Class
