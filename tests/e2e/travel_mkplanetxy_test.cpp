@@ -114,15 +114,22 @@ TEST_F(Mkplanetxy, ExplainsFailures) {
     };
     fs::create_directory(dir / "EMPTY");
     fs::create_symlink("LOOP", dir / "LOOP");
+    fs::create_directory(dir / "SHORT");
+    std::ofstream(dir / "SHORT" / "xyplan.dat", std::ios::binary) << std::string(100, '\0');
+    fs::copy_file(dir / "GAME" / "PLANET.NM", dir / "SHORT" / "planet.nm");
     const Case cases[] = {
         {{}, 2, "kelvaro-mkplanetxy: no game directory given\n"},
         {{"--frobnicate", "GAME"}, 2, "kelvaro-mkplanetxy: unknown option '--frobnicate'\n"},
         {{"GAME", "-o"}, 2, "kelvaro-mkplanetxy: option '-o' needs a file name\n"},
         {{"--output=", "GAME"}, 2, "kelvaro-mkplanetxy: option '--output' needs a file name\n"},
         {{"GAME", "GAME"}, 2, "kelvaro-mkplanetxy: only one game directory, please\n"},
-        {{"NOWHERE"}, 1, "kelvaro-mkplanetxy: game directory 'NOWHERE' does not exist\n"},
-        {{"LOOP"}, 1, "kelvaro-mkplanetxy: cannot read 'LOOP': Too many levels of symbolic links\n"},
-        {{"EMPTY"}, 1, "kelvaro-mkplanetxy: no xyplan.dat in 'EMPTY'\n"},
+        // A game directory that cannot be used: 2, as from kelvaro --game.
+        {{"NOWHERE"}, 2, "kelvaro-mkplanetxy: game directory 'NOWHERE' does not exist\n"},
+        {{"LOOP"}, 2, "kelvaro-mkplanetxy: cannot read 'LOOP': Too many levels of symbolic links\n"},
+        {{"EMPTY"}, 2, "kelvaro-mkplanetxy: no xyplan.dat in 'EMPTY'\n"},
+        {{"SHORT"}, 2,
+         "kelvaro-mkplanetxy: 'SHORT/xyplan.dat' holds 100 bytes, not the 3000 of 500 map records\n"},
+        // The output cannot be written: 1.
         {{"-o", "no/such/dir.dat", "GAME"}, 1,
          "kelvaro-mkplanetxy: cannot write 'no/such/dir.dat': No such file or directory\n"},
         {{"-f", "-o", "GAME/XYPLAN.DAT", "GAME"}, 1,
