@@ -26,3 +26,11 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES=(g++ cmake make pkg-config libncurses-dev)
+
+# The packages a source package's Build-Depends names, one a line: the first of alternatives,
+# without versions, architectures or build profiles; debhelper-compat is debhelper's.
+build_depends() {
+  sed -n '/^Build-Depends:/,/^[^[:space:]]/{/^Build-Depends:/{s/^Build-Depends://;p;d};/^[[:space:]]/p}' "$1" |
+    tr ',' '\n' | sed -e 's/|.*//' -e 's/([^)]*)//g' -e 's/\[[^]]*\]//g' -e 's/<[^>]*>//g' \
+      -e 's/[[:space:]]//g' -e 's/^debhelper-compat$/debhelper/' | grep -v '^$'
+}
