@@ -28,13 +28,10 @@ int main(int argc, char** argv) {
         const std::size_t planets = travel::convert_game_directory(game_dir, output, force);
         std::printf("%.*s: wrote %zu planets to %s\n", static_cast<int>(program.size()), program.data(),
                     planets, output.c_str());
-    } catch (const game::GameFileError& e) {
-        // A game directory that cannot be used ends kelvaro --game with 2 as well.
-        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(), e.what());
-        return 2;
     } catch (const std::exception& e) {  // the tool's own messages and the library's alike
         std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(), e.what());
-        return 1;
+        // A game directory that cannot be used ends kelvaro --game with 2 as well.
+        return dynamic_cast<const game::GameFileError*>(&e) != nullptr ? 2 : 1;
     }
     // The planet file is in place either way; a lost line is still a failed run.
     return app::finish_answer(stdout, stderr, program);
