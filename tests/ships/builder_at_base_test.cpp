@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ships/builtin_ship_list.hpp"
 #include "ships/ship_builder.hpp"
@@ -113,8 +114,26 @@ TEST_F(BuilderAtBaseTest, ManyBasesScrollAboveTheStatusLine) {
     EXPECT_NE(row_trimmed(25).find("Kelvaro SHIP Builder v3.1 BY ZARHOLM"), std::string::npos);
 }
 
-// "Any starbase" is the builder as it is without a turn, to the byte.
+// Every cell of the screen, text and colours.
+std::vector<platform::Cell> screen_cells() {
+    std::vector<platform::Cell> cells;
+    for (int row = 1; row <= platform::kRows; ++row) {
+        for (int col = 1; col <= platform::kCols; ++col) {
+            cells.push_back(platform::screen().at(row, col));
+        }
+    }
+    return cells;
+}
+
+// "Any starbase" is the builder as it is without a turn: its first screen cell for cell, and
+// its report to the byte.
 TEST_F(BuilderAtBaseTest, AnyStarbaseIsTheBuilderWithoutATurn) {
+    EXPECT_THROW(ship_builder(builtin_ship_list(), nullptr), platform::scripted::ScriptExhausted);
+    const std::vector<platform::Cell> race_menu = screen_cells();
+    script.type("\r");  // Any starbase
+    run_until_script_ends();
+    EXPECT_TRUE(screen_cells() == race_menu) << testing::screen_dump();
+
     const auto outrider = [&](const std::string& file) {
         script.type("\r\r\r\r\r");  // Solar Federation, Outrider, engine 1, beam 1, Laser
         to_file(file);
@@ -122,7 +141,7 @@ TEST_F(BuilderAtBaseTest, AnyStarbaseIsTheBuilderWithoutATurn) {
     };
     outrider("without.txt");
     run(nullptr);
-    script.type("\r");  // Any starbase
+    script.type("\r");
     outrider("any.txt");
     run(&turn);
     EXPECT_EQ(testing::read_file(path("any.txt")), testing::read_file(path("without.txt")));
