@@ -63,7 +63,6 @@ public:
     // that nothing should be asked of.
     explicit ListBox(const ListRequest& request);
 
-    int count() const { return count_; }
     int choice() const { return choice_; }
     int first_shown() const { return first_shown_; }
     int last_shown() const { return last_shown_; }
