@@ -243,8 +243,8 @@ void price_one_ship(const game::ShipList& ships, dialogues::PassMemory& memory,
 }
 
 constexpr std::string_view kAnyStarbase = "Any starbase";
-// A player's bases (up to 500) scroll in a box that ends above the status line.
-constexpr int kStarbaseRows = 19;
+// A player's bases (up to 500) scroll in a box whose shadow ends above the status line.
+constexpr int kStarbaseRows = 18;
 
 }  // namespace
 

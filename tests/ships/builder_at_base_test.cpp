@@ -109,8 +109,11 @@ TEST_F(BuilderAtBaseTest, ManyBasesScrollAboveTheStatusLine) {
         many.starbases.push_back(base);
     }
     EXPECT_THROW(ship_builder(builtin_ship_list(), &many), platform::scripted::ScriptExhausted);
-    EXPECT_EQ(picture(23, 11, 1, 2), "│\n╘\n") << testing::screen_dump();
-    EXPECT_EQ(picture(23, 11, 12, 1), "│ 18  H1 E1 \n") << testing::screen_dump();
+    EXPECT_EQ(picture(22, 11, 12, 1), "│ 17  H1 E1 \n") << testing::screen_dump();
+    EXPECT_EQ(picture(23, 11, 1, 1), "╘\n") << testing::screen_dump();
+    // The box's shadow stops above the status line, which keeps its colours.
+    EXPECT_EQ(attr_at(24, 10), attr::kShadow) << testing::screen_dump();
+    EXPECT_EQ(attr_at(25, 10), attr_at(25, 5));
     EXPECT_NE(row_trimmed(25).find("Kelvaro SHIP Builder v3.1 BY ZARHOLM"), std::string::npos);
 }
 
