@@ -56,7 +56,8 @@ dialogues::SecondPage site_report_page(const BuildingSite& site, const CostAtBas
     report::ReportLines lines =
         base_report({.name = name, .tech = base_tech(site.base)}, cost, kFirstRow);
     const int pause_row = kFirstRow + static_cast<int>(lines.size()) + 1;
-    return {.window = {.top = 3, .left = 4, .bottom = 16, .right = 77},
+    // Room below the six lines for the rows their breaking takes, however long the figures.
+    return {.window = {.top = 3, .left = 4, .bottom = 20, .right = 77},
             .title = "The Starbase",
             .lines = std::move(lines),
             .pause_row = pause_row};
