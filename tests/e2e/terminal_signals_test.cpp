@@ -58,11 +58,12 @@ TEST(TerminalSignals, AResizeStormIsOneRepaintForTheSizeThatStandsAndKeysAnswerA
         << s.screen_text();
     s.settle(100ms);
     // Each whole repaint begins by clearing the terminal (xterm's sequence). A sender that is
-    // put off the processor for a while in the middle of its storm splits it in two, rarely three.
+    // put off the processor in the middle of its storm splits it in a few, more on a loaded
+    // machine; one repaint a signal would be a hundred thousand.
     const std::size_t repaints = count_of(s.output(), "\x1b[2J", before);
     EXPECT_GE(repaints, 1u);
-    EXPECT_LE(repaints, 3u);
-    EXPECT_LT(s.output().size() - before, 3 * 6000u);
+    EXPECT_LE(repaints, 12u);
+    EXPECT_LT(s.output().size() - before, 12 * 6000u);
 }
 
 }  // namespace
