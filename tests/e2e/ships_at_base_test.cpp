@@ -70,6 +70,35 @@ TEST_F(ShipsAtBase, OnyxAtStarbase133ToAFile) {
     EXPECT_EQ(report("onyx.txt"), testing::kOnyxAtBase133Report);
 }
 
+// On the screen: the ship's page, then after a key the base's, the Ruby Class Light Cruiser's
+// hull and two Mark 4 Photon launchers taken from storage.
+TEST_F(ShipsAtBase, RubyAtStarbase133OnTheScreen) {
+    PtySession s(options());
+    open_entry(s, 0);
+    ASSERT_TRUE(shows(s, "Select Starbase")) << s.screen_text();
+    s.key(Key::down);
+    s.key(Key::enter);
+    ASSERT_TRUE(shows(s, "Select Ship")) << s.screen_text();
+    s.key(Key::down);
+    s.key(Key::down);
+    s.key(Key::enter);
+    take_as_they_open(s, {"Select Engine Tech", "Select Beam Weapons Tech", "Select Torpedos Tech"});
+    ASSERT_TRUE(shows(s, "Would like to build Torps.")) << s.screen_text();
+    s.send("n\r");
+    ASSERT_TRUE(shows(s, "PRINT TO....")) << s.screen_text();
+    s.key(Key::enter);
+    ASSERT_TRUE(s.wait_for_text(18, 5, "Press any key to continue...")) << s.screen_text();
+    EXPECT_EQ(s.row_text(7, 5, 37), "Ship Name : Ruby Class Light Cruiser ");
+    s.send("x");
+    ASSERT_TRUE(s.wait_for_text(10, 5, "Press any key to continue...")) << s.screen_text();
+    EXPECT_NE(s.row_text(2).find("The Starbase"), std::string::npos) << s.screen_text();
+    EXPECT_EQ(s.row_text(3, 5, 49), "At starbase 133 Virgo Pegasi (tech H6 E10 B5 T5):");
+    EXPECT_EQ(s.row_text(5, 5, 62), "From storage: the hull, no engines, no beams, 2 of 2 launchers");
+    EXPECT_EQ(s.row_text(8, 5, 21), "Short: 67 kt Duranium");
+    s.send("x");
+    ASSERT_TRUE(shows(s, "Check Another Ship ?")) << s.screen_text();
+}
+
 TEST_F(ShipsAtBase, AnyStarbaseGivesTheReportOfABuilderWithoutATurn) {
     PtySession s(options());
     open_entry(s, 0);
