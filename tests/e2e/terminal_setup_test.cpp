@@ -10,7 +10,9 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "e2e/dialogue_steps.hpp"
@@ -133,74 +135,60 @@ TEST(TerminalSetup, AWholeSessionUnderValgrindHasNoErrors) {
     ASSERT_TRUE(s.wait_for([&] { return s.attr_at(18, 30) == kMenuBar; }, kSlow)) << s.screen_text();
     s.key(Key::home);
     ASSERT_TRUE(s.wait_for([&] { return s.attr_at(14, 30) == kMenuBar; }, kSlow)) << s.screen_text();
-    // The ship builder: its lists, a report on the screen, and the question after it.
-    s.key(Key::enter);
-    ASSERT_TRUE(wait_text(s, "Select Race ...")) << s.screen_text();
-    s.key(Key::down);
-    s.key(Key::up);
-    s.key(Key::enter);
-    ASSERT_TRUE(wait_text(s, "Merlin Class Alchemy Ship")) << s.screen_text();
-    s.key(Key::end);
-    s.key(Key::home);
-    s.key(Key::enter);
-    for (const char* title : {"Select Engine Tech", "Select Beam Weapons Tech", "Which One", "PRINT TO...."}) {
-        ASSERT_TRUE(wait_text(s, title)) << s.screen_text();
-        s.key(Key::enter);
+    // Then each screen in turn, once its text shows, and what is typed there.
+    using Input = std::variant<Key, std::string_view>;
+    struct Step {
+        std::string_view shown;
+        std::vector<Input> typed;
+    };
+    const Step steps[] = {
+        // The ship builder: its lists, a report on the screen, and the question after it.
+        {"Make a selection Please", {Key::enter}},
+        {"Select Race ...", {Key::down, Key::up, Key::enter}},
+        {"Merlin Class Alchemy Ship", {Key::end, Key::home, Key::enter}},
+        {"Select Engine Tech", {Key::enter}},
+        {"Select Beam Weapons Tech", {Key::enter}},
+        {"Which One", {Key::enter}},
+        {"PRINT TO....", {Key::enter}},
+        {"Press any key to continue...", {"x"}},
+        {"Check Another Ship ?", {Key::right, Key::left, "n", Key::enter}},
+        // The tax calculator: typed lines with a mistake taken back.
+        {"Make a selection Please", {Key::down, Key::enter}},
+        {"Tax Rate Imposed = ", {"1x", Key::backspace, "0\r"}},
+        {"Native Population on Planet = ", {"5000000\r"}},
+        {"Colonists On The Planet = ", {"20000\r"}},
+        {"Select Goverment ...", {"\r"}},
+        {"Select Native Race ...", {"\r"}},
+        {"PRINT TO....", {"\r"}},
+        {"Press any key to continue...", {Key::esc}},
+        {"Check Another Planet ?", {Key::esc}},
+        // The distance calculator: its note (there is no planet file here), then coordinates.
+        {"Make a selection Please", {Key::end, Key::up, Key::up, Key::enter}},
+        {"N  O  T  E", {Key::enter}},
+        {"Starting Planet Number or X coordinate = ", {"1500\r"}},
+        {"Enter Starting Y coordinate = ", {"1500\r"}},
+        {"Ending Planet Number or X coordinate = ", {"2000\r"}},
+        {"Enter ending Y coordinate = ", {"2000\r"}},
+        {"Warp Speed Desired", {"9\r"}},
+        {"Do you have Gravitonic", {"n\r"}},
+        {"File.....", {"\r"}},
+        {"Press any key to continue...", {"x"}},
+        {"Check Another Distance ?", {"n\r"}},
+        // About, then Exit.
+        {"Make a selection Please", {Key::end, Key::up, Key::enter}},
+        {"Press any key to continue...", {"q"}},
+        {"Make a selection Please", {Key::end, Key::enter}},
+    };
+    for (const Step& step : steps) {
+        ASSERT_TRUE(wait_text(s, step.shown)) << step.shown << "\n" << s.screen_text();
+        for (const Input& input : step.typed) {
+            if (const Key* key = std::get_if<Key>(&input)) {
+                s.key(*key);
+            } else {
+                s.send(std::get<std::string_view>(input));
+            }
+        }
     }
-    ASSERT_TRUE(wait_text(s, "Press any key to continue...")) << s.screen_text();
-    s.send("x");
-    ASSERT_TRUE(wait_text(s, "Check Another Ship ?")) << s.screen_text();
-    s.key(Key::right);
-    s.key(Key::left);
-    s.send("n");
-    s.key(Key::enter);
-    // The tax calculator: typed lines with a mistake taken back.
-    ASSERT_TRUE(wait_text(s, "Make a selection Please")) << s.screen_text();
-    s.key(Key::down);
-    s.key(Key::enter);
-    ASSERT_TRUE(wait_text(s, "Tax Rate Imposed = ")) << s.screen_text();
-    s.send("1x");
-    s.key(Key::backspace);
-    s.send("0\r");
-    for (const auto& [prompt, typed] : {std::pair{"Native Population on Planet = ", "5000000\r"},
-                                        std::pair{"Colonists On The Planet = ", "20000\r"},
-                                        std::pair{"Select Goverment ...", "\r"}, std::pair{"Select Native Race ...", "\r"},
-                                        std::pair{"PRINT TO....", "\r"}}) {
-        ASSERT_TRUE(wait_text(s, prompt)) << s.screen_text();
-        s.send(typed);
-    }
-    ASSERT_TRUE(wait_text(s, "Press any key to continue...")) << s.screen_text();
-    s.key(Key::esc);
-    ASSERT_TRUE(wait_text(s, "Check Another Planet ?")) << s.screen_text();
-    s.key(Key::esc);
-    // The distance calculator: its note (there is no planet file here), then coordinates.
-    ASSERT_TRUE(wait_text(s, "Make a selection Please")) << s.screen_text();
-    s.key(Key::end);
-    s.key(Key::up);
-    s.key(Key::up);
-    s.key(Key::enter);
-    ASSERT_TRUE(wait_text(s, "N  O  T  E")) << s.screen_text();
-    s.key(Key::enter);
-    for (const auto& [prompt, typed] : {std::pair{"Starting Planet Number or X coordinate = ", "1500\r"},
-                                        std::pair{"Enter Starting Y coordinate = ", "1500\r"},
-                                        std::pair{"Ending Planet Number or X coordinate = ", "2000\r"},
-                                        std::pair{"Enter ending Y coordinate = ", "2000\r"},
-                                        std::pair{"Warp Speed Desired", "9\r"}, std::pair{"Do you have Gravitonic", "n\r"},
-                                        std::pair{"File.....", "\r"}, std::pair{"Press any key to continue...", "x"},
-                                        std::pair{"Check Another Distance ?", "n\r"}}) {
-        ASSERT_TRUE(wait_text(s, prompt)) << s.screen_text();
-        s.send(typed);
-    }
-    // About, then Exit.
-    ASSERT_TRUE(wait_text(s, "Make a selection Please")) << s.screen_text();
-    s.key(Key::end);
-    s.key(Key::up);
-    s.key(Key::enter);
-    ASSERT_TRUE(wait_text(s, "Press any key to continue...")) << s.screen_text();
-    s.send("q");
-    ASSERT_TRUE(wait_text(s, "Make a selection Please")) << s.screen_text();
-    s.key(Key::end);
-    s.key(Key::enter);
     const std::optional<ExitStatus> st = s.wait_exit(kSlow);
     ASSERT_TRUE(st.has_value()) << s.screen_text();
     EXPECT_TRUE(st->exited);
