@@ -34,6 +34,9 @@ struct CountedFile {
     std::span<const std::uint8_t> records() const {
         return std::span<const std::uint8_t>(bytes).subspan(2, records_end - 2);
     }
+
+    // The signature block after the records is made from the password.
+    ~CountedFile() { wipe(bytes); }
 };
 
 CountedFile read_counted(const std::filesystem::path& path, std::size_t record_size,
@@ -78,6 +81,7 @@ void check_checksum(const CountedFile& dat, const std::optional<std::filesystem:
                     std::uint32_t expected, PlayerTurn& turn) {
     if (!dis) return;
     std::vector<std::uint8_t> sent = read_game_file(*dis, kLongestSentFile);
+    const WipedOnExit wiped{sent};  // its signature block is password bytes as they stand
     turn.files_read.push_back(*dis);
     if (byte_sum(dat.bytes) + byte_sum(sent) != expected) {
         turn.notes.push_back(dat.name + ": checksum differs from the gen file (stale, edited?)");
