@@ -511,7 +511,7 @@ std::vector<Row> memory_rows(bool reference, std::vector<kelvaro::bench::FirstSc
     std::vector<FirstScreenMemory> measured = kelvaro::bench::measure_first_screens(programs, "xterm-256color");
     const FirstScreenMemory own = measured.front();
     peers.assign(measured.begin() + 1, measured.end());
-    FirstScreenMemory target{"dialog", {3588, 1096, 764, 448}, {3588, 470, 764, 453}};
+    FirstScreenMemory target{"dialog", {3224, 1032, 968, 456}, {3216, 682, 450, 450}};
     std::string source = "dialog, measured before";
     for (const FirstScreenMemory& peer : peers) {
         if (peer.name == "dialog") {
