@@ -139,7 +139,7 @@ std::optional<PlayerTurn> read_player_turn(const fs::path& dir, std::optional<in
         // The host has run since the directory was last unpacked.
         from_result.notes.insert(
             from_result.notes.begin(),
-            "Not unpacked yet: " + note_name(*files[kResult]) + " (turn " +
+            "Not unpacked: " + note_name(*files[kResult]) + " (turn " +
                 std::to_string(from_result.turn) + ") read, not " + note_name(*files[kGen]) +
                 " (turn " + std::to_string(from_unpacked->turn) + ")");
         take_files_read(from_result, *from_unpacked);

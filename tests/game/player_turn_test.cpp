@@ -320,7 +320,7 @@ TEST_F(PlayerTurnTest, WhichFormAndWhichPlayer) {
     EXPECT_EQ(newer.source, TurnSource::result_file);
     EXPECT_EQ(newer.turn, 62);
     EXPECT_EQ(newer.notes, std::vector<std::string>{
-                               "Not unpacked yet: player7.rst (turn 62) read, not gen7.dat (turn 61)"});
+                               "Not unpacked: player7.rst (turn 62) read, not gen7.dat (turn 61)"});
 
     // An older one loses, and upper-case names from DOS are found.
     patch_le16(at("player7.rst"), gen + 140, 2);

@@ -1,0 +1,53 @@
+#include "app/turn_notes.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/screen_picture.hpp"
+#include "support/scripted_screen.hpp"
+
+namespace kelvaro::app {
+namespace {
+
+using testing::screen_dump;
+
+class TurnNoteBox : public testing::ScriptedTest {};
+
+TEST_F(TurnNoteBox, NothingToSayShowsNothing) {
+    EXPECT_FALSE(show_turn_notes({}));  // no key read: the script is empty
+}
+
+TEST_F(TurnNoteBox, TheLongestNotesFitTheScreenWithHowManyMore) {
+    // The longest lines the checks write, eleven of them: eight and a count of the rest.
+    const std::string longest =
+        "Not unpacked: player11.rst (turn 32767) read, not gen11.dat (turn 32767)";
+    std::vector<std::string> notes(11, longest);
+    notes[0] = "bdata11.dat: starbase 500 has negative parts in store, taken as none";
+    script.type("\r");
+    EXPECT_TRUE(show_turn_notes(notes));
+    const std::string screen = screen_dump();
+    EXPECT_NE(screen.find(" ... and 3 more "), std::string::npos) << screen;
+    EXPECT_NE(screen.find(" " + longest + " "), std::string::npos) << screen;
+    EXPECT_NE(screen.find("N  O  T  E"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("   OK   "), std::string::npos) << screen;
+    // Eight notes stand, each whole, and the box's right frame still on the screen.
+    std::size_t shown = 0;
+    for (std::size_t at = screen.find(longest); at != std::string::npos; at = screen.find(longest, at + 1)) {
+        ++shown;
+    }
+    EXPECT_EQ(shown, 7u) << screen;
+    // The box's frame on either side of each.
+    const char frame = static_cast<char>(0xB3);
+    for (int row = 1; row <= 25; ++row) {
+        const std::string cells = testing::row_text(row, 1, 80);
+        const std::size_t at = cells.find(longest);
+        if (at == std::string::npos) continue;
+        EXPECT_NE(cells.substr(0, at).find(frame), std::string::npos) << "row " << row << "\n" << screen;
+        EXPECT_NE(cells.find(frame, at + longest.size()), std::string::npos) << "row " << row << "\n" << screen;
+    }
+}
+
+}  // namespace
+}  // namespace kelvaro::app
