@@ -152,6 +152,11 @@ CommandLine parse_command_line(int argc, char* argv[]) {
                     line.game_directory = value;
                     break;
                 case 'p':
+                    if (line.player) {
+                        line.action = CommandAction::usage_error;
+                        line.error = "only one player, please";
+                        break;
+                    }
                     line.player = player_number(value);
                     if (!line.player) {
                         line.action = CommandAction::usage_error;
@@ -180,7 +185,14 @@ MkplanetxyCommandLine parse_mkplanetxy_command_line(int argc, char* argv[]) {
         {{"output", 'o', "a file name"}, {"force", 'f'}, {"help", 'h'}, {"version", 'V'}},
         line.action, line.error, [&](char c, const char* value) {
             switch (c) {
-                case 'o': line.output = value; break;
+                case 'o':
+                    // As with a second game directory, a second name would silently win.
+                    if (line.output) {
+                        line.action = CommandAction::usage_error;
+                        line.error = "only one output file, please";
+                    }
+                    line.output = value;
+                    break;
                 case 'f': line.force = true; break;
                 case 'h': line.action = CommandAction::help; break;
                 case 'V': line.action = CommandAction::version; break;
@@ -198,10 +210,6 @@ MkplanetxyCommandLine parse_mkplanetxy_command_line(int argc, char* argv[]) {
     }
     return line;
 }
-
-namespace {
-
-}  // namespace
 
 // An answer counts as given only once it has reached standard output: a full disk or a closed
 // pipe behind it is an error, said on standard error.
