@@ -81,6 +81,13 @@ std::vector<std::string> turn_file_names() {
     return names;
 }
 
+std::string planet_list_label(int id, std::string_view name) {
+    std::string label = std::to_string(id);
+    if (label.size() < 3) label.insert(0, 3 - label.size(), ' ');
+    if (!name.empty()) label.append(" ").append(name);
+    return label;
+}
+
 const TurnPlanet* PlayerTurn::planet(int id) const {
     for (const TurnPlanet& p : planets) {
         if (p.id == id) return &p;

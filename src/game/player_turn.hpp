@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/star_map.hpp"
@@ -95,6 +96,10 @@ struct PlayerTurn {
     const TurnPlanet* planet(int id) const;
     const TurnStarbase* starbase(int id) const;
 };
+
+// How a list names a planet: its id right-aligned in three columns, then its name when the map
+// gives one ("133 Virgo Pegasi", "  9 Fussbar").
+std::string planet_list_label(int id, std::string_view name);
 
 // --player names a player whose turn the directory does not hold: the command line is wrong.
 struct NoTurnOfPlayer : std::runtime_error {

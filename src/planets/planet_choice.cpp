@@ -23,9 +23,7 @@ PlanetChoice::PlanetChoice(const game::PlayerTurn& turn) : turn_(turn) {
 }
 
 std::string PlanetChoice::item_of(const game::TurnPlanet& planet) {
-    std::string id = std::to_string(planet.id);
-    if (id.size() < 3) id.insert(0, 3 - id.size(), ' ');
-    return planet.name.empty() ? id : id + " " + planet.name;
+    return game::planet_list_label(planet.id, planet.name);
 }
 
 bool PlanetChoice::choose() {

@@ -44,10 +44,8 @@ PlanetStock planet_stock(const game::TurnPlanet* planet) {
 }
 
 std::string site_list_item(const BuildingSite& site) {
-    std::string id = std::to_string(site.base.id);
-    if (id.size() < 3) id.insert(0, 3 - id.size(), ' ');
-    if (site.planet && !site.planet->name.empty()) id += " " + site.planet->name;
-    return id + "  " + tech_line(base_tech(site.base));
+    const std::string_view name = site.planet ? std::string_view(site.planet->name) : std::string_view();
+    return game::planet_list_label(site.base.id, name) + "  " + tech_line(base_tech(site.base));
 }
 
 dialogues::SecondPage site_report_page(const BuildingSite& site, const CostAtBase& cost) {
