@@ -231,6 +231,8 @@ void check_gen(const GenFields& gen, int player, const std::filesystem::path& fi
 void take_planets(std::span<const std::uint8_t> records, int count, const std::string& file_name,
                   const StarMap* map, PlayerTurn& turn) {
     const std::string what = file_name + ": planet";
+    // Room for all at once: a vector grown record by record leaves its smaller copies behind.
+    turn.planets.reserve(turn.planets.size() + static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const std::uint8_t* r = records.data() + static_cast<std::size_t>(i) * kPlanetRecordSize;
         if (!belongs(read_le16(r + 2), read_le16(r), turn.player, true, what, turn.notes)) continue;
@@ -241,6 +243,7 @@ void take_planets(std::span<const std::uint8_t> records, int count, const std::s
 void take_starbases(std::span<const std::uint8_t> records, int count,
                     const std::string& file_name, PlayerTurn& turn) {
     const std::string what = file_name + ": starbase";
+    turn.starbases.reserve(turn.starbases.size() + static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const std::uint8_t* r = records.data() + static_cast<std::size_t>(i) * kStarbaseRecordSize;
         if (!belongs(read_le16(r), read_le16(r + 2), turn.player, false, what, turn.notes)) continue;
