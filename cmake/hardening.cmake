@@ -21,7 +21,7 @@ endforeach()
 add_link_options(LINKER:-z,relro LINKER:-z,now)
 
 # The checks need the optimiser (glibc warns without it), and AddressSanitizer does the same
-# checks better on its own.
+# checks better on its own. A level (or -U_FORTIFY_SOURCE) given in CPPFLAGS or CXXFLAGS stands.
 if(NOT KELVARO_SANITIZE AND NOT KELVARO_FUZZ AND NOT CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
   add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
 endif()
