@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/message_text.hpp"
 #include "app/version.hpp"
 
 namespace kelvaro::app {
@@ -242,10 +243,7 @@ std::optional<int> answer_command_line(CommandAction action, std::string_view er
             put(out, "\n");
             return finish_answer(out, err, text.name);
         case CommandAction::usage_error:
-            put(err, text.name);
-            put(err, ": ");
-            put(err, error);
-            put(err, "\n");
+            say(err, text.name, error);
             put(err, text.usage);
             put(err, "\nTry '");
             put(err, text.name);

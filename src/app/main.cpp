@@ -8,6 +8,7 @@
 #include "platform/terminal/terminal_backend.hpp"
 #include "app/command_line.hpp"
 #include "app/game_session.hpp"
+#include "app/message_text.hpp"
 #include "game/game_files.hpp"
 #include "app/program.hpp"
 
@@ -25,7 +26,7 @@ int main(int argc, char* argv[]) {
         try {
             session = app::open_game(*command.game_directory, command.player);
         } catch (const game::GameFileError& e) {
-            std::fprintf(stderr, "kelvaro: %s\n", e.what());
+            app::say(stderr, app::kKelvaroText.name, e.what());
             return 2;
         } catch (const game::NoTurnOfPlayer& e) {
             // The player asked for is the command line's mistake, said as its other errors are.
@@ -49,7 +50,7 @@ int main(int argc, char* argv[]) {
         platform::install(nullptr);
     } catch (const std::exception& e) {
         platform::install(nullptr);
-        std::fprintf(stderr, "kelvaro: %s\n", e.what());
+        app::say(stderr, app::kKelvaroText.name, e.what());
         return 1;
     } catch (...) {
         platform::install(nullptr);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/command_line.hpp"
+#include "app/message_text.hpp"
 #include "game/game_files.hpp"
 #include "platform/removed_on_signal.hpp"
 #include "travel/mkplanetxy.hpp"
@@ -26,10 +27,9 @@ int main(int argc, char** argv) {
     platform::remove_files_on_termination_signals();
     try {
         const std::size_t planets = travel::convert_game_directory(game_dir, output, force);
-        std::printf("%.*s: wrote %zu planets to %s\n", static_cast<int>(program.size()), program.data(),
-                    planets, output.c_str());
+        app::say(stdout, program, "wrote " + std::to_string(planets) + " planets to " + output);
     } catch (const std::exception& e) {  // the tool's own messages and the library's alike
-        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(), e.what());
+        app::say(stderr, program, e.what());
         // A game directory that cannot be used ends kelvaro --game with 2 as well.
         return dynamic_cast<const game::GameFileError*>(&e) != nullptr ? 2 : 1;
     }

@@ -8,6 +8,7 @@
 
 #include "e2e/program_run.hpp"
 #include "support/standard_game.hpp"
+#include "support/temp_files.hpp"
 
 namespace kelvaro::e2e {
 namespace {
@@ -67,6 +68,35 @@ TEST(CommandLine, WithoutATerminalTheProgramIsRefusedWithStatusTwo) {
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find("must be a terminal"), std::string::npos) << run.err;
+    }
+}
+
+// A name typed on the command line comes back in a message with its control bytes as '?', from
+// both programs and on both streams: the terminal's title, a clear screen or a bell stay
+// unsent.
+TEST(CommandLine, NamesInMessagesReachTheTerminalWithoutControlBytes) {
+    testing::TempDir temp;
+    const std::string tool = std::string(KELVARO_BIN_DIR) + "/kelvaro-mkplanetxy";
+    const std::string game = testing::standard_game_dir().string();
+    struct Case {
+        std::string program;
+        std::vector<std::string> args;
+        std::string line;  // the first line of standard error, or of standard output
+    };
+    const Case cases[] = {
+        {KELVARO_BINARY, {"--\x1b[2J"}, "kelvaro: unknown option '--?[2J'"},
+        {KELVARO_BINARY, {"--game", "g\x1b]0;owned\a\x7f"},
+         "kelvaro: game directory 'g?]0;owned?" "?' does not exist"},
+        {KELVARO_BINARY, {"--game", "g\xc2\x9b" "2J\xe9"},
+         "kelvaro: game directory 'g?2J\xe9' does not exist"},
+        {tool, {"g\b\f\n"}, "kelvaro-mkplanetxy: game directory 'g??" "?' does not exist"},
+        {tool, {"-o", "out\x1b[2J", game},
+         "kelvaro-mkplanetxy: wrote 500 planets to out?[2J"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = run_program(c.program, c.args, temp.path());
+        const std::string& said = run.err.empty() ? run.out : run.err;
+        EXPECT_EQ(said.substr(0, said.find('\n')), c.line) << c.args[0];
     }
 }
 
