@@ -134,6 +134,16 @@ std::optional<int> player_number(std::string_view text) {
     return number;
 }
 
+// A value given twice would silently stand in for the first: refused, naming what it is.
+// True when it is the first.
+bool first_of_its_kind(bool given_before, CommandAction& action, std::string& error,
+                       std::string_view what) {
+    if (!given_before) return true;
+    action = CommandAction::usage_error;
+    error = std::string("only one ") + std::string(what) + ", please";
+    return false;
+}
+
 }  // namespace
 
 CommandLine parse_command_line(int argc, char* argv[]) {
@@ -145,19 +155,13 @@ CommandLine parse_command_line(int argc, char* argv[]) {
         line.action, line.error, [&](char c, const char* value) {
             switch (c) {
                 case 'g':
-                    // A second one would silently stand in for the first.
-                    if (line.game_directory) {
-                        line.action = CommandAction::usage_error;
-                        line.error = "only one game directory, please";
-                    }
-                    line.game_directory = value;
+                    if (first_of_its_kind(line.game_directory.has_value(), line.action, line.error,
+                                          "game directory"))
+                        line.game_directory = value;
                     break;
                 case 'p':
-                    if (line.player) {
-                        line.action = CommandAction::usage_error;
-                        line.error = "only one player, please";
+                    if (!first_of_its_kind(line.player.has_value(), line.action, line.error, "player"))
                         break;
-                    }
                     line.player = player_number(value);
                     if (!line.player) {
                         line.action = CommandAction::usage_error;
@@ -187,12 +191,9 @@ MkplanetxyCommandLine parse_mkplanetxy_command_line(int argc, char* argv[]) {
         line.action, line.error, [&](char c, const char* value) {
             switch (c) {
                 case 'o':
-                    // As with a second game directory, a second name would silently win.
-                    if (line.output) {
-                        line.action = CommandAction::usage_error;
-                        line.error = "only one output file, please";
-                    }
-                    line.output = value;
+                    if (first_of_its_kind(line.output.has_value(), line.action, line.error,
+                                          "output file"))
+                        line.output = value;
                     break;
                 case 'f': line.force = true; break;
                 case 'h': line.action = CommandAction::help; break;
