@@ -116,5 +116,50 @@ TEST_F(ShipsAtBase, AnyStarbaseGivesTheReportOfABuilderWithoutATurn) {
         << s.screen_text();
 }
 
+// Base 133 with its hull tech 0, its torpedo tech 11 and a launcher count of -2: the start-up
+// note names it, and the builder takes both levels as 1 and the base's storage as empty. The
+// Ruby Class Light Cruiser, each tech menu as it opens (TransWarp Drive, Disruptor, Mark 1
+// Photon), buys: the hull 95 MC, 47 T, 32 D, 43 M; 2 engines 600, 6, 32, 70; 4 beams 52, 4,
+// 48, 4; 2 launchers 2, 2, 2, 0; hull tech 1 to 3 for 100 + 200 MC.
+TEST_F(ShipsAtBase, ADamagedBaseIsNotedAndPricedAsTechOneWithNothingStored) {
+    const auto base_field = [&](std::size_t field, std::int16_t value) {
+        testing::patch_le16(game / "bdata7.dat",
+                            testing::record_at(testing::kStarbaseRecord, 0, field), value);
+    };
+    base_field(10, 0);
+    base_field(14, 11);
+    base_field(94 + 2 * 5, -2);
+    testing::reseal_unpacked(game);
+    PtySession s(options());
+    ASSERT_TRUE(shows(s, "N  O  T  E")) << s.screen_text();
+    EXPECT_TRUE(on_screen(s, "starbase 133 has a tech level outside 1..10, taken as 1"))
+        << s.screen_text();
+    EXPECT_TRUE(on_screen(s, "starbase 133 has negative parts in store, taken as none"))
+        << s.screen_text();
+    s.key(Key::enter);
+    open_entry(s, 0);
+    ASSERT_TRUE(shows(s, "Select Starbase")) << s.screen_text();
+    EXPECT_TRUE(on_screen(s, "133 Virgo Pegasi  H1 E10 B5 T1")) << s.screen_text();
+    s.key(Key::down);
+    s.key(Key::enter);
+    ASSERT_TRUE(shows(s, "Ruby Class Light Cruiser (tech 3)")) << s.screen_text();
+    s.key(Key::down);
+    s.key(Key::down);
+    s.key(Key::enter);
+    take_as_they_open(s, {"Select Engine Tech", "Select Beam Weapons Tech", "Select Torpedos Tech"});
+    ASSERT_TRUE(shows(s, "Would like to build Torps.")) << s.screen_text();
+    s.send("n\r");
+    to_file_and_no_more(s, "ruby.txt");
+    const std::string sent = report("ruby.txt");
+    const std::string block =
+        "At starbase 133 Virgo Pegasi (tech H1 E10 B5 T1):\r\n"
+        "Tech to buy: hull 1 to 3 (300 MC)\r\n"
+        "From storage: no hull, no engines, no beams, no launchers\r\n"
+        "To pay here: 1049 MC, 59 kt Tritanium, 114 kt Duranium, 117 kt Molybdenum\r\n"
+        "The planet holds: 1639 MC, 996 supplies, 1065 kt, 13 kt, 1383 kt\r\n"
+        "Short: 101 kt Duranium\r\n";
+    EXPECT_TRUE(sent.ends_with(block)) << sent;
+}
+
 }  // namespace
 }  // namespace kelvaro::e2e
