@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "dialogues/report_destination.hpp"
 #include "ships/builtin_ship_list.hpp"
+#include "ships/building_site.hpp"
 #include "ships/ship_builder.hpp"
 #include "support/attributes.hpp"
 #include "support/expected_reports.hpp"
@@ -19,6 +22,7 @@ namespace {
 
 using platform::scan::kDown;
 using testing::attr_at;
+using testing::colour_picture;
 using testing::picture;
 using testing::row_trimmed;
 namespace attr = testing::attr;
@@ -163,6 +167,10 @@ TEST_F(BuilderAtBaseTest, TheHullMenuMarksHullsAboveTheBasesTech) {
               "│Large Deep Space Freighter             │\n"
               "│Onyx Class Frigate (tech 8)            │\n")
         << testing::screen_dump();
+    // The mark is in the text only: a marked item has the colours of the others.
+    const std::string window_row = std::string(41, 'w') + "\n";
+    EXPECT_EQ(colour_picture(12, 22, 41, 3, {{attr::kWindow, 'w'}}),
+              window_row + window_row + window_row);
     const std::string screen = testing::screen_dump();
     EXPECT_EQ(screen.find("Select Race"), std::string::npos) << screen;
 }
@@ -240,6 +248,61 @@ TEST_F(BuilderAtBaseTest, OnTheScreenTheBaseIsASecondPage) {
               "│ Press any key to continue...                                             │\n"
               "│                                                                          │\n")
         << testing::screen_dump();
+    // Frame and text in the windows' colours, the shadow at the left and below.
+    const testing::ColourLegend legend{{attr::kWindow, 'w'}, {attr::kShadow, 's'},
+                                       {attr::kBackdrop, '.'}};
+    EXPECT_EQ(colour_picture(2, 1, 80, 3, legend),
+              ".." + std::string(76, 'w') + "..\n" +
+              "ss" + std::string(76, 'w') + "..\n" +
+              "ss" + std::string(76, 'w') + "..\n");
+    EXPECT_EQ(colour_picture(21, 1, 80, 2, legend),
+              "ss" + std::string(76, 'w') + "..\n" +
+              std::string(77, 's') + "...\n");
+}
+
+// The longest figures a base's block can give: each long line broken between words on the
+// rows below it, every word on the page and the pause inside the frame.
+TEST_F(BuilderAtBaseTest, TheBasePageHoldsItsLongestLines) {
+    game::TurnStarbase base{.id = 500, .engine_tech = 1, .hull_tech = 1, .beam_tech = 1,
+                            .torpedo_tech = 1};
+    game::TurnPlanet planet;
+    planet.id = 500;
+    planet.name = "Twenty Letters Named";
+    CostAtBase cost;
+    for (const TechArea area : {TechArea::hull, TechArea::engine, TechArea::beam,
+                                TechArea::torpedo}) {
+        cost.tech.push_back({.area = area, .from = 1, .to = 10, .mc = 4500});
+    }
+    cost.hull = {0, 1};
+    cost.engines = cost.beams = cost.launchers = {32767, 32767};
+    cost.torpedoes = {32767, 32767};
+    cost.to_pay = {3221061634, 1073807361, 1073807361, 1073807361};
+    cost.planet = {2147483647, 2147483647, 2147483647, 2147483647, 2147483647};
+    cost.money_short = 3221061634;
+    cost.supplies_to_sell = 2147483647;
+    cost.missing = {1073577987, 1073807361, 1073807361, 1073807361};
+    const dialogues::SecondPage page = site_report_page({.base = base, .planet = &planet}, cost);
+
+    script.type("\r");  // Screen
+    script.type("x");   // the first page's pause
+    EXPECT_THROW(dialogues::send_report({.title = "The Ship"}, 1, {}, 18, page),
+                 platform::scripted::ScriptExhausted);
+    const std::string screen = testing::screen_dump();
+    int pause_row = 0;
+    std::string words;
+    for (int row = page.window.top; row <= page.window.bottom; ++row) {
+        const std::string text = picture(row, 5, 73, 1);
+        if (text.starts_with("Press any key to continue...")) pause_row = row;
+        words += " " + text;
+    }
+    EXPECT_GT(pause_row, 0) << screen;
+    EXPECT_EQ(picture(page.window.bottom + 1, 3, 1, 1), "└\n") << screen;
+    for (const report::ReportLine& line : page.lines) {
+        std::istringstream text(line.text);
+        for (std::string word; text >> word;) {
+            EXPECT_NE(words.find(word), std::string::npos) << word << "\n" << screen;
+        }
+    }
 }
 
 }  // namespace
