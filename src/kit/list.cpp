@@ -200,9 +200,8 @@ std::optional<Key> ListBox::page_key_at(CellPoint cell) const {
 }
 
 void ListBox::write_item(platform::Screen& screen, int row, int item, std::uint8_t attr) const {
-    std::string text(visible_text(items_[static_cast<std::size_t>(item - 1)]));
-    text.resize(static_cast<std::size_t>(width_), ' ');
-    write_cells(screen, text, row, left_col_, attr);
+    write_field(screen, visible_text(items_[static_cast<std::size_t>(item - 1)]), width_, row,
+                left_col_, attr);
 }
 
 void ListBox::draw(platform::Screen& screen) const {

@@ -68,16 +68,23 @@ void shade(platform::Screen& screen, int row, int col, int n) {
 
 }  // namespace
 
-void write_cells(platform::Screen& screen, std::string_view text, int row, int col,
+void write_field(platform::Screen& screen, std::string_view text, int width, int row, int col,
                  std::uint8_t attr) {
     // Cells are addressed in reading order, as in display memory.
     const int start = (row - 1) * platform::kCols + (col - 1);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const int cell = start + static_cast<int>(i);
+    for (int i = 0; i < width; ++i) {
+        const int cell = start + i;
         if (cell < 0) continue;
+        const auto at = static_cast<std::size_t>(i);
+        const char byte = at < text.size() ? text[at] : ' ';
         screen.put(cell / platform::kCols + 1, cell % platform::kCols + 1,
-                   static_cast<std::uint8_t>(text[i]), attr);
+                   static_cast<std::uint8_t>(byte), attr);
     }
+}
+
+void write_cells(platform::Screen& screen, std::string_view text, int row, int col,
+                 std::uint8_t attr) {
+    write_field(screen, text, static_cast<int>(text.size()), row, col, attr);
 }
 
 void write_cells(std::string_view text, int row, int col, std::uint8_t attr) {

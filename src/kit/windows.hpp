@@ -24,6 +24,10 @@ constexpr std::uint8_t kit_attribute(Pen pen) { return kit_attribute(pen.fg, pen
 void write_cells(platform::Screen& screen, std::string_view text, int row, int col,
                  std::uint8_t attr);
 void write_cells(std::string_view text, int row, int col, std::uint8_t attr);
+// The same into a field of width cells: text cut to it or followed by blanks. A list's bar
+// moves by rewriting two fields, with no text built for them.
+void write_field(platform::Screen& screen, std::string_view text, int width, int row, int col,
+                 std::uint8_t attr);
 
 // Redraws the status line on the last row with the message centred between blinking suns.
 void show_status_line(std::string_view message);
