@@ -66,5 +66,38 @@ TEST(TerminalSignals, AResizeStormIsOneRepaintForTheSizeThatStandsAndKeysAnswerA
     EXPECT_LT(s.output().size() - before, 12 * 6000u);
 }
 
+// Left by Ctrl-C or by a signal, the alternate screen is blank as it goes: the last bytes clear
+// it after the last drawing and before leaving it, so that nothing of it can reach the shell's
+// screen (tmux carries rows of it over once the terminal has grown while it was up).
+TEST(TerminalSignals, TheAlternateScreenIsLeftBlankOnEveryWayOut) {
+    const struct {
+        const char* what;
+        int sig;  // 0: Ctrl-C typed
+    } ways[] = {{"Ctrl-C", 0}, {"SIGTERM", SIGTERM}, {"SIGUSR1", SIGUSR1}};
+    for (const auto& way : ways) {
+        Options small;
+        small.rows = 20;
+        small.cols = 60;
+        PtySession s(small);
+        ASSERT_TRUE(s.wait_for([&] { return s.screen_text().find("Ctrl-C to leave.") != std::string::npos; }))
+            << s.screen_text();
+        s.resize(25, 80);
+        ASSERT_TRUE(s.wait_for([&] { return menu_bar_on(s, 1) && on_screen(s, "Exit"); })) << s.screen_text();
+        if (way.sig == 0) {
+            s.send("\x03");
+        } else {
+            s.signal(way.sig);
+        }
+        ASSERT_TRUE(s.wait_exit().has_value()) << way.what;
+        const std::string& out = s.output();
+        const std::size_t left = out.rfind("\x1b[?1049l");
+        ASSERT_NE(left, std::string::npos) << way.what;
+        const std::size_t cleared = out.rfind("\x1b[H\x1b[2J", left);
+        ASSERT_NE(cleared, std::string::npos) << way.what;
+        EXPECT_EQ(out.find("Exit", cleared), std::string::npos) << way.what;
+        EXPECT_TRUE(s.terminal_restored()) << way.what;
+    }
+}
+
 }  // namespace
 }  // namespace kelvaro::e2e

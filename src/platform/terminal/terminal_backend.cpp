@@ -172,7 +172,9 @@ TerminalBackend::TerminalBackend() {
     enter_ = capability("smcup") + capability("smkx") + mouse_on_;
     leave_ = mouse_off_ + capability("sgr0") + capability("cnorm") + capability("rmkx");
     has_alt_screen_ = !raw_capability("smcup").empty();
-    leave_tail_ = capability("rmcup");
+    // The alternate screen is left blank: a terminal whose size changed while it was up (tmux
+    // grown from too small) may carry rows of it onto the shell's screen otherwise.
+    leave_tail_ = has_alt_screen_ ? capability("clear") + capability("rmcup") : std::string();
 
     // CAN first: a signal may strike in the middle of an escape sequence being written.
     std::string reset = "\x18";
