@@ -41,8 +41,9 @@ GameSession open_game(const fs::path& dir, std::optional<int> player) {
     for (std::string_view name : game::kGameFileNames) {
         session.files_in_use.push_back(report::note_name_in_use(dir, name));
     }
-    // A report called player3.rst would make the directory hold a second player's turn.
-    for (const std::string& name : game::turn_file_names()) {
+    // A report called player3.rst would make the directory hold a second player's turn; one
+    // called ship7.dat or player7.trn would take the place of the player's ships or orders.
+    for (const std::string& name : game::turn_data_names()) {
         session.files_in_use.push_back(report::note_name_in_use(dir, name));
     }
     return session;

@@ -19,6 +19,12 @@ constexpr std::array<std::string_view, 6> kTurnFileForms = {
     "genN.dat", "pdataN.dat", "pdataN.dis", "bdataN.dat", "bdataN.dis", "playerN.rst"};
 enum TurnFile : std::size_t { kGen, kPlanets, kPlanetsSent, kStarbases, kStarbasesSent, kResult };
 
+// The rest of a player's turn data: never read, but the player's all the same.
+constexpr std::array<std::string_view, 13> kOtherTurnFileForms = {
+    "shipN.dat",  "shipN.dis",  "targetN.dat", "targetN.dis", "shipxyN.dat", "vcrN.dat",
+    "mdataN.dat", "koreN.dat",  "skoreN.dat",  "utilN.dat",   "contrlN.dat", "playerN.trn",
+    "xyplanN.dat"};
+
 std::string turn_file_name(std::string_view form, int player) {
     std::string name(form);
     name.replace(name.find('N'), 1, std::to_string(player));
@@ -78,6 +84,15 @@ std::vector<std::string> turn_file_names() {
     for (int player = kFirstPlayer; player <= kLastPlayer; ++player) {
         for (std::string_view form : kTurnFileForms) names.push_back(turn_file_name(form, player));
     }
+    return names;
+}
+
+std::vector<std::string> turn_data_names() {
+    std::vector<std::string> names = turn_file_names();
+    for (int player = kFirstPlayer; player <= kLastPlayer; ++player) {
+        for (std::string_view form : kOtherTurnFileForms) names.push_back(turn_file_name(form, player));
+    }
+    names.emplace_back("control.dat");  // the one control file of older clients
     return names;
 }
 

@@ -110,6 +110,12 @@ struct NoTurnOfPlayer : std::runtime_error {
 // that name, in any letter case, would be taken for a turn.
 std::vector<std::string> turn_file_names();
 
+// Every name of a file a host run or a game client leaves for a player in the game directory,
+// in lower case: turn_file_names() and those not read here (ships, contacts, combat, messages,
+// scores, the outgoing turn playerN.trn, the control files). A report under one of them would
+// destroy the player's data or be taken for it.
+std::vector<std::string> turn_data_names();
+
 // The turn of player (or of the one player dir holds turns of: a genN.dat or pdataN.dat, or a
 // playerN.rst, in any letter case), nothing when it holds none and
 // no player is asked for. When both forms are there the higher turn wins, the unpacked files at

@@ -69,10 +69,15 @@ TEST(GameSession, TheTurnsFilesAndEveryTurnFileNameAreInUse) {
     for (const char* name : {"gen7.dat", "pdata7.dat", "pdata7.dis", "bdata7.dat", "bdata7.dis"}) {
         EXPECT_TRUE(report::is_file_in_use(*report::identity_of(temp / name))) << name;
     }
-    // A report under such a name would be read as a turn from the next start on.
-    for (const char* name : {"player7.rst", "PLAYER3.RST", "gen11.dat", "bdata2.dis"}) {
+    // A report under such a name would be read as a turn from the next start on, or would take
+    // the place of the player's ships, messages or outgoing turn, which the program never reads.
+    for (const char* name : {"player7.rst", "PLAYER3.RST", "gen11.dat", "bdata2.dis", "ship7.dat",
+                             "SHIP7.DIS", "player7.trn", "target7.dat", "shipxy7.dat", "vcr7.dat",
+                             "mdata7.dat", "kore7.dat", "skore7.dat", "util7.dat", "contrl7.dat",
+                             "control.dat", "CONTROL.DAT"}) {
         EXPECT_TRUE(report::is_name_in_use(temp / name)) << name;
     }
+    EXPECT_FALSE(report::is_name_in_use(temp / "player7.txt"));
 }
 
 TEST(GameSession, TheGamesFilesAreInUseForTheRun) {
