@@ -17,7 +17,15 @@ constexpr std::size_t kGenSize = 144;
 // Messages can make a result file long, but not this long.
 constexpr std::size_t kLongestResultFile = 64u << 20;
 
-enum Section : std::size_t { kShips = 0, kPlanets = 2, kStarbases = 3, kGen = 6 };
+enum Section : std::size_t {
+    kShips = 0, kContacts = 1, kPlanets = 2, kStarbases = 3, kMessages = 4, kGen = 6, kCombats = 7};
+// The sections read only to tell a whole file from one cut short on its way.
+constexpr std::size_t kContactRecordSize = 34;
+constexpr std::size_t kMessageEntrySize = 6;  // where a message's text is, and how long
+constexpr std::size_t kCombatRecordSize = 100;
+// Their counts only have to fit the file: refusing a count a host may write would refuse a
+// sound turn over what the calculators never read.
+constexpr int kMostCounted = 32767;
 
 struct ResultFile {
     std::filesystem::path path;
@@ -75,6 +83,10 @@ PlayerTurn read_result_file(const std::filesystem::path& path, int player, const
         file.records(kPlanets, kPlanetRecordSize, kMostPlanetRecords, "planets", planets);
     const auto starbase_records =
         file.records(kStarbases, kStarbaseRecordSize, kMostPlanetRecords, "starbases", starbases);
+    int unread = 0;
+    file.records(kContacts, kContactRecordSize, kMostCounted, "contacts", unread);
+    file.records(kMessages, kMessageEntrySize, kMostCounted, "messages", unread);
+    file.records(kCombats, kCombatRecordSize, kMostCounted, "combats", unread);
     const std::size_t gen_at = file.section(kGen);
     if (gen_at + kGenSize > file.bytes.size()) file.fault("its gen section is cut off");
 

@@ -32,7 +32,8 @@ inline std::size_t record_at(std::size_t record_size, int i, std::size_t field =
 inline constexpr std::size_t kPlanetRecord = 85;
 inline constexpr std::size_t kStarbaseRecord = 156;
 
-// Where a result file's section begins (0-based): 0 ships, 2 planets, 3 starbases, 6 gen.
+// Where a result file's section begins (0-based): 0 ships, 1 contacts, 2 planets, 3 starbases,
+// 4 messages, 6 gen, 7 combats.
 std::size_t result_section(const std::filesystem::path& file, int section);
 
 // The gen file's planet and starbase checksums made to match the files of dir as they are now,
