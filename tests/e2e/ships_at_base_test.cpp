@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "e2e/dialogue_steps.hpp"
 #include "e2e/pty_session.hpp"
+#include "support/attributes.hpp"
 #include "support/expected_reports.hpp"
 #include "support/standard_game.hpp"
 #include "support/temp_files.hpp"
@@ -76,9 +78,35 @@ TEST_F(ShipsAtBase, RubyAtStarbase133OnTheScreen) {
     PtySession s(options());
     open_entry(s, 0);
     ASSERT_TRUE(shows(s, "Select Starbase")) << s.screen_text();
+    const std::vector<std::string> list{
+        "╒══════════════════════════════════╕",
+        "│         Select Starbase          │",
+        "│══════════════════════════════════│",
+        "│Any starbase                      │",
+        "│133 Virgo Pegasi  H6 E10 B5 T5    │",
+        "│167 Owen 1717  H1 E1 B1 T1        │",
+        "│336 The Right Planet  H10 E1 B6 T6│",
+        "│363 Rambo 3  H6 E6 B5 T5          │",
+        "│369 Nothing Planet  H3 E10 B1 T1  │",
+        "╘══════════════════════════════════╛",
+    };
+    for (std::size_t r = 0; r < list.size(); ++r) {
+        const int row = 2 + static_cast<int>(r);
+        EXPECT_EQ(s.row_text(row, 11, 36), list[r]) << s.screen_text();
+    }
+    for (int col : {12, 45}) {
+        EXPECT_EQ(s.attr_at(5, col), testing::attr::kMenuBar) << col;
+        EXPECT_EQ(s.attr_at(6, col), testing::attr::kWindow) << col;
+    }
+    EXPECT_EQ(s.attr_at(3, 12), testing::attr::kMenuTitle);
     s.key(Key::down);
     s.key(Key::enter);
     ASSERT_TRUE(shows(s, "Select Ship")) << s.screen_text();
+    // Hull tech 6, 6 and 8, the marked hull in the colours of the others.
+    EXPECT_EQ(s.row_text(12, 22, 41), "│Emerald Class Battle Cruiser           │");
+    EXPECT_EQ(s.row_text(14, 22, 41), "│Onyx Class Frigate (tech 8)            │");
+    EXPECT_EQ(s.attr_at(14, 23), testing::attr::kWindow);
+    EXPECT_EQ(s.attr_at(14, 50), testing::attr::kWindow);
     s.key(Key::down);
     s.key(Key::down);
     s.key(Key::enter);
@@ -95,6 +123,9 @@ TEST_F(ShipsAtBase, RubyAtStarbase133OnTheScreen) {
     EXPECT_EQ(s.row_text(3, 5, 49), "At starbase 133 Virgo Pegasi (tech H6 E10 B5 T5):");
     EXPECT_EQ(s.row_text(5, 5, 62), "From storage: the hull, no engines, no beams, 2 of 2 launchers");
     EXPECT_EQ(s.row_text(8, 5, 21), "Short: 67 kt Duranium");
+    EXPECT_EQ(s.attr_at(3, 5), testing::attr::kWindow);
+    EXPECT_EQ(s.attr_at(21, 77), testing::attr::kWindow);
+    EXPECT_EQ(s.attr_at(22, 5), testing::attr::kShadow);
     s.send("x");
     ASSERT_TRUE(shows(s, "Check Another Ship ?")) << s.screen_text();
 }
