@@ -42,6 +42,14 @@ protected:
             s.key(Key::enter);
         }
     }
+    // From the hull menu at base 133: the hull downs items below the first, each tech menu as
+    // it opens, up to the torpedo question.
+    static void hull_at_base_133(PtySession& s, int downs) {
+        for (int i = 0; i < downs; ++i) s.key(Key::down);
+        s.key(Key::enter);
+        take_as_they_open(s, {"Select Engine Tech", "Select Beam Weapons Tech", "Select Torpedos Tech"});
+        ASSERT_TRUE(shows(s, "Would like to build Torps.")) << s.screen_text();
+    }
     static void to_file_and_no_more(PtySession& s, const char* name) {
         report_to_file(s, 3, name);
         ASSERT_TRUE(shows(s, "Check Another Ship ?")) << s.screen_text();
@@ -63,10 +71,7 @@ TEST_F(ShipsAtBase, OnyxAtStarbase133ToAFile) {
     s.key(Key::enter);
     ASSERT_TRUE(shows(s, "Onyx Class Frigate (tech 8)")) << s.screen_text();
     EXPECT_FALSE(on_screen(s, "Select Race")) << s.screen_text();
-    for (int i = 0; i < 10; ++i) s.key(Key::down);
-    s.key(Key::enter);
-    take_as_they_open(s, {"Select Engine Tech", "Select Beam Weapons Tech", "Select Torpedos Tech"});
-    ASSERT_TRUE(shows(s, "Would like to build Torps.")) << s.screen_text();
+    hull_at_base_133(s, 10);
     s.send("y\r10\r");
     to_file_and_no_more(s, "onyx.txt");
     EXPECT_EQ(report("onyx.txt"), testing::kOnyxAtBase133Report);
@@ -107,11 +112,7 @@ TEST_F(ShipsAtBase, RubyAtStarbase133OnTheScreen) {
     EXPECT_EQ(s.row_text(14, 22, 41), "│Onyx Class Frigate (tech 8)            │");
     EXPECT_EQ(s.attr_at(14, 23), testing::attr::kWindow);
     EXPECT_EQ(s.attr_at(14, 50), testing::attr::kWindow);
-    s.key(Key::down);
-    s.key(Key::down);
-    s.key(Key::enter);
-    take_as_they_open(s, {"Select Engine Tech", "Select Beam Weapons Tech", "Select Torpedos Tech"});
-    ASSERT_TRUE(shows(s, "Would like to build Torps.")) << s.screen_text();
+    hull_at_base_133(s, 2);
     s.send("n\r");
     ASSERT_TRUE(shows(s, "PRINT TO....")) << s.screen_text();
     s.key(Key::enter);
@@ -174,11 +175,7 @@ TEST_F(ShipsAtBase, ADamagedBaseIsNotedAndPricedAsTechOneWithNothingStored) {
     s.key(Key::down);
     s.key(Key::enter);
     ASSERT_TRUE(shows(s, "Ruby Class Light Cruiser (tech 3)")) << s.screen_text();
-    s.key(Key::down);
-    s.key(Key::down);
-    s.key(Key::enter);
-    take_as_they_open(s, {"Select Engine Tech", "Select Beam Weapons Tech", "Select Torpedos Tech"});
-    ASSERT_TRUE(shows(s, "Would like to build Torps.")) << s.screen_text();
+    hull_at_base_133(s, 2);
     s.send("n\r");
     to_file_and_no_more(s, "ruby.txt");
     const std::string sent = report("ruby.txt");
