@@ -43,10 +43,22 @@ CostAtBase cost_at_base(const BaseDesign& design, const BuildingBase& base) {
     const bool tubes = hull.tubes > 0;
     CostAtBase cost;
 
-    // A weapon the hull does not carry needs no tech of its area.
-    const std::array<int, kTechAreas> needed{hull.tech, design.engine.tech,
-                                             beams ? design.beam.tech : 0,
-                                             tubes ? design.torpedo.tech : 0};
+    const StoredParts& stored = base.stored;
+    cost.hull = taken_from_storage(1, stored.hulls);
+    cost.engines = taken_from_storage(hull.engines, stored.engines);
+    cost.beams = taken_from_storage(beams ? hull.beams : 0, stored.beams);
+    cost.launchers = taken_from_storage(tubes ? hull.tubes : 0, stored.launchers);
+    cost.torpedoes = taken_from_storage(tubes ? design.torpedoes : 0, stored.torpedoes);
+
+    // Tech is what a base needs to build parts; the host mounts whatever storage holds at any
+    // level. So only an area with a part still to build needs its level, and a weapon the hull
+    // does not carry needs none.
+    const auto to_build = [](const StorageUse& use) { return use.taken < use.needed; };
+    const std::array<int, kTechAreas> needed{
+        to_build(cost.hull) ? hull.tech : 0,
+        to_build(cost.engines) ? design.engine.tech : 0,
+        to_build(cost.beams) ? design.beam.tech : 0,
+        to_build(cost.launchers) || to_build(cost.torpedoes) ? design.torpedo.tech : 0};
     for (std::size_t a = 0; a < kTechAreas; ++a) {
         const int from = base.tech[a];
         if (needed[a] <= from) continue;
@@ -55,13 +67,6 @@ CostAtBase cost_at_base(const BaseDesign& design, const BuildingBase& base) {
             {.area = static_cast<TechArea>(a), .from = from, .to = needed[a], .mc = mc});
         cost.to_pay.mc += mc;
     }
-
-    const StoredParts& stored = base.stored;
-    cost.hull = taken_from_storage(1, stored.hulls);
-    cost.engines = taken_from_storage(hull.engines, stored.engines);
-    cost.beams = taken_from_storage(beams ? hull.beams : 0, stored.beams);
-    cost.launchers = taken_from_storage(tubes ? hull.tubes : 0, stored.launchers);
-    cost.torpedoes = taken_from_storage(tubes ? design.torpedoes : 0, stored.torpedoes);
 
     if (cost.hull.taken == 0) {
         cost.to_pay.mc += hull.mc;

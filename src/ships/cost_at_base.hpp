@@ -89,7 +89,7 @@ struct StorageUse {
 };
 
 struct CostAtBase {
-    // Only the areas whose level is short, hull first.
+    // Only the areas with a part still to build whose level is short, hull first.
     std::vector<TechPurchase> tech;
     StorageUse hull, engines, beams, launchers, torpedoes;
     // The parts storage lacks, the tech and the torpedoes storage lacks, each torpedo with its

@@ -79,6 +79,20 @@ TEST(CostAtBase, TechStorageBillAndShortfall) {
          {},
          {{{1, 1}, {2, 2}, {4, 4}, {3, 3}, {20, 20}}},
          {}, 0, 0, {}},
+        // Tech is bought to build parts: a part that storage gives needs none. Here the hull,
+        // the beams and the launchers are stored; the two engines are bought, with engine
+        // tech 4 to 5 (400 MC).
+        {"stored parts need no tech, bought ones do",
+         &kWarship, 0, {{1, 4, 1, 1}, {1, 0, 4, 3, 0}, {450, 0, 6, 6, 14}},
+         {{A::engine, 4, 5, 400}},
+         {{{1, 1}, {0, 2}, {4, 4}, {3, 3}, {0, 0}}},
+         {50 + 400, 6, 6, 14}, 0, 0, {}},
+        // The launchers stored, the 10 torpedoes not: torpedo tech 3 to 6 is 300+400+500.
+        {"torpedoes to build need the torpedo tech",
+         &kWarship, 10, {{1, 1, 1, 3}, {1, 2, 4, 3, 0}, {}},
+         {{A::torpedo, 3, 6, 1200}},
+         {{{1, 1}, {2, 2}, {4, 4}, {3, 3}, {0, 10}}},
+         {310 + 1200, 10, 10, 10}, 1510, 0, {1510, 10, 10, 10}},
         {"money short by 300, made up by supplies",
          &kWarship, 0, {kTopTech, {}, {69, 500, 23, 95, 106}},
          {},
