@@ -26,8 +26,8 @@ TEST(TextValue, PrefixLength) {
 
 TEST(TextValue, KeepEndCutsFromTheLeftToTheWidth) {
     EXPECT_EQ(keep_end("report.txt", 10), "report.txt");                    // fits exactly
-    EXPECT_EQ(keep_end("/home/player/report.txt", 13), "...report.txt");  // 13 in all
-    EXPECT_EQ(keep_end("/home/player/report.txt", 14), ".../report.txt");
+    EXPECT_EQ(keep_end("reports/turn-12/report.txt", 13), "...report.txt");  // 13 in all
+    EXPECT_EQ(keep_end("reports/turn-12/report.txt", 14), ".../report.txt");
 }
 
 }  // namespace
