@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/attributes.hpp"
 #include "support/screen_picture.hpp"
 #include "support/scripted_screen.hpp"
 
@@ -17,6 +18,45 @@ class TurnNoteBox : public testing::ScriptedTest {};
 
 TEST_F(TurnNoteBox, NothingToSayShowsNothing) {
     EXPECT_FALSE(show_turn_notes({}));  // no key read: the script is empty
+}
+
+TEST_F(TurnNoteBox, TwoNotesInTheBoxCellForCellAndInItsColours) {
+    testing::fill_screen('.', testing::attr::kBackdrop);
+    script.type("\r");
+    EXPECT_TRUE(show_turn_notes(std::vector<std::string>{
+        "pdata7.dat: planet 1 is player 3's, left out", "starbase 271 has no planet of player 7"}));
+    // Centred, the notes two cells in from the frame, OK lit; the shadow below and to the left.
+    EXPECT_EQ(testing::picture(7, 15, 50, 11),
+              "┌────────────────────────────────────────────────┐\n"
+              "│════════════════════════════════════════════════│\n"
+              "│                  N  O  T  E                    │\n"
+              "│════════════════════════════════════════════════│\n"
+              "│                                                │\n"
+              "│  pdata7.dat: planet 1 is player 3's, left out  │\n"
+              "│  starbase 271 has no planet of player 7        │\n"
+              "│                   ┌────────┐                   │\n"
+              "│                   │   OK   │                   │\n"
+              "│                   └────────┘                   │\n"
+              "└────────────────────────────────────────────────┘\n")
+        << screen_dump();
+    EXPECT_EQ(testing::colour_picture(6, 14, 53, 13, {{testing::attr::kBackdrop, '.'},
+                                                     {testing::attr::kShadow, 's'},
+                                                     {testing::attr::kQueryBox, 'b'},
+                                                     {testing::attr::kLitButton, 'h'}}),
+              ".....................................................\n"
+              ".bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..\n"
+              "sbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..\n"
+              "sbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..\n"
+              "sbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..\n"
+              "sbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..\n"
+              "sbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..\n"
+              "sbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..\n"
+              "sbbbbbbbbbbbbbbbbbbbbhhhhhhhhhhbbbbbbbbbbbbbbbbbbbb..\n"
+              "sbbbbbbbbbbbbbbbbbbbbhhhhhhhhhhbbbbbbbbbbbbbbbbbbbb..\n"
+              "sbbbbbbbbbbbbbbbbbbbbhhhhhhhhhhbbbbbbbbbbbbbbbbbbbb..\n"
+              "sbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..\n"
+              "ssssssssssssssssssssssssssssssssssssssssssssssssss...\n")
+        << screen_dump();
 }
 
 TEST_F(TurnNoteBox, TheLongestNotesFitTheScreenWithHowManyMore) {
