@@ -100,7 +100,13 @@ TEST_F(PlanetTurn, Planet133StandsTyped) {
               "Native Population on Planet = 7213300   \n"
               "Colonists On The Planet = 38300         \n")
         << screen_dump();
-
+    // Typed in the form's colours, the cursor after the value as after one the user typed.
+    EXPECT_EQ(testing::colour_picture(5, 19, 42, 3, {{testing::attr::kWindow, 'w'}}),
+              "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww\n"
+              "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww\n"
+              "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww\n");
+    EXPECT_EQ(platform::screen().cursor_row(), 7);
+    EXPECT_EQ(platform::screen().cursor_col(), 51);
 }
 
 TEST_F(PlanetTurn, APlanetReportOnTheScreenKeepsEveryLineInsideItsWindow) {
