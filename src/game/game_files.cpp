@@ -65,6 +65,11 @@ FileRead read_regular_file(const fs::path& path, std::size_t limit) {
     } else if (!S_ISREG(st.st_mode)) {
         result.not_regular = true;
     }
+    // Room for the whole file at once: a vector grown chunk by chunk would leave copies of a
+    // turn file's password bytes behind in freed memory, as the stack buffer would if left.
+    if (result.ok()) {
+        result.bytes.reserve(std::min(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)), limit));
+    }
     std::uint8_t buffer[8192];
     while (result.ok() && result.bytes.size() < limit) {
         const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit - result.bytes.size()));
@@ -74,7 +79,11 @@ FileRead read_regular_file(const fs::path& path, std::size_t limit) {
         result.bytes.insert(result.bytes.end(), buffer, buffer + n);
     }
     ::close(fd);
-    if (!result.ok()) result.bytes.clear();
+    explicit_bzero(buffer, sizeof buffer);
+    if (!result.ok()) {
+        if (!result.bytes.empty()) explicit_bzero(result.bytes.data(), result.bytes.size());
+        result.bytes.clear();
+    }
     return result;
 }
 
