@@ -89,6 +89,7 @@ TEST(CommandLine, NamesInMessagesReachTheTerminalWithoutControlBytes) {
          "kelvaro: game directory 'g?]0;owned?" "?' does not exist"},
         {KELVARO_BINARY, {"--game", "g\xc2\x9b" "2J\xe9"},
          "kelvaro: game directory 'g?2J\xe9' does not exist"},
+        {KELVARO_BINARY, {"--game", "g\x9b" "2J"}, "kelvaro: game directory 'g?2J' does not exist"},
         {tool, {"g\b\f\n"}, "kelvaro-mkplanetxy: game directory 'g??" "?' does not exist"},
         {tool, {"-o", "out\x1b[2J", game},
          "kelvaro-mkplanetxy: wrote 500 planets to out?[2J"},
