@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -187,6 +188,33 @@ TEST_F(ShipsAtBase, ADamagedBaseIsNotedAndPricedAsTechOneWithNothingStored) {
         "The planet holds: 1639 MC, 996 supplies, 1065 kt, 13 kt, 1383 kt\r\n"
         "Short: 101 kt Duranium\r\n";
     EXPECT_TRUE(sent.ends_with(block)) << sent;
+}
+
+// Planet 133's name with a terminal's clear-screen sequence, a bell and a form feed in it:
+// the list's box stays whole and the report holds no control byte, whatever stands for them.
+TEST_F(ShipsAtBase, TheBasesHostilePlanetNameReachesNeitherTheTerminalNorTheReport) {
+    testing::patch_text(game / "planet.nm", 132 * 20, 20, "Virgo\x1b[2J\x07\x0cPegasi");
+    PtySession s(options());
+    open_entry(s, 0);
+    ASSERT_TRUE(shows(s, "Select Starbase")) << s.screen_text();
+    EXPECT_EQ(s.row_text(5, 11, 15), "│Any starbase  ") << s.screen_text();
+    EXPECT_EQ(s.row_text(6, 11, 10), "│133 Virgo") << s.screen_text();
+    EXPECT_EQ(s.row_text(6, 27, 21), "Pegasi  H6 E10 B5 T5│") << s.screen_text();
+    s.key(Key::down);
+    s.key(Key::enter);
+    ASSERT_TRUE(shows(s, "Select Ship")) << s.screen_text();
+    hull_at_base_133(s, 2);
+    s.send("n\r");
+    to_file_and_no_more(s, "ruby.txt");
+    const std::string sent = report("ruby.txt");
+    EXPECT_NE(sent.find("\r\nAt starbase 133 Virgo"), std::string::npos) << sent;
+    EXPECT_NE(sent.find("Pegasi (tech H6 E10 B5 T5):\r\n"), std::string::npos) << sent;
+    std::string text;  // the report without its line ends
+    for (std::size_t from = 0, end; from < sent.size(); from = end + 2) {
+        end = std::min(sent.find("\r\n", from), sent.size());
+        text += sent.substr(from, end - from);
+    }
+    for (const char c : text) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << text;
 }
 
 }  // namespace
