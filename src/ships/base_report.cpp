@@ -26,7 +26,11 @@ std::string joined(const std::vector<std::string>& parts, std::string_view betwe
 }
 
 std::string tech_to_buy(const CostAtBase& cost) {
-    if (cost.tech.empty()) return "Tech to buy: none, the base's levels suffice.";
+    if (cost.tech.empty()) {
+        return cost.storage_spares_tech
+                   ? "Tech to buy: none, storage holds the parts above the base's levels."
+                   : "Tech to buy: none, the base's levels suffice.";
+    }
     std::vector<std::string> steps;
     for (const TechPurchase& step : cost.tech) {
         // The price in brackets goes without the sign's blank: "(600 MC)".

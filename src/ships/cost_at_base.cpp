@@ -54,17 +54,22 @@ CostAtBase cost_at_base(const BaseDesign& design, const BuildingBase& base) {
     // level. So only an area with a part still to build needs its level, and a weapon the hull
     // does not carry needs none.
     const auto to_build = [](const StorageUse& use) { return use.taken < use.needed; };
-    const std::array<int, kTechAreas> needed{
-        to_build(cost.hull) ? hull.tech : 0,
-        to_build(cost.engines) ? design.engine.tech : 0,
-        to_build(cost.beams) ? design.beam.tech : 0,
-        to_build(cost.launchers) || to_build(cost.torpedoes) ? design.torpedo.tech : 0};
+    const std::array<int, kTechAreas> design_tech{hull.tech, design.engine.tech,
+                                                  beams ? design.beam.tech : 0,
+                                                  tubes ? design.torpedo.tech : 0};
+    const std::array<bool, kTechAreas> building{
+        to_build(cost.hull), to_build(cost.engines), to_build(cost.beams),
+        to_build(cost.launchers) || to_build(cost.torpedoes)};
     for (std::size_t a = 0; a < kTechAreas; ++a) {
         const int from = base.tech[a];
-        if (needed[a] <= from) continue;
-        const std::int64_t mc = needed[a] > kHighestBaseTech ? 0 : tech_price(from, needed[a]);
-        cost.tech.push_back(
-            {.area = static_cast<TechArea>(a), .from = from, .to = needed[a], .mc = mc});
+        const int to = design_tech[a];
+        if (to <= from) continue;
+        if (!building[a]) {
+            cost.storage_spares_tech = true;
+            continue;
+        }
+        const std::int64_t mc = to > kHighestBaseTech ? 0 : tech_price(from, to);
+        cost.tech.push_back({.area = static_cast<TechArea>(a), .from = from, .to = to, .mc = mc});
         cost.to_pay.mc += mc;
     }
 

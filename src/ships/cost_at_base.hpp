@@ -91,6 +91,8 @@ struct StorageUse {
 struct CostAtBase {
     // Only the areas with a part still to build whose level is short, hull first.
     std::vector<TechPurchase> tech;
+    // An area's level is short of a part that storage gives, which therefore needs no tech.
+    bool storage_spares_tech = false;
     StorageUse hull, engines, beams, launchers, torpedoes;
     // The parts storage lacks, the tech and the torpedoes storage lacks, each torpedo with its
     // 1 kt of each mineral.

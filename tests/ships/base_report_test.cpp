@@ -45,6 +45,7 @@ TEST(BaseReport, TechAndVerdictWording) {
         const char* tech_text;
         const char* storage_text;
         const char* verdict_text;
+        bool spares_tech = false;
     };
     const Case cases[] = {
         {{}, 0, 0, {}, {0, 1}, {0, 1}, {},
@@ -69,6 +70,10 @@ TEST(BaseReport, TechAndVerdictWording) {
          "Tech to buy: none, the base's levels suffice.",
          "From storage: the hull",
          "Short: 50 MC"},
+        {{}, 0, 0, {}, {1, 1}, {2, 2}, {0, 0},
+         "Tech to buy: none, storage holds the parts above the base's levels.",
+         "From storage: the hull, 2 of 2 engines",
+         "Enough to build it this turn.", true},
     };
     for (const Case& c : cases) {
         CostAtBase cost;
@@ -79,6 +84,7 @@ TEST(BaseReport, TechAndVerdictWording) {
         cost.hull = c.hull;
         cost.engines = c.engines;
         cost.beams = c.beams;
+        cost.storage_spares_tech = c.spares_tech;
         const report::ReportLines lines = base_report({.name = "5 X"}, cost, 1);
         EXPECT_EQ(lines[1].text, c.tech_text);
         EXPECT_EQ(lines[2].text, c.storage_text);

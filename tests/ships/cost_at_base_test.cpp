@@ -52,6 +52,7 @@ TEST(CostAtBase, TechStorageBillAndShortfall) {
         Bill to_pay;
         std::int64_t money_short, supplies_to_sell;
         Bill missing;
+        bool spares_tech = false;  // a level short of a part from storage
     };
     const Case cases[] = {
         {"hull tech short by one level, nothing stored",
@@ -86,13 +87,13 @@ TEST(CostAtBase, TechStorageBillAndShortfall) {
          &kWarship, 0, {{1, 4, 1, 1}, {1, 0, 4, 3, 0}, {450, 0, 6, 6, 14}},
          {{A::engine, 4, 5, 400}},
          {{{1, 1}, {0, 2}, {4, 4}, {3, 3}, {0, 0}}},
-         {50 + 400, 6, 6, 14}, 0, 0, {}},
+         {50 + 400, 6, 6, 14}, 0, 0, {}, true},
         // The launchers stored, the 10 torpedoes not: torpedo tech 3 to 6 is 300+400+500.
         {"torpedoes to build need the torpedo tech",
          &kWarship, 10, {{1, 1, 1, 3}, {1, 2, 4, 3, 0}, {}},
          {{A::torpedo, 3, 6, 1200}},
          {{{1, 1}, {2, 2}, {4, 4}, {3, 3}, {0, 10}}},
-         {310 + 1200, 10, 10, 10}, 1510, 0, {1510, 10, 10, 10}},
+         {310 + 1200, 10, 10, 10}, 1510, 0, {1510, 10, 10, 10}, true},
         {"money short by 300, made up by supplies",
          &kWarship, 0, {kTopTech, {}, {69, 500, 23, 95, 106}},
          {},
@@ -134,6 +135,7 @@ TEST(CostAtBase, TechStorageBillAndShortfall) {
              .torpedoes = c.torpedoes},
             c.base);
         EXPECT_EQ(cost.tech, c.tech) << c.what;
+        EXPECT_EQ(cost.storage_spares_tech, c.spares_tech) << c.what;
         const std::array<StorageUse, 5> used{cost.hull, cost.engines, cost.beams,
                                              cost.launchers, cost.torpedoes};
         EXPECT_EQ(used, c.used) << c.what;
