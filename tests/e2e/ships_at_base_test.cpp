@@ -58,6 +58,11 @@ protected:
         ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
     }
     std::string report(const char* name) const { return testing::read_file(temp / name); }
+    // A field of base 133's record, the first of bdata7.dat.
+    void base_field(std::size_t field, std::int16_t value) const {
+        testing::patch_le16(game / "bdata7.dat",
+                            testing::record_at(testing::kStarbaseRecord, 0, field), value);
+    }
 
     const testing::TempDir temp;
     const fs::path game = temp / "game";
@@ -149,16 +154,44 @@ TEST_F(ShipsAtBase, AnyStarbaseGivesTheReportOfABuilderWithoutATurn) {
         << s.screen_text();
 }
 
+// Base 133 storing, beside its two Mark 4 Photon launchers, two Onyx Class Frigate hulls (slot
+// 11), a TransWarp Drive (engine slot 9), three Disruptors (beam slot 6) and four Mark 4 Photon
+// torpedoes (slot 6). The Onyx with 10 torpedoes takes its hull from storage, so hull tech 6
+// does not matter; bought: 1 engine 300 MC, 3 T, 16 D, 35 M; 5 beams 65, 5, 60, 5; 6 torpedoes
+// 78, 6, 6, 6.
+TEST_F(ShipsAtBase, OnyxFromStorageAtStarbase133) {
+    base_field(34 + 2 * 10, 2);
+    base_field(16 + 2 * 8, 1);
+    base_field(74 + 2 * 5, 3);
+    base_field(114 + 2 * 5, 4);
+    testing::reseal_unpacked(game);
+    PtySession s(options());
+    open_entry(s, 0);
+    ASSERT_TRUE(shows(s, "Select Starbase")) << s.screen_text();
+    s.key(Key::down);
+    s.key(Key::enter);
+    ASSERT_TRUE(shows(s, "Select Ship")) << s.screen_text();
+    hull_at_base_133(s, 10);
+    s.send("y\r10\r");
+    to_file_and_no_more(s, "onyx.txt");
+    const std::string sent = report("onyx.txt");
+    const std::string block =
+        "At starbase 133 Virgo Pegasi (tech H6 E10 B5 T5):\r\n"
+        "Tech to buy: none, storage holds the parts above the base's levels.\r\n"
+        "From storage: the hull, 1 of 2 engines, 3 of 8 beams, 1 of 1 launcher, 4 of 10 "
+        "torpedoes\r\n"
+        "To pay here: 443 MC, 14 kt Tritanium, 82 kt Duranium, 46 kt Molybdenum\r\n"
+        "The planet holds: 1639 MC, 996 supplies, 1065 kt, 13 kt, 1383 kt\r\n"
+        "Short: 69 kt Duranium\r\n";
+    EXPECT_TRUE(sent.ends_with(block)) << sent;
+}
+
 // Base 133 with its hull tech 0, its torpedo tech 11 and a launcher count of -2: the start-up
 // note names it, and the builder takes both levels as 1 and the base's storage as empty. The
 // Ruby Class Light Cruiser, each tech menu as it opens (TransWarp Drive, Disruptor, Mark 1
 // Photon), buys: the hull 95 MC, 47 T, 32 D, 43 M; 2 engines 600, 6, 32, 70; 4 beams 52, 4,
 // 48, 4; 2 launchers 2, 2, 2, 0; hull tech 1 to 3 for 100 + 200 MC.
 TEST_F(ShipsAtBase, ADamagedBaseIsNotedAndPricedAsTechOneWithNothingStored) {
-    const auto base_field = [&](std::size_t field, std::int16_t value) {
-        testing::patch_le16(game / "bdata7.dat",
-                            testing::record_at(testing::kStarbaseRecord, 0, field), value);
-    };
     base_field(10, 0);
     base_field(14, 11);
     base_field(94 + 2 * 5, -2);
