@@ -43,6 +43,12 @@ protected:
             s.key(Key::enter);
         }
     }
+    // Base 133 chosen from the Select Starbase list, up to its hull menu.
+    static void choose_base_133(PtySession& s) {
+        s.key(Key::down);
+        s.key(Key::enter);
+        ASSERT_TRUE(shows(s, "Select Ship")) << s.screen_text();
+    }
     // From the hull menu at base 133: the hull downs items below the first, each tech menu as
     // it opens, up to the torpedo question.
     static void hull_at_base_133(PtySession& s, int downs) {
@@ -73,8 +79,7 @@ TEST_F(ShipsAtBase, OnyxAtStarbase133ToAFile) {
     open_entry(s, 0);
     ASSERT_TRUE(shows(s, "Select Starbase")) << s.screen_text();
     EXPECT_TRUE(on_screen(s, "133 Virgo Pegasi  H6 E10 B5 T5")) << s.screen_text();
-    s.key(Key::down);
-    s.key(Key::enter);
+    choose_base_133(s);
     ASSERT_TRUE(shows(s, "Onyx Class Frigate (tech 8)")) << s.screen_text();
     EXPECT_FALSE(on_screen(s, "Select Race")) << s.screen_text();
     hull_at_base_133(s, 10);
@@ -101,6 +106,7 @@ TEST_F(ShipsAtBase, RubyAtStarbase133OnTheScreen) {
         "│369 Nothing Planet  H3 E10 B1 T1  │",
         "╘══════════════════════════════════╛",
     };
+    ASSERT_TRUE(s.wait_for_text(11, 11, list.back())) << s.screen_text();
     for (std::size_t r = 0; r < list.size(); ++r) {
         const int row = 2 + static_cast<int>(r);
         EXPECT_EQ(s.row_text(row, 11, 36), list[r]) << s.screen_text();
@@ -110,10 +116,9 @@ TEST_F(ShipsAtBase, RubyAtStarbase133OnTheScreen) {
         EXPECT_EQ(s.attr_at(6, col), testing::attr::kWindow) << col;
     }
     EXPECT_EQ(s.attr_at(3, 12), testing::attr::kMenuTitle);
-    s.key(Key::down);
-    s.key(Key::enter);
-    ASSERT_TRUE(shows(s, "Select Ship")) << s.screen_text();
+    choose_base_133(s);
     // Hull tech 6, 6 and 8, the marked hull in the colours of the others.
+    ASSERT_TRUE(s.wait_for_text(14, 23, "Onyx Class Frigate (tech 8)")) << s.screen_text();
     EXPECT_EQ(s.row_text(12, 22, 41), "│Emerald Class Battle Cruiser           │");
     EXPECT_EQ(s.row_text(14, 22, 41), "│Onyx Class Frigate (tech 8)            │");
     EXPECT_EQ(s.attr_at(14, 23), testing::attr::kWindow);
@@ -168,9 +173,7 @@ TEST_F(ShipsAtBase, OnyxFromStorageAtStarbase133) {
     PtySession s(options());
     open_entry(s, 0);
     ASSERT_TRUE(shows(s, "Select Starbase")) << s.screen_text();
-    s.key(Key::down);
-    s.key(Key::enter);
-    ASSERT_TRUE(shows(s, "Select Ship")) << s.screen_text();
+    choose_base_133(s);
     hull_at_base_133(s, 10);
     s.send("y\r10\r");
     to_file_and_no_more(s, "onyx.txt");
@@ -206,8 +209,7 @@ TEST_F(ShipsAtBase, ADamagedBaseIsNotedAndPricedAsTechOneWithNothingStored) {
     open_entry(s, 0);
     ASSERT_TRUE(shows(s, "Select Starbase")) << s.screen_text();
     EXPECT_TRUE(on_screen(s, "133 Virgo Pegasi  H1 E10 B5 T1")) << s.screen_text();
-    s.key(Key::down);
-    s.key(Key::enter);
+    choose_base_133(s);
     ASSERT_TRUE(shows(s, "Ruby Class Light Cruiser (tech 3)")) << s.screen_text();
     hull_at_base_133(s, 2);
     s.send("n\r");
@@ -230,12 +232,10 @@ TEST_F(ShipsAtBase, TheBasesHostilePlanetNameReachesNeitherTheTerminalNorTheRepo
     PtySession s(options());
     open_entry(s, 0);
     ASSERT_TRUE(shows(s, "Select Starbase")) << s.screen_text();
+    ASSERT_TRUE(s.wait_for_text(6, 27, "Pegasi  H6 E10 B5 T5│")) << s.screen_text();
     EXPECT_EQ(s.row_text(5, 11, 15), "│Any starbase  ") << s.screen_text();
     EXPECT_EQ(s.row_text(6, 11, 10), "│133 Virgo") << s.screen_text();
-    EXPECT_EQ(s.row_text(6, 27, 21), "Pegasi  H6 E10 B5 T5│") << s.screen_text();
-    s.key(Key::down);
-    s.key(Key::enter);
-    ASSERT_TRUE(shows(s, "Select Ship")) << s.screen_text();
+    choose_base_133(s);
     hull_at_base_133(s, 2);
     s.send("n\r");
     to_file_and_no_more(s, "ruby.txt");
