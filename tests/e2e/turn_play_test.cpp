@@ -36,8 +36,12 @@ struct FileState {
     }
 };
 
+// The directory's own times under ".": a file made in it and removed again changes them.
 std::map<std::string, FileState> state_of(const fs::path& dir) {
     std::map<std::string, FileState> files;
+    struct stat own {};
+    ::stat(dir.c_str(), &own);
+    files["."] = {"", own.st_mtim, own.st_ctim};
     for (const auto& entry : fs::directory_iterator(dir)) {
         struct stat st {};
         ::stat(entry.path().c_str(), &st);
