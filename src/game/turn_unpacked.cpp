@@ -2,6 +2,7 @@
 // starbases), each .dat beside the .dis the host sent. A client writes the player's own changes
 // of this turn into the .dat files, so they are the ones read.
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -75,14 +76,31 @@ void check_signature(const CountedFile& file, const Signature& expected, PlayerT
     }
 }
 
+// The .dis file is read for its byte sum only: its signature is compared when its count fits
+// it, and a count that does not leaves the checksum to tell.
+void check_sent_signature(const std::filesystem::path& dis, std::span<const std::uint8_t> sent,
+                          std::size_t record_size, const Signature& expected, PlayerTurn& turn) {
+    if (sent.size() < 2) return;
+    const int count = read_le16(sent.data());
+    if (count < 0 || count > kMostPlanetRecords) return;
+    const std::size_t records_end = 2 + static_cast<std::size_t>(count) * record_size;
+    if (sent.size() != records_end + kSignatureSize) return;
+    if (!std::equal(expected.begin(), expected.end(), sent.begin() +
+                    static_cast<std::ptrdiff_t>(records_end))) {
+        turn.notes.push_back(note_name(dis) + ": signature does not match (another turn or game?)");
+    }
+}
+
 // The gen record's checksum of a kind is the byte sum of its .dat and .dis together; a client
 // that edits the .dat rewrites it, so a mismatch hints at stale or hand-edited files.
 void check_checksum(const CountedFile& dat, const std::optional<std::filesystem::path>& dis,
+                    std::size_t record_size, const Signature& expected_sent,
                     std::uint32_t expected, PlayerTurn& turn) {
     if (!dis) return;
     std::vector<std::uint8_t> sent = read_game_file(*dis, kLongestSentFile);
     const WipedOnExit wiped{sent};  // its signature block is password bytes as they stand
     turn.files_read.push_back(*dis);
+    check_sent_signature(*dis, sent, record_size, expected_sent, turn);
     if (byte_sum(dat.bytes) + byte_sum(sent) != expected) {
         turn.notes.push_back(dat.name + ": checksum differs from the gen file (stale, edited?)");
     }
@@ -101,23 +119,30 @@ PlayerTurn read_unpacked_turn(const UnpackedSet& set, int player, const StarMap*
                             " bytes, not the 157 of a gen file");
     }
     if (gen_bytes.size() > kGenSize) turn.notes.push_back(note_name(set.gen) + ": bytes after its end");
+    // The host signs what it sends with the password bytes as they are, a client what it
+    // writes with each byte moved on by its place.
     Signature expected{};
+    Signature expected_sent{};
     for (std::size_t i = 0; i < kSignatureSize; ++i) {
+        expected_sent[i] = gen_bytes[kSignatureSource + i];
         expected[i] = static_cast<std::uint8_t>(gen_bytes[kSignatureSource + i] + i + 1);
     }
     const WipedOnExit wiped_signature{expected};
+    const WipedOnExit wiped_sent_signature{expected_sent};
     const GenFields gen = decode_gen(gen_bytes, 129, 153, 155);
     check_gen(gen, player, set.gen, note_name(set.gen), turn);
 
     const CountedFile planets = read_counted(set.planets, kPlanetRecordSize, "planets", turn);
     check_signature(planets, expected, turn);
-    check_checksum(planets, set.planets_as_sent, gen.checksums[kPlanetChecksum], turn);
+    check_checksum(planets, set.planets_as_sent, kPlanetRecordSize, expected_sent,
+                   gen.checksums[kPlanetChecksum], turn);
     take_planets(planets.records(), planets.count, planets.name, map, turn);
 
     if (set.starbases) {
         const CountedFile bases = read_counted(*set.starbases, kStarbaseRecordSize, "starbases", turn);
         check_signature(bases, expected, turn);
-        check_checksum(bases, set.starbases_as_sent, gen.checksums[kStarbaseChecksum], turn);
+        check_checksum(bases, set.starbases_as_sent, kStarbaseRecordSize, expected_sent,
+                       gen.checksums[kStarbaseChecksum], turn);
         take_starbases(bases.records(), bases.count, bases.name, turn);
     }
     return turn;
