@@ -87,6 +87,19 @@ TEST_F(PlanetTurn, TypeTheValuesIsThePassWithoutATurn) {
     to_file_then_no();
     tax_calculator();
     EXPECT_EQ(typed, report_file());
+
+    // And its screens: the first question of each calculator as it stands without a turn.
+    for (const auto& [with_turn, without] :
+         {std::pair<void (*)(), void (*)()>{[] { tax_calculator(turn_61()); }, [] { tax_calculator(); }},
+          {[] { defence_calculator(turn_61()); }, [] { defence_calculator(); }}}) {
+        script.type("\r");
+        testing::fill_screen('.', 0);  // whatever either leaves unpainted shows
+        EXPECT_THROW(with_turn(), platform::scripted::ScriptExhausted);
+        const std::string after_the_list = testing::whole_screen();
+        testing::fill_screen('.', 0);
+        EXPECT_THROW(without(), platform::scripted::ScriptExhausted);
+        EXPECT_EQ(after_the_list, testing::whole_screen());
+    }
 }
 
 TEST_F(PlanetTurn, Planet133StandsTyped) {
