@@ -27,7 +27,7 @@ enum Mineral : std::size_t { kNeutronium, kTritanium, kDuranium, kMolybdenum };
 
 struct TurnPlanet {
     std::int16_t id = 0;
-    // From the map's planet.nm, control codes shown as '?'; empty without a map.
+    // From the map's planet.nm, its bytes as the map holds them; empty without a map.
     std::string name = {};
     std::string friendly_code = {};  // control codes shown as '?'
     std::int16_t mines = 0;

@@ -226,7 +226,8 @@ TEST_F(ShipsAtBase, ADamagedBaseIsNotedAndPricedAsTechOneWithNothingStored) {
 }
 
 // Planet 133's name with a terminal's clear-screen sequence, a bell and a form feed in it:
-// the list's box stays whole and the report holds no control byte, whatever stands for them.
+// the list's box stays whole and the report holds no control byte. Both show the glyphs the
+// screen shows for those bytes, as they do for the same planet in the distance calculator.
 TEST_F(ShipsAtBase, TheBasesHostilePlanetNameReachesNeitherTheTerminalNorTheReport) {
     testing::patch_text(game / "planet.nm", 132 * 20, 20, "Virgo\x1b[2J\x07\x0cPegasi");
     PtySession s(options());
@@ -240,8 +241,9 @@ TEST_F(ShipsAtBase, TheBasesHostilePlanetNameReachesNeitherTheTerminalNorTheRepo
     s.send("n\r");
     to_file_and_no_more(s, "ruby.txt");
     const std::string sent = report("ruby.txt");
-    EXPECT_NE(sent.find("\r\nAt starbase 133 Virgo"), std::string::npos) << sent;
-    EXPECT_NE(sent.find("Pegasi (tech H6 E10 B5 T5):\r\n"), std::string::npos) << sent;
+    EXPECT_NE(sent.find("\r\nAt starbase 133 Virgo←[2J•♀Pegasi (tech H6 E10 B5 T5):\r\n"),
+              std::string::npos)
+        << sent;
     std::string text;  // the report without its line ends
     for (std::size_t from = 0, end; from < sent.size(); from = end + 2) {
         end = std::min(sent.find("\r\n", from), sent.size());
