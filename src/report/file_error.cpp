@@ -9,7 +9,7 @@ namespace {
 const char* reason_of(FileFault fault) {
     switch (fault) {
     case FileFault::in_use: return "The program is reading this file";
-    case FileFault::name_in_use: return "The program reads a file of this name";
+    case FileFault::name_in_use: return "This name is kept for game files";
     case FileFault::not_regular: return "Not a regular file";
     case FileFault::system:
     case FileFault::other: break;

@@ -11,7 +11,7 @@ namespace kelvaro::report {
 enum class FileFault {
     system,       // the system refused: error() is its errno
     in_use,       // a file the program reads
-    name_in_use,  // a name the program reads a file by
+    name_in_use,  // a name kept for the game's files or the planet file, whether there or not
     not_regular,  // something other than a regular file where only one may be replaced
     other,        // any other reason, told in what() (the printing system's)
 };

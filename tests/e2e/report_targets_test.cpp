@@ -73,7 +73,7 @@ TEST(ReportTargets, NoReportBecomesThePlanetFile) {
 
     open_entry(s, 2);
     defence_up_to_the_menu(s);
-    expect_refused(s, "planetxy.dat", "The program reads a file of this name");
+    expect_refused(s, "planetxy.dat", "This name is kept for game files");
     finish_on_the_screen(s);
     EXPECT_FALSE(fs::exists(temp / "planetxy.dat"));
 }
