@@ -97,7 +97,8 @@ TEST(TerminalSetup, EachKeyIsOneWriteAndAllOfItReachesTheTerminal) {
     }
 }
 
-std::optional<std::string> valgrind_program() {
+// Both helpers go unused in a build under AddressSanitizer, where the test is skipped.
+[[maybe_unused]] std::optional<std::string> valgrind_program() {
     for (const char* path : {"/usr/bin/valgrind", "/usr/local/bin/valgrind"}) {
         if (::access(path, X_OK) == 0) return path;
     }
@@ -109,7 +110,7 @@ constexpr int kMenuBar = 0x07;  // light grey on black
 // Under valgrind everything takes some twenty times as long.
 constexpr std::chrono::milliseconds kSlow = 30'000ms;
 
-bool wait_text(PtySession& s, std::string_view text) {
+[[maybe_unused]] bool wait_text(PtySession& s, std::string_view text) {
     return s.wait_for([&] { return on_screen(s, text); }, kSlow);
 }
 
