@@ -21,18 +21,27 @@ void write_at(const fs::path& file, std::size_t offset, const std::string& bytes
 
 fs::path standard_game_dir() { return fs::path(KELVARO_SOURCE_DIR) / "tests" / "data" / "standard_game"; }
 
+void copy_writable(const fs::path& from, const fs::path& to) {
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+}
+
 void copy_standard_game(const fs::path& dir) {
     for (const auto& entry : fs::directory_iterator(standard_game_dir())) {
-        const fs::path to = dir / entry.path().filename();
-        fs::copy_file(entry.path(), to, fs::copy_options::overwrite_existing);
-        fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write,
-                        fs::perm_options::add);
+        copy_writable(entry.path(), dir / entry.path().filename());
     }
 }
 
 void patch_le16(const fs::path& file, std::size_t offset, std::int16_t value) {
     const auto u = static_cast<std::uint16_t>(value);
     write_at(file, offset, {static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)});
+}
+
+void patch_le32(const fs::path& file, std::size_t offset, std::int32_t value) {
+    const auto u = static_cast<std::uint32_t>(value);
+    write_at(file, offset,
+             {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF),
+              static_cast<char>((u >> 16) & 0xFF), static_cast<char>(u >> 24)});
 }
 
 void patch_text(const fs::path& file, std::size_t offset, std::size_t width,

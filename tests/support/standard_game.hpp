@@ -13,9 +13,12 @@ std::filesystem::path standard_game_dir();
 
 // Copies every standard file into dir, which must exist; the copies can be written.
 void copy_standard_game(const std::filesystem::path& dir);
+// One file copied, replacing what stands at to, and made writable (the sources are read-only).
+void copy_writable(const std::filesystem::path& from, const std::filesystem::path& to);
 
-// A 16-bit little-endian number at offset of file.
+// A 16- or 32-bit little-endian number at offset of file.
 void patch_le16(const std::filesystem::path& file, std::size_t offset, std::int16_t value);
+void patch_le32(const std::filesystem::path& file, std::size_t offset, std::int32_t value);
 // A text field of width bytes at offset of file, padded with blanks.
 void patch_text(const std::filesystem::path& file, std::size_t offset, std::size_t width,
                 std::string_view text);

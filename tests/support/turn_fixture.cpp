@@ -13,11 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void writable_copy(const fs::path& from, const fs::path& to) {
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
-    fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
-}
-
 std::uint32_t sum_of(const std::vector<std::uint8_t>& bytes, std::size_t from, std::size_t to) {
     return std::accumulate(bytes.begin() + static_cast<std::ptrdiff_t>(from),
                            bytes.begin() + static_cast<std::ptrdiff_t>(to), std::uint32_t{0});
@@ -34,28 +29,18 @@ fs::path turn_data_dir() { return fs::path(KELVARO_SOURCE_DIR) / "tests" / "data
 
 void copy_unpacked_turn(const fs::path& dir) {
     for (const auto& entry : fs::directory_iterator(turn_data_dir() / "unpacked")) {
-        writable_copy(entry.path(), dir / entry.path().filename());
+        copy_writable(entry.path(), dir / entry.path().filename());
     }
 }
 
 void copy_result_file(const fs::path& dir, std::string_view sample) {
-    writable_copy(turn_data_dir() / sample, dir / "player7.rst");
+    copy_writable(turn_data_dir() / sample, dir / "player7.rst");
 }
 
 std::vector<std::uint8_t> file_bytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + file.string());
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void patch_le32(const fs::path& file, std::size_t offset, std::int32_t value) {
-    const auto u = static_cast<std::uint32_t>(value);
-    const char bytes[4] = {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF),
-                           static_cast<char>((u >> 16) & 0xFF), static_cast<char>(u >> 24)};
-    std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
-    io.seekp(static_cast<std::streamoff>(offset));
-    io.write(bytes, 4);
-    if (!io) throw std::runtime_error("cannot patch " + file.string());
 }
 
 std::int16_t le16_at(const std::vector<std::uint8_t>& bytes, std::size_t offset) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/standard_game.hpp"
+
 namespace kelvaro::testing {
 
 std::filesystem::path turn_data_dir();
@@ -18,9 +20,8 @@ void copy_unpacked_turn(const std::filesystem::path& dir);
 // A sample result file (player7-turn61.rst, player7-turn2.rst) into dir as player7.rst.
 void copy_result_file(const std::filesystem::path& dir, std::string_view sample);
 
-// The file's bytes; and a 32-bit little-endian number written into a file.
+// The file's bytes.
 std::vector<std::uint8_t> file_bytes(const std::filesystem::path& file);
-void patch_le32(const std::filesystem::path& file, std::size_t offset, std::int32_t value);
 // Little-endian numbers in bytes.
 std::int16_t le16_at(const std::vector<std::uint8_t>& bytes, std::size_t offset);
 std::int32_t le32_at(const std::vector<std::uint8_t>& bytes, std::size_t offset);
