@@ -105,9 +105,7 @@ ListOutcome ListBox::jump(int item) {
         last = count_;
         first = count_ - page_ + 1;
     }
-    ListOutcome outcome = set(item, first, last);
-    outcome.redraw = {.rows = ListRedraw::Rows::all};
-    return outcome;
+    return set(item, first, last);
 }
 
 ListOutcome ListBox::home() {
