@@ -276,12 +276,10 @@ private:
     std::optional<Key> mouse_key() {
         const CellPoint at = pointer_cell().value_or(CellPoint{1, 1});
         if (const std::optional<int> item = box_.item_at(at)) {
+            if (!take_mouse_press()) return std::nullopt;
             if (*item != box_.choice()) {
-                if (!take_mouse_press()) return std::nullopt;
                 show(box_.highlight(*item).redraw);
                 if (!take_mouse_press()) return std::nullopt;
-            } else if (!take_mouse_press()) {
-                return std::nullopt;
             }
             return Key::character(platform::kEnter);
         }
