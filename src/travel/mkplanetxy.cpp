@@ -56,21 +56,11 @@ std::string encoded(const std::vector<PlanetRecord>& records) {
     return bytes;
 }
 
-struct GameMap {
-    std::vector<PlanetRecord> records;
-    std::vector<fs::path> files_read;
-};
-
-GameMap read_game_files(const fs::path& game_dir) {
-    GameMap result;
-    result.records = game::read_star_map(game_dir, result.files_read);
-    return result;
-}
-
 }  // namespace
 
 std::vector<PlanetRecord> read_game_map(const fs::path& game_dir) {
-    return read_game_files(game_dir).records;
+    std::vector<fs::path> files_read;
+    return game::read_star_map(game_dir, files_read);
 }
 
 void write_planet_file(const fs::path& output, const std::vector<PlanetRecord>& records,
@@ -94,16 +84,17 @@ void write_planet_file(const fs::path& output, const std::vector<PlanetRecord>& 
 }
 
 std::size_t convert_game_directory(const fs::path& game_dir, const fs::path& output, bool force) {
-    GameMap map = read_game_files(game_dir);
+    std::vector<fs::path> files_read;
+    const std::vector<PlanetRecord> records = game::read_star_map(game_dir, files_read);
     // The files it is made from are not written over, and the game is read by name in any
     // letter case: a new xyplan.dat beside its XYPLAN.DAT would be read as its map from then on.
     std::vector<report::FileInUse> in_use;
-    for (const fs::path& file : map.files_read) in_use.push_back(report::note_file_in_use(file));
+    for (const fs::path& file : files_read) in_use.push_back(report::note_file_in_use(file));
     for (std::string_view name : game::kGameFileNames) {
         in_use.push_back(report::note_name_in_use(game_dir, name));
     }
-    write_planet_file(output, map.records, force);
-    return map.records.size();
+    write_planet_file(output, records, force);
+    return records.size();
 }
 
 }  // namespace kelvaro::travel
