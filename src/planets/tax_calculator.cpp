@@ -74,9 +74,10 @@ const std::array<dialogues::FormQuestion<TaxInputs>, kTaxQuestions> kQuestions{{
 // colonists' own tax after the usual lines and the pause below them.
 constexpr kit::Rect kPlanetReportWindow{.top = 6, .left = 5, .bottom = 21, .right = 65};
 
+// The government and race menus' items, made once for the whole dialogue.
 struct TaxMenus {
-    std::span<const std::string> governments;
-    std::span<const std::string> races;
+    std::array<std::string, governments.size()> government_items = names_of(governments);
+    std::array<std::string, native_races.size()> race_items = names_of(native_races);
 };
 
 // One pass's questions and menus and its report lines; answers (none for "Type the values")
@@ -86,10 +87,11 @@ report::ReportLines ask_and_report(const TaxMenus& menus, dialogues::PassMemory&
     const TaxTypedAnswers typed = answers ? answers->typed : TaxTypedAnswers{};
     dialogues::ask_form<TaxInputs>(kQuestions, in, typed);
     if (in.natives != 0) {
-        in.government = choose("Select Goverment ...", menus.governments, {.row = 3, .col = 12},
-                               memory, answers ? answers->government : std::nullopt);
-        in.race = choose("Select Native Race ...", menus.races, {.row = 8, .col = 25}, memory,
-                         answers ? answers->race : std::nullopt);
+        in.government = choose("Select Goverment ...", menus.government_items,
+                               {.row = 3, .col = 12}, memory,
+                               answers ? answers->government : std::nullopt);
+        in.race = choose("Select Native Race ...", menus.race_items, {.row = 8, .col = 25},
+                         memory, answers ? answers->race : std::nullopt);
     }
     // The answers were accepted only when every figure can be held.
     const TaxFigures figures = *tax_figures(in);
@@ -116,9 +118,7 @@ report::ReportLines with_colonists_alone(report::ReportLines lines, const TaxInp
 void tax_calculator() { tax_calculator(std::function<TaxTypedAnswers()>{}); }
 
 void tax_calculator(const std::function<TaxTypedAnswers()>& typed_for_pass) {
-    const auto government_list = names_of(governments);
-    const auto race_list = names_of(native_races);
-    const TaxMenus menus{government_list, race_list};
+    const TaxMenus menus;
 
     // Every list of the calculator opens on the item chosen in the one before, pass after pass.
     dialogues::run_passes(kPassFrame, [&](dialogues::PassMemory& memory) {
@@ -130,9 +130,7 @@ void tax_calculator(const std::function<TaxTypedAnswers()>& typed_for_pass) {
 }
 
 void tax_calculator(const game::PlayerTurn& turn) {
-    const auto government_list = names_of(governments);
-    const auto race_list = names_of(native_races);
-    const TaxMenus menus{government_list, race_list};
+    const TaxMenus menus;
     PlanetChoice planets(turn);
     dialogues::run_passes_after_choice(
         kPassFrame, [&](dialogues::PassMemory&) { return planets.choose(); },
