@@ -11,7 +11,9 @@ StorageUse taken_from_storage(std::int64_t needed, std::int64_t stored) {
     return {.taken = std::clamp<std::int64_t>(stored, 0, needed), .needed = needed};
 }
 
-void add_parts(Bill& bill, const StorageUse& use, const game::Component& part) {
+// The parts storage does not give, bought at the part's own cost (a hull's or a component's).
+template <typename Part>
+void add_parts(Bill& bill, const StorageUse& use, const Part& part) {
     const std::int64_t bought = use.needed - use.taken;
     bill.mc += bought * part.mc;
     bill.tritanium += bought * part.tritanium;
@@ -73,12 +75,7 @@ CostAtBase cost_at_base(const BaseDesign& design, const BuildingBase& base) {
         cost.to_pay.mc += mc;
     }
 
-    if (cost.hull.taken == 0) {
-        cost.to_pay.mc += hull.mc;
-        cost.to_pay.tritanium += hull.tritanium;
-        cost.to_pay.duranium += hull.duranium;
-        cost.to_pay.molybdenum += hull.molybdenum;
-    }
+    add_parts(cost.to_pay, cost.hull, hull);
     add_parts(cost.to_pay, cost.engines, design.engine);
     add_parts(cost.to_pay, cost.beams, design.beam);
     add_parts(cost.to_pay, cost.launchers, design.torpedo);
