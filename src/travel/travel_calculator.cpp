@@ -106,10 +106,14 @@ dialogues::Question gravitonic_question(int row) {
 // A point on row: a planet number looked up in the map, or an X coordinate with its Y on the
 // next row. row is left on the point's last row.
 Endpoint ask_point(int& row, const PlanetLookup& planets, const PointPrompts& prompts) {
+    // The planet is looked up once, as the answer is checked; it stays empty for coordinates.
+    std::optional<Endpoint> planet;
     const float v = dialogues::ask_number(point_question(row, prompts.point), [&](float typed) {
-        return is_coordinate(typed) || point_of(typed, planets).has_value();
+        if (is_coordinate(typed)) return true;
+        planet = point_of(typed, planets);
+        return planet.has_value();
     });
-    if (!is_coordinate(v)) return *point_of(v, planets);
+    if (planet) return *planet;
     ++row;
     const float y = dialogues::ask_number(y_question(row, prompts.y));
     return Endpoint{v, y, std::string(kLabelSize, ' ')};
