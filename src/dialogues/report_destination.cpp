@@ -29,19 +29,28 @@ constexpr std::size_t kAlertWidth = 60;
 // Long texts keep their end, where a file name or the gist of a message is.
 std::string fitted(std::string text) { return runtime::keep_end(std::move(text), kAlertWidth); }
 
+// A text longer than room broken after the last blank that fits (or, with no blank, at room):
+// the row before the break, and the rest with the blanks at the break dropped.
+std::pair<std::string_view, std::string_view> broken_once(std::string_view text, std::size_t room) {
+    std::size_t cut = text.rfind(' ', room);
+    if (cut == std::string_view::npos || cut == 0) cut = room;
+    std::string_view rest = text.substr(cut);
+    rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+    return {text.substr(0, cut), rest};
+}
+
 // The printing system's messages say what matters first: up to two lines, broken between
 // words, and what does not fit after that cut off.
-std::vector<std::string> message_lines(std::string text) {
+std::vector<std::string> message_lines(std::string_view text) {
     std::vector<std::string> lines;
     if (text.size() > kAlertWidth) {
-        std::size_t cut = text.rfind(' ', kAlertWidth);
-        if (cut == std::string::npos || cut == 0) cut = kAlertWidth;
-        lines.push_back(text.substr(0, cut));
-        const std::size_t rest = text.find_first_not_of(' ', cut);
-        text = rest == std::string::npos ? std::string() : text.substr(rest);
+        const auto [row, rest] = broken_once(text, kAlertWidth);
+        lines.emplace_back(row);
+        text = rest;
     }
-    if (text.size() > kAlertWidth) text = text.substr(0, kAlertWidth - 3) + "...";
-    if (!text.empty() || lines.empty()) lines.push_back(text);
+    std::string last(text);
+    if (last.size() > kAlertWidth) last = last.substr(0, kAlertWidth - 3) + "...";
+    if (!last.empty() || lines.empty()) lines.push_back(std::move(last));
     return lines;
 }
 
@@ -51,20 +60,17 @@ void clear_to_backdrop() {
     platform::cls();
 }
 
-// The rows a text takes in width columns: broken after the last blank that fits (or, with no
-// blank, at the width), the blanks at each break dropped; later rows are kContinuationIndent
-// narrower.
+// The rows a text takes in width columns, each broken as broken_once breaks; later rows are
+// kContinuationIndent narrower.
 constexpr int kContinuationIndent = 2;
 
 std::vector<std::string> broken_between_words(std::string_view text, int width) {
     std::vector<std::string> rows;
     std::size_t room = static_cast<std::size_t>(std::max(width, kContinuationIndent + 1));
     while (text.size() > room) {
-        std::size_t cut = text.rfind(' ', room);
-        if (cut == std::string_view::npos || cut == 0) cut = room;
-        rows.emplace_back(text.substr(0, cut));
-        text.remove_prefix(cut);
-        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+        const auto [row, rest] = broken_once(text, room);
+        rows.emplace_back(row);
+        text = rest;
         if (rows.size() == 1) room -= kContinuationIndent;
     }
     rows.emplace_back(text);
