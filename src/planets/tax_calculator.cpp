@@ -83,15 +83,13 @@ struct TaxMenus {
 // One pass's questions and menus and its report lines; answers (none for "Type the values")
 // gives the values already typed and the items the menus open on.
 report::ReportLines ask_and_report(const TaxMenus& menus, dialogues::PassMemory& memory,
-                                   TaxInputs& in, const TaxAnswers* answers = nullptr) {
-    const TaxTypedAnswers typed = answers ? answers->typed : TaxTypedAnswers{};
-    dialogues::ask_form<TaxInputs>(kQuestions, in, typed);
+                                   TaxInputs& in, const TaxAnswers& answers = {}) {
+    dialogues::ask_form<TaxInputs>(kQuestions, in, answers.typed);
     if (in.natives != 0) {
         in.government = choose("Select Goverment ...", menus.government_items,
-                               {.row = 3, .col = 12}, memory,
-                               answers ? answers->government : std::nullopt);
+                               {.row = 3, .col = 12}, memory, answers.government);
         in.race = choose("Select Native Race ...", menus.race_items, {.row = 8, .col = 25},
-                         memory, answers ? answers->race : std::nullopt);
+                         memory, answers.race);
     }
     // The answers were accepted only when every figure can be held.
     const TaxFigures figures = *tax_figures(in);
@@ -124,8 +122,7 @@ void tax_calculator(const std::function<TaxTypedAnswers()>& typed_for_pass) {
     dialogues::run_passes(kPassFrame, [&](dialogues::PassMemory& memory) {
         TaxInputs in{};
         if (!typed_for_pass) return ask_and_report(menus, memory, in);
-        const TaxAnswers answers{.typed = typed_for_pass()};
-        return ask_and_report(menus, memory, in, &answers);
+        return ask_and_report(menus, memory, in, {.typed = typed_for_pass()});
     });
 }
 
@@ -139,7 +136,7 @@ void tax_calculator(const game::PlayerTurn& turn) {
             const game::TurnPlanet* planet = planets.planet();
             if (planet == nullptr) return {.lines = ask_and_report(menus, memory, in)};
             const TaxAnswers answers = tax_answers(*planet);
-            report::ReportLines lines = ask_and_report(menus, memory, in, &answers);
+            report::ReportLines lines = ask_and_report(menus, memory, in, answers);
             return {.lines = planets.with_heading(with_colonists_alone(std::move(lines), in, *planet, answers)),
                     .window = kPlanetReportWindow};
         });
