@@ -215,15 +215,14 @@ GenFields decode_gen(std::span<const std::uint8_t> bytes, std::size_t checksums_
     return gen;
 }
 
-void check_gen(const GenFields& gen, int player, const std::filesystem::path& file,
-               const std::string& file_name, PlayerTurn& turn) {
+void check_gen(const GenFields& gen, int player, const std::filesystem::path& file, PlayerTurn& turn) {
     if (gen.player != player) {
         throw GameFileError(quoted(file) + ": holds the turn of player " + number(gen.player) +
                             ", not of player " + number(player));
     }
     if (gen.turn <= 0) throw GameFileError(quoted(file) + ": turn " + number(gen.turn) + " is no turn");
     if (!gen.time_stamp_well_formed || !gen.time_stamp_check_matches) {
-        turn.notes.push_back(file_name + ": the host's time stamp is damaged");
+        turn.notes.push_back(note_name(file) + ": the host's time stamp is damaged");
     }
     turn.player = player;
     turn.turn = gen.turn;

@@ -42,8 +42,7 @@ GenFields decode_gen(std::span<const std::uint8_t> bytes, std::size_t checksums_
 
 // Refuses a gen record of another player or of no turn (file names it), and notes a time stamp
 // that is not one.
-void check_gen(const GenFields& gen, int player, const std::filesystem::path& file,
-               const std::string& file_name, PlayerTurn& turn);
+void check_gen(const GenFields& gen, int player, const std::filesystem::path& file, PlayerTurn& turn);
 
 // A 32-bit byte sum, as every checksum of the turn files.
 std::uint32_t byte_sum(std::span<const std::uint8_t> bytes);

@@ -92,7 +92,7 @@ PlayerTurn read_result_file(const std::filesystem::path& path, int player, const
 
     const GenFields gen = decode_gen(std::span<const std::uint8_t>(file.bytes).subspan(gen_at, kGenSize),
                                      128, 140, 142);
-    check_gen(gen, player, file.path, note_name(path), turn);
+    check_gen(gen, player, file.path, turn);
     const std::array<std::span<const std::uint8_t>, 3> sections = {ship_records, planet_records,
                                                                    starbase_records};
     const std::array<const char*, 3> kinds = {"ship", "planet", "starbase"};

@@ -130,7 +130,7 @@ PlayerTurn read_unpacked_turn(const UnpackedSet& set, int player, const StarMap*
     const WipedOnExit wiped_signature{expected};
     const WipedOnExit wiped_sent_signature{expected_sent};
     const GenFields gen = decode_gen(gen_bytes, 129, 153, 155);
-    check_gen(gen, player, set.gen, note_name(set.gen), turn);
+    check_gen(gen, player, set.gen, turn);
 
     const CountedFile planets = read_counted(set.planets, kPlanetRecordSize, "planets", turn);
     check_signature(planets, expected, turn);
