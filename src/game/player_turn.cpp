@@ -128,9 +128,10 @@ std::optional<PlayerTurn> read_player_turn(const fs::path& dir, std::optional<in
     const int player = chosen_player(dir, players, asked);
     const TurnFiles& files = all_files[static_cast<std::size_t>(player - 1)];
 
-    const bool unpacked = files[kGen] && files[kPlanets];
+    // Of genN.dat and pdataN.dat, the one that may stand without the other.
+    const TurnFile half = files[kGen] ? kGen : kPlanets;
     std::optional<PlayerTurn> from_unpacked;
-    if (unpacked) {
+    if (files[kGen] && files[kPlanets]) {
         from_unpacked = read_unpacked_turn({.gen = *files[kGen],
                                             .planets = *files[kPlanets],
                                             .planets_as_sent = files[kPlanetsSent],
@@ -138,9 +139,8 @@ std::optional<PlayerTurn> read_player_turn(const fs::path& dir, std::optional<in
                                             .starbases_as_sent = files[kStarbasesSent]},
                                            player, map);
     } else if (!files[kResult]) {
-        const auto present = files[kGen] ? kGen : kPlanets;
-        const auto missing = files[kGen] ? kPlanets : kGen;
-        throw GameFileError(quoted(*files[present]) + ": there is no " +
+        const TurnFile missing = half == kGen ? kPlanets : kGen;
+        throw GameFileError(quoted(*files[half]) + ": there is no " +
                             turn_file_name(kTurnFileForms[missing], player) + " beside it");
     }
     if (!files[kResult]) {
@@ -150,11 +150,10 @@ std::optional<PlayerTurn> read_player_turn(const fs::path& dir, std::optional<in
 
     PlayerTurn from_result = read_result_file(*files[kResult], player, map);
     PlayerTurn* chosen = &from_result;
-    if (!unpacked) {
-        const auto present = files[kGen] ? kGen : kPlanets;
-        if (files[present]) {
+    if (!from_unpacked) {
+        if (files[half]) {
             from_result.notes.insert(from_result.notes.begin(),
-                                     note_name(*files[present]) + " is incomplete: " +
+                                     note_name(*files[half]) + " is incomplete: " +
                                          note_name(*files[kResult]) + " is read");
         }
     } else if (from_result.turn > from_unpacked->turn) {
