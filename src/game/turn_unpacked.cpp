@@ -61,8 +61,17 @@ CountedFile read_counted(const std::filesystem::path& path, std::size_t record_s
     return file;
 }
 
-// The block after the records of a .dat file is made from the password: it is compared here and
-// never leaves this function.
+// The signature block at records_end, with a note naming the file when it is not the one expected.
+void compare_signature(const std::string& name, std::span<const std::uint8_t> bytes,
+                       std::size_t records_end, const Signature& expected, PlayerTurn& turn) {
+    if (!std::equal(expected.begin(), expected.end(),
+                    bytes.begin() + static_cast<std::ptrdiff_t>(records_end))) {
+        turn.notes.push_back(name + ": signature does not match (another turn or game?)");
+    }
+}
+
+// The block after the records of a .dat file is made from the password: it is only compared,
+// never kept or shown.
 void check_signature(const CountedFile& file, const Signature& expected, PlayerTurn& turn) {
     const std::size_t extra = file.bytes.size() - file.records_end;
     if (extra == 0) return;  // some tools write none
@@ -70,10 +79,7 @@ void check_signature(const CountedFile& file, const Signature& expected, PlayerT
         turn.notes.push_back(file.name + ": bytes after its records (wrong count?)");
         return;
     }
-    if (!std::equal(expected.begin(), expected.end(), file.bytes.begin() +
-                    static_cast<std::ptrdiff_t>(file.records_end))) {
-        turn.notes.push_back(file.name + ": signature does not match (another turn or game?)");
-    }
+    compare_signature(file.name, file.bytes, file.records_end, expected, turn);
 }
 
 // The .dis file is read for its byte sum only: its signature is compared when its count fits
@@ -85,10 +91,7 @@ void check_sent_signature(const std::filesystem::path& dis, std::span<const std:
     if (count < 0 || count > kMostPlanetRecords) return;
     const std::size_t records_end = 2 + static_cast<std::size_t>(count) * record_size;
     if (sent.size() != records_end + kSignatureSize) return;
-    if (!std::equal(expected.begin(), expected.end(), sent.begin() +
-                    static_cast<std::ptrdiff_t>(records_end))) {
-        turn.notes.push_back(note_name(dis) + ": signature does not match (another turn or game?)");
-    }
+    compare_signature(note_name(dis), sent, records_end, expected, turn);
 }
 
 // The gen record's checksum of a kind is the byte sum of its .dat and .dis together; a client
