@@ -96,9 +96,9 @@ std::vector<std::string> turn_data_names() {
     return names;
 }
 
-std::string planet_list_label(int id, std::string_view name) {
+std::string planet_label(int id, std::string_view name, std::size_t id_width) {
     std::string label = std::to_string(id);
-    if (label.size() < 3) label.insert(0, 3 - label.size(), ' ');
+    if (label.size() < id_width) label.insert(0, id_width - label.size(), ' ');
     if (!name.empty()) label.append(" ").append(name);
     return label;
 }

@@ -97,9 +97,10 @@ struct PlayerTurn {
     const TurnStarbase* starbase(int id) const;
 };
 
-// How a list names a planet: its id right-aligned in three columns, then its name when the map
-// gives one ("133 Virgo Pegasi", "  9 Fussbar").
-std::string planet_list_label(int id, std::string_view name);
+// How the program names a planet: its id, right-aligned in id_width columns for a list, then
+// its name when the map gives one ("133 Virgo Pegasi", "  9 Fussbar" in a list, "9 Fussbar").
+std::string planet_label(int id, std::string_view name, std::size_t id_width = 0);
+inline constexpr std::size_t kListIdWidth = 3;
 
 // --player names a player whose turn the directory does not hold: the command line is wrong.
 struct NoTurnOfPlayer : std::runtime_error {

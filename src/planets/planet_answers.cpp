@@ -17,9 +17,7 @@ float people(std::int32_t clans) { return static_cast<float>(clans) * kPeoplePer
 }  // namespace
 
 std::string planet_heading(const game::TurnPlanet& planet, int turn) {
-    std::string heading = "Planet " + std::to_string(planet.id);
-    if (!planet.name.empty()) heading += " " + planet.name;
-    return heading + ", turn " + std::to_string(turn);
+    return "Planet " + game::planet_label(planet.id, planet.name) + ", turn " + std::to_string(turn);
 }
 
 TaxAnswers tax_answers(const game::TurnPlanet& planet) {

@@ -23,7 +23,7 @@ PlanetChoice::PlanetChoice(const game::PlayerTurn& turn) : turn_(turn) {
 }
 
 std::string PlanetChoice::item_of(const game::TurnPlanet& planet) {
-    return game::planet_list_label(planet.id, planet.name);
+    return game::planet_label(planet.id, planet.name, game::kListIdWidth);
 }
 
 bool PlanetChoice::choose() {

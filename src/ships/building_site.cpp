@@ -16,6 +16,11 @@ int at_slot(const std::array<std::int16_t, N>& counts, int slot) {
     return counts[static_cast<std::size_t>(slot - 1)];
 }
 
+// The name of the base's planet, empty where its record or the map has none.
+std::string_view planet_name(const BuildingSite& site) {
+    return site.planet ? std::string_view(site.planet->name) : std::string_view();
+}
+
 }  // namespace
 
 BaseTech base_tech(const game::TurnStarbase& base) {
@@ -44,8 +49,8 @@ PlanetStock planet_stock(const game::TurnPlanet* planet) {
 }
 
 std::string site_list_item(const BuildingSite& site) {
-    const std::string_view name = site.planet ? std::string_view(site.planet->name) : std::string_view();
-    return game::planet_list_label(site.base.id, name) + "  " + tech_line(base_tech(site.base));
+    return game::planet_label(site.base.id, planet_name(site), game::kListIdWidth) + "  " +
+           tech_line(base_tech(site.base));
 }
 
 dialogues::SecondPage site_report_page(const BuildingSite& site, const CostAtBase& cost) {
@@ -62,9 +67,7 @@ dialogues::SecondPage site_report_page(const BuildingSite& site, const CostAtBas
 }
 
 std::string site_name(const BuildingSite& site) {
-    std::string name = std::to_string(site.base.id);
-    if (site.planet && !site.planet->name.empty()) name += " " + site.planet->name;
-    return name;
+    return game::planet_label(site.base.id, planet_name(site));
 }
 
 }  // namespace kelvaro::ships
