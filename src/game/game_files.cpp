@@ -79,12 +79,16 @@ FileRead read_regular_file(const fs::path& path, std::size_t limit) {
         result.bytes.insert(result.bytes.end(), buffer, buffer + n);
     }
     ::close(fd);
-    explicit_bzero(buffer, sizeof buffer);
+    wipe(buffer);
     if (!result.ok()) {
-        if (!result.bytes.empty()) explicit_bzero(result.bytes.data(), result.bytes.size());
+        wipe(result.bytes);
         result.bytes.clear();
     }
     return result;
+}
+
+void wipe(std::span<std::uint8_t> bytes) {
+    if (!bytes.empty()) explicit_bzero(bytes.data(), bytes.size());  // an empty file has no data
 }
 
 std::vector<std::uint8_t> read_game_file(const fs::path& path, std::size_t limit) {

@@ -43,6 +43,9 @@ struct FileRead {
 };
 FileRead read_regular_file(const std::filesystem::path& path, std::size_t limit = SIZE_MAX);
 
+// Clears bytes that held private data before their buffer goes.
+void wipe(std::span<std::uint8_t> bytes);
+
 // The first limit bytes of the file at most (all of it by default); throws GameFileError
 // naming the file when it cannot be read.
 std::vector<std::uint8_t> read_game_file(const std::filesystem::path& path,

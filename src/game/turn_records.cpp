@@ -1,7 +1,5 @@
 #include "game/turn_records.hpp"
 
-#include <cstring>
-
 #include <algorithm>
 #include <map>
 
@@ -263,10 +261,6 @@ void finish_turn(PlayerTurn& turn) {
         }
         note_starbase_values(b, turn.notes);
     }
-}
-
-void wipe(std::span<std::uint8_t> bytes) {
-    if (!bytes.empty()) explicit_bzero(bytes.data(), bytes.size());  // an empty file has no data
 }
 
 std::string note_name(const std::filesystem::path& path) { return path.filename().string(); }

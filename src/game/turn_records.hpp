@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "game/game_files.hpp"
 #include "game/player_turn.hpp"
 
 namespace kelvaro::game::turn_detail {
@@ -71,8 +72,7 @@ struct UnpackedSet {
 PlayerTurn read_unpacked_turn(const UnpackedSet& set, int player, const StarMap* map);
 PlayerTurn read_result_file(const std::filesystem::path& path, int player, const StarMap* map);
 
-// Clears bytes that held private data before their buffer goes.
-void wipe(std::span<std::uint8_t> bytes);
+// Clears bytes that held private data (wipe) before their buffer goes.
 struct WipedOnExit {
     std::span<std::uint8_t> bytes;
     ~WipedOnExit() { wipe(bytes); }
