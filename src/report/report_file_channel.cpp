@@ -28,7 +28,7 @@ ReportFileChannel::ReportFileChannel(std::string_view name) : name_(file_system_
     if (target.existing) {
         open_replacement(target.path, *target.existing);
     } else {
-        open_direct(target.path);
+        open_direct(target.path, target.device);
     }
 }
 
@@ -49,12 +49,10 @@ void ReportFileChannel::open_replacement(const std::string& target, const struct
     mode_ = Mode::overwrite;
 }
 
-void ReportFileChannel::open_direct(const std::string& target) {
-    // Whether a file stands where the name leads: a link to nothing yet makes a file at the
-    // link's target, and that file is the one to take away again.
-    struct stat before {};
-    const bool existed = ::stat(name_.c_str(), &before) == 0;
-    if (!existed) {
+void ReportFileChannel::open_direct(const std::string& target, bool device) {
+    // Nothing standing where the name leads: a link to nothing yet makes a file at the link's
+    // target, and that file is the one to take away again.
+    if (!device) {
         made_ = target;
         removal_ = platform::RemovedOnSignal(made_);
     }
@@ -68,7 +66,6 @@ void ReportFileChannel::open_direct(const std::string& target) {
         fail_with(error);
     }
     fd_ = fd;
-    created_ = !existed;
     mode_ = Mode::direct;
     int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
@@ -110,7 +107,7 @@ void ReportFileChannel::deliver() {
         overwrite_in_place();
         break;
     }
-    created_ = false;
+    made_.clear();
 }
 
 void ReportFileChannel::overwrite_in_place() {
@@ -124,9 +121,9 @@ void ReportFileChannel::discard() {
         fd_ = -1;
     }
     replacement_.reset();
-    if (created_) {
+    if (!made_.empty()) {
         ::unlink(made_.c_str());
-        created_ = false;
+        made_.clear();
     }
     removal_.release();
 }

@@ -35,7 +35,7 @@ private:
     };
 
     void open_replacement(const std::string& target, const struct stat& old);
-    void open_direct(const std::string& target);
+    void open_direct(const std::string& target, bool device);
     void deliver();
     void overwrite_in_place();
     void discard();
@@ -43,8 +43,7 @@ private:
     std::string name_;
     Mode mode_ = Mode::direct;
     std::optional<FileReplacement> replacement_;
-    bool created_ = false;  // a file that did not exist before: removed again on failure
-    std::string made_;      // ... where it lies, links followed
+    std::string made_;  // a file that did not exist before, links followed: removed on failure
     platform::RemovedOnSignal removal_;  // ... and when a signal ends the program
     int fd_ = -1;
     std::string content_;
