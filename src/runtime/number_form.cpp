@@ -87,6 +87,11 @@ std::string written(const Decimal& d) {
     return fixed ? fixed_form(d) : e_form(d);
 }
 
+// Without overflow for the most negative value.
+std::uint64_t magnitude_of(std::int64_t value) {
+    return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+}
+
 }  // namespace
 
 std::string real_digits(float value) {
@@ -99,15 +104,11 @@ std::string real_digits(float value) {
 
 std::string whole_number_form(std::int64_t value) {
     if (value == 0) return " 0 ";
-    const std::uint64_t magnitude =
-        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    return sign_of(value < 0) + written(to_decimal(magnitude)) + " ";
+    return sign_of(value < 0) + written(to_decimal(magnitude_of(value))) + " ";
 }
 
 std::string exact_number_form(std::int64_t value) {
-    const std::uint64_t magnitude =
-        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    return sign_of(value < 0) + std::to_string(magnitude) + " ";
+    return sign_of(value < 0) + std::to_string(magnitude_of(value)) + " ";
 }
 
 std::string number_text(float value) {
