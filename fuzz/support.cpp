@@ -197,9 +197,13 @@ void check_turn(const game::PlayerTurn& turn) {
     };
     check(ids_rise(turn.planets), "planets out of id order, twice or of no valid id");
     check(ids_rise(turn.starbases), "starbases out of id order, twice or of no valid id");
+    // A planet's name keeps the map's bytes, as the distance calculator's planets do: the screen
+    // shows each as its glyph and check_reports() proves none reaches a report as a control
+    // code. The friendly code is made printable as it is read.
     for (const game::TurnPlanet& p : turn.planets) {
-        for (char c : p.name + p.friendly_code) {
-            check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f, "a control code in a planet's text");
+        for (char c : p.friendly_code) {
+            check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f,
+                  "a control code in a planet's friendly code");
         }
     }
     for (const game::TurnStarbase& b : turn.starbases) {
