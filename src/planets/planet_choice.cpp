@@ -1,6 +1,5 @@
 #include "planets/planet_choice.hpp"
 
-#include "kit/list.hpp"
 #include "planets/planet_answers.hpp"
 
 namespace kelvaro::planets {
@@ -13,13 +12,9 @@ constexpr int kPageRows = 15;
 
 }  // namespace
 
-PlanetChoice::PlanetChoice(const game::PlayerTurn& turn) : turn_(turn) {
-    items_.emplace_back(kTypeTheValues);
-    names_.emplace_back(kTypeTheValues);
-    for (const game::TurnPlanet& planet : turn.planets) {
-        items_.push_back(item_of(planet));
-        names_.push_back(planet.name);
-    }
+PlanetChoice::PlanetChoice(const game::PlayerTurn& turn)
+    : turn_(turn), list_("Select Planet", kTypeTheValues, kit::CellPoint{.row = 3, .col = 12}, kPageRows) {
+    for (const game::TurnPlanet& planet : turn.planets) list_.add(item_of(planet), planet.name);
 }
 
 std::string PlanetChoice::item_of(const game::TurnPlanet& planet) {
@@ -27,15 +22,9 @@ std::string PlanetChoice::item_of(const game::TurnPlanet& planet) {
 }
 
 bool PlanetChoice::choose() {
-    const std::optional<int> chosen = kit::choose_from_list({.title = "Select Planet",
-                                                             .items = items_,
-                                                             .search_texts = names_,
-                                                             .place = kit::CellPoint{.row = 3, .col = 12},
-                                                             .page_size = kPageRows,
-                                                             .start = last_item_});
-    if (!chosen) return false;
-    last_item_ = *chosen;
-    planet_ = *chosen == 1 ? nullptr : &turn_.planets[static_cast<std::size_t>(*chosen - 2)];
+    if (!list_.choose()) return false;
+    const std::optional<std::size_t> record = list_.record();
+    planet_ = record ? &turn_.planets[*record] : nullptr;
     return true;
 }
 

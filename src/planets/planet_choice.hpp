@@ -2,11 +2,10 @@
 // The "Select Planet" list a calculator's pass begins with when the player's turn is loaded:
 // "Type the values" first, then every planet of the player in id order.
 
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "game/player_turn.hpp"
+#include "kit/remembered_list.hpp"
 #include "report/report_line.hpp"
 
 namespace kelvaro::planets {
@@ -28,9 +27,7 @@ public:
 
 private:
     const game::PlayerTurn& turn_;
-    std::vector<std::string> items_;
-    std::vector<std::string> names_;  // what letters are looked for in
-    int last_item_ = 0;
+    kit::RememberedList list_;
     const game::TurnPlanet* planet_ = nullptr;
 };
 

@@ -12,6 +12,7 @@
 
 #include "kit/list.hpp"
 #include "kit/palette.hpp"
+#include "kit/remembered_list.hpp"
 #include "kit/windows.hpp"
 #include "platform/machine.hpp"
 #include "runtime/number_form.hpp"
@@ -265,31 +266,21 @@ void ship_builder(const game::ShipList& ships, const game::PlayerTurn* turn) {
             sites.push_back({.base = base, .planet = turn->planet(base.id)});
         }
     }
-    // A typed letter looks for a base by its planet's name, not its id.
-    std::vector<std::string> items{std::string(kAnyStarbase)};
-    std::vector<std::string> names{std::string(kAnyStarbase)};
+    // A typed letter looks for a base by its planet's name, not its id. The list opens on the
+    // base chosen last; the lists after it keep the memory of the passes.
+    kit::RememberedList site_list("Select Starbase", kAnyStarbase, kit::CellPoint{.row = 3, .col = 12},
+                                  kStarbaseRows);
     for (const BuildingSite& site : sites) {
-        items.push_back(site_list_item(site));
-        names.push_back(site.planet ? site.planet->name : std::string());
+        site_list.add(site_list_item(site), site.planet ? site.planet->name : std::string());
     }
 
-    // The list opens on the base chosen last; the lists after it keep the memory of the passes.
-    int site_item_chosen = 0;
     dialogues::repeat_passes_until_left("Check Another Ship ?", [&](dialogues::PassMemory& memory) {
         platform::color(kit::kBackdrop);
         platform::cls();
         kit::show_status_line(kStatusLine);
-        const std::optional<int> chosen =
-            kit::choose_from_list({.title = "Select Starbase",
-                                   .items = items,
-                                   .search_texts = names,
-                                   .place = kit::CellPoint{.row = 3, .col = 12},
-                                   .page_size = kStarbaseRows,
-                                   .start = site_item_chosen});
-        if (!chosen) return false;
-        site_item_chosen = *chosen;
-        const BuildingSite* site =
-            *chosen == 1 ? nullptr : &sites[static_cast<std::size_t>(*chosen - 2)];
+        if (!site_list.choose()) return false;
+        const std::optional<std::size_t> chosen = site_list.record();
+        const BuildingSite* site = chosen ? &sites[*chosen] : nullptr;
         price_one_ship(ships, memory, site, turn->player);
         return true;
     });

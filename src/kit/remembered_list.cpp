@@ -1,0 +1,37 @@
+#include "kit/remembered_list.hpp"
+
+#include <utility>
+
+#include "kit/list.hpp"
+
+namespace kelvaro::kit {
+
+RememberedList::RememberedList(std::string_view title, std::string_view none_item, BoxPlace place,
+                               int page_rows)
+    : title_(title), place_(place), page_rows_(page_rows) {
+    add(std::string(none_item), std::string(none_item));
+}
+
+void RememberedList::add(std::string item, std::string search_text) {
+    items_.push_back(std::move(item));
+    search_texts_.push_back(std::move(search_text));
+}
+
+bool RememberedList::choose() {
+    const std::optional<int> chosen = choose_from_list({.title = title_,
+                                                        .items = items_,
+                                                        .search_texts = search_texts_,
+                                                        .place = place_,
+                                                        .page_size = page_rows_,
+                                                        .start = chosen_});
+    if (!chosen) return false;
+    chosen_ = *chosen;
+    return true;
+}
+
+std::optional<std::size_t> RememberedList::record() const {
+    if (chosen_ <= 1) return std::nullopt;
+    return static_cast<std::size_t>(chosen_ - 2);
+}
+
+}  // namespace kelvaro::kit

@@ -1,0 +1,36 @@
+#pragma once
+// A list asked at the start of every pass that opens on the item chosen the pass before: a first
+// item that stands for none of the records ("Type the values", "Any starbase"), then one item
+// per record, each with the text a typed letter is looked for in.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kit/place.hpp"
+
+namespace kelvaro::kit {
+
+class RememberedList {
+public:
+    RememberedList(std::string_view title, std::string_view none_item, BoxPlace place, int page_rows);
+
+    void add(std::string item, std::string search_text);
+
+    // The list, opening on the item chosen last; false for Esc, which keeps the choice before.
+    bool choose();
+    // The record chosen last, from 0 in the order added; none for the first item.
+    std::optional<std::size_t> record() const;
+
+private:
+    std::string_view title_;
+    BoxPlace place_;
+    int page_rows_;
+    std::vector<std::string> items_;
+    std::vector<std::string> search_texts_;
+    int chosen_ = 0;  // the item, from 1; 0 before the first choice
+};
+
+}  // namespace kelvaro::kit
