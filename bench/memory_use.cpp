@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -38,9 +39,45 @@ MemoryUse mean(const std::vector<MemoryUse>& uses) {
         sum.pss_kb += u.pss_kb;
         sum.private_kb += u.private_kb;
         sum.private_dirty_kb += u.private_dirty_kb;
+        sum.runtime_shared_pss_kb += u.runtime_shared_pss_kb;
+        sum.runtime_shared_private_kb += u.runtime_shared_private_kb;
     }
     const long n = static_cast<long>(uses.size());
-    return {sum.rss_kb / n, sum.pss_kb / n, sum.private_kb / n, sum.private_dirty_kb / n};
+    return {sum.rss_kb / n,
+            sum.pss_kb / n,
+            sum.private_kb / n,
+            sum.private_dirty_kb / n,
+            sum.runtime_shared_pss_kb / n,
+            sum.runtime_shared_private_kb / n};
+}
+
+// Rss - Pss and Rss - Private over the mappings of the C++ runtime, from /proc/PID/smaps: each
+// mapping's heading (its address range first, its path last), then one line per figure.
+void add_runtime_shares(const std::string& smaps, MemoryUse& use) {
+    std::istringstream in(smaps);
+    std::string line;
+    bool runtime = false;
+    long rss = 0;
+    auto figure = [&](const char* name) { return std::atol(line.c_str() + std::strlen(name)); };
+    while (std::getline(in, line)) {
+        const std::size_t dash = line.find('-');
+        if (dash != std::string::npos && dash < line.find(' ') &&
+            std::isxdigit(static_cast<unsigned char>(line[0]))) {
+            runtime = line.find("/libstdc++.so") != std::string::npos ||
+                      line.find("/libgcc_s.so") != std::string::npos;
+        } else if (!runtime) {
+            continue;
+        } else if (line.rfind("Rss:", 0) == 0) {
+            rss = figure("Rss:");
+            use.runtime_shared_private_kb += rss;
+        } else if (line.rfind("Pss:", 0) == 0) {
+            use.runtime_shared_pss_kb += rss - figure("Pss:");
+        } else if (line.rfind("Private_Clean:", 0) == 0) {
+            use.runtime_shared_private_kb -= figure("Private_Clean:");
+        } else if (line.rfind("Private_Dirty:", 0) == 0) {
+            use.runtime_shared_private_kb -= figure("Private_Dirty:");
+        }
+    }
 }
 
 // The copies are all started first and measured once every one of them shows its first screen,
@@ -88,6 +125,7 @@ std::optional<MemoryUse> memory_of(pid_t pid) {
     if (use.rss_kb < 0 || use.pss_kb < 0 || clean < 0 || dirty < 0) return std::nullopt;
     use.private_kb = clean + dirty;
     use.private_dirty_kb = dirty;
+    add_runtime_shares(testing::read_file("/proc/" + std::to_string(pid) + "/smaps"), use);
     return use;
 }
 

@@ -17,6 +17,16 @@ struct MemoryUse {
     long pss_kb = -1;
     long private_kb = -1;  // Private_Clean + Private_Dirty
     long private_dirty_kb = -1;  // what the program itself wrote: its heap, stacks and data
+    // Of the C++ runtime's pages (libstdc++ and libgcc_s), the part that other processes carry:
+    // Rss - Pss and Rss - Private over their mappings. This benchmark is a C++ program itself,
+    // so it always shares them; a machine where Kelvaro is the only C++ program has them all
+    // charged to it.
+    long runtime_shared_pss_kb = 0;
+    long runtime_shared_private_kb = 0;
+
+    // The figures with no other process mapping the C++ runtime.
+    long pss_runtime_alone_kb() const { return pss_kb + runtime_shared_pss_kb; }
+    long private_runtime_alone_kb() const { return private_kb + runtime_shared_private_kb; }
 };
 
 // The figures of one running process, after a sync (so that no page waits to be written back);

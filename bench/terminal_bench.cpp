@@ -528,8 +528,14 @@ std::vector<Row> memory_rows(bool reference, std::vector<kelvaro::bench::FirstSc
                    got.pss_kb <= limit.pss_kb && got.private_kb <= limit.private_kb &&
                        got.private_dirty_kb <= limit.private_dirty_kb};
     };
+    // The same copy alone as it would stand on a machine where no other process maps the C++
+    // runtime, beside dialog's own figures, which need no such runtime.
+    MemoryUse runtime_alone = own.alone;
+    runtime_alone.pss_kb = own.alone.pss_runtime_alone_kb();
+    runtime_alone.private_kb = own.alone.private_runtime_alone_kb();
     return {row("memory at the main menu, alone", own.alone, target.alone),
-            row("memory at the main menu, 1 of 3", own.of_three, target.of_three)};
+            row("memory at the main menu, 1 of 3", own.of_three, target.of_three),
+            row("... alone, the only C++ program", runtime_alone, target.alone)};
 }
 
 // Key to last byte and CPU per key over bar moves at the first menu, each against the best of
