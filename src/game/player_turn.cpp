@@ -165,7 +165,15 @@ std::optional<PlayerTurn> read_player_turn(const fs::path& dir, std::optional<in
                 " (turn " + std::to_string(from_unpacked->turn) + ")");
         take_files_read(from_result, *from_unpacked);
     } else {
-        // At the same turn the unpacked files hold the player's own changes.
+        // At the same turn the unpacked files hold the player's own changes, even when the host
+        // has run the turn again since they were unpacked; the player is told.
+        if (from_result.turn == from_unpacked->turn && !from_unpacked->host_run.empty() &&
+            from_result.host_run > from_unpacked->host_run) {
+            from_unpacked->notes.insert(from_unpacked->notes.begin(),
+                                        note_name(*files[kGen]) + " read, but " + note_name(*files[kResult]) +
+                                            " is of a later host run of turn " +
+                                            std::to_string(from_result.turn));
+        }
         take_files_read(*from_unpacked, from_result);
         chosen = &*from_unpacked;
     }

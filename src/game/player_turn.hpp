@@ -86,6 +86,8 @@ enum class TurnSource { unpacked, result_file };
 struct PlayerTurn {
     int player = 0;
     int turn = 0;
+    // When the host ran the turn, YYYYMMDDHHMMSS from its time stamp; empty when that is damaged.
+    std::string host_run;
     TurnSource source = TurnSource::unpacked;
     std::vector<TurnPlanet> planets;       // id order
     std::vector<TurnStarbase> starbases;   // id order

@@ -207,6 +207,12 @@ GenFields decode_gen(std::span<const std::uint8_t> bytes, std::size_t checksums_
     gen.time_stamp_check_matches =
         static_cast<std::uint16_t>(read_le16(bytes.data() + stamp_check_at)) ==
         static_cast<std::uint16_t>(byte_sum(stamp));
+    if (gen.time_stamp_well_formed && gen.time_stamp_check_matches) {
+        // MM-DD-YYYYHH:MM:SS
+        const std::string text(stamp.begin(), stamp.end());
+        gen.host_run = text.substr(6, 4) + text.substr(0, 2) + text.substr(3, 2) + text.substr(10, 2) +
+                       text.substr(13, 2) + text.substr(16, 2);
+    }
     for (std::size_t i = 0; i < gen.checksums.size(); ++i) {
         gen.checksums[i] = static_cast<std::uint32_t>(read_le32(bytes.data() + checksums_at + 4 * i));
     }
@@ -224,6 +230,7 @@ void check_gen(const GenFields& gen, int player, const std::filesystem::path& fi
     }
     turn.player = player;
     turn.turn = gen.turn;
+    turn.host_run = gen.host_run;
 }
 
 void take_planets(std::span<const std::uint8_t> records, int count, const std::string& file_name,

@@ -32,6 +32,9 @@ struct GenFields {
     int turn = 0;
     bool time_stamp_well_formed = false;
     bool time_stamp_check_matches = false;
+    // When the host ran the turn, as YYYYMMDDHHMMSS so that a later run sorts after; empty
+    // unless the stamp is well formed and its check matches.
+    std::string host_run;
     // Ships, planets, starbases.
     std::array<std::uint32_t, 3> checksums{};
 };

@@ -324,8 +324,28 @@ TEST_F(PlayerTurnTest, WhichFormAndWhichPlayer) {
     testing::copy_result_file(game.path(), "player7-turn61.rst");
     EXPECT_EQ(read().source, TurnSource::unpacked);
 
-    // A result file newer than the unpacked set wins, and the note says so.
+    // The same turn run again by the host after the set was unpacked: still the unpacked set,
+    // with a note; a result file of an earlier run, or with a damaged stamp, goes unmentioned.
     const std::size_t gen = testing::result_section(at("player7.rst"), 6);
+    const auto host_ran = [&](const char* stamp) {
+        testing::patch_text(at("player7.rst"), gen, 18, stamp);
+        int sum = 0;
+        for (const char* c = stamp; *c != '\0'; ++c) sum += static_cast<unsigned char>(*c);
+        patch_le16(at("player7.rst"), gen + 142, static_cast<std::int16_t>(sum));
+    };
+    host_ran("05-23-199622:08:02");
+    EXPECT_EQ(read().source, TurnSource::unpacked);
+    EXPECT_EQ(read().notes, std::vector<std::string>{
+                                "gen7.dat read, but player7.rst is of a later host run of turn 61"});
+    host_ran("01-02-199723:00:00");
+    EXPECT_EQ(read().notes.size(), 1U);
+    host_ran("12-31-199522:08:01");
+    EXPECT_TRUE(read().notes.empty());
+    testing::patch_text(at("player7.rst"), gen, 18, "05-23-199722:08:01");  // the check not kept
+    EXPECT_TRUE(read().notes.empty());
+    host_ran("05-23-199622:08:01");
+
+    // A result file newer than the unpacked set wins, and the note says so.
     patch_le16(at("player7.rst"), gen + 140, 62);
     const PlayerTurn newer = read();
     EXPECT_EQ(newer.source, TurnSource::result_file);
