@@ -10,8 +10,8 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/temp_files.hpp"
@@ -38,9 +38,30 @@ std::string top_folder(const fs::path& relative) {
     return it == relative.end() || std::next(it) == relative.end() ? std::string() : it->string();
 }
 
+// What a line includes with quotes ("ships/ship_cost.hpp" of #include "ships/ship_cost.hpp"),
+// with blanks allowed around the # as the preprocessor allows them; none for any other line.
+std::optional<std::string> quoted_include(std::string_view line) {
+    const auto skip_blanks = [&] {
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    };
+    const auto take = [&](std::string_view word) {
+        if (!line.starts_with(word)) return false;
+        line.remove_prefix(word.size());
+        return true;
+    };
+    skip_blanks();
+    if (!take("#")) return std::nullopt;
+    skip_blanks();
+    if (!take("include")) return std::nullopt;
+    skip_blanks();
+    if (!take("\"")) return std::nullopt;
+    const std::size_t end = line.find('"');
+    if (end == std::string_view::npos || end == 0) return std::nullopt;
+    return std::string(line.substr(0, end));
+}
+
 // Each faulty include as "FILE:LINE includes TARGET (why)".
 std::vector<std::string> faulty_includes(const fs::path& src) {
-    static const std::regex include_line(R"(^\s*#\s*include\s*"([^"]+)\")");
     std::vector<std::string> faults;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
         if (!entry.is_regular_file()) continue;
@@ -54,9 +75,9 @@ std::vector<std::string> faulty_includes(const fs::path& src) {
         std::ifstream in(entry.path());
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
-            std::smatch match;
-            if (!std::regex_search(line, match, include_line)) continue;
-            const std::string target = match[1];
+            const std::optional<std::string> included = quoted_include(line);
+            if (!included) continue;
+            const std::string& target = *included;
             const std::string to = top_folder(fs::path(target));
             if (to == from) continue;
             const std::string where = relative.string() + ":" + std::to_string(number) +

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <string>
 
 #include "support/attributes.hpp"
@@ -20,6 +20,24 @@ using testing::row_text;
 using testing::row_trimmed;
 
 class About : public testing::ScriptedTest {};
+
+// Whether text holds a year of 19xx or 20xx as a word of its own.
+bool holds_a_year(const std::string& text) {
+    const auto alnum_at = [&](std::size_t i) {
+        return i < text.size() && std::isalnum(static_cast<unsigned char>(text[i])) != 0;
+    };
+    const auto digit_at = [&](std::size_t i) {
+        return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+    };
+    for (std::size_t i = 0; i + 4 <= text.size(); ++i) {
+        const bool century = text.compare(i, 2, "19") == 0 || text.compare(i, 2, "20") == 0;
+        if (century && digit_at(i + 2) && digit_at(i + 3) && (i == 0 || !alnum_at(i - 1)) &&
+            !alnum_at(i + 4)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 TEST_F(About, WindowStatusLineAndLines) {
     script.type("x");
@@ -43,9 +61,8 @@ TEST_F(About, WindowStatusLineAndLines) {
     EXPECT_NE(row_trimmed(12).find("Tim Wisseman"), std::string::npos);
     EXPECT_NE(row_trimmed(14).find("Zarholm"), std::string::npos);
     // The author's and the designer's credits each carry their year.
-    const std::regex year(".*\\b(19|20)[0-9]{2}\\b.*");
-    EXPECT_TRUE(std::regex_match(row_trimmed(12), year)) << row_trimmed(12);
-    EXPECT_TRUE(std::regex_match(row_trimmed(14), year)) << row_trimmed(14);
+    EXPECT_TRUE(holds_a_year(row_trimmed(12))) << row_trimmed(12);
+    EXPECT_TRUE(holds_a_year(row_trimmed(14))) << row_trimmed(14);
 
     // Shadow: columns 16-17 on rows 8-18, row 19 from column 16 to 65.
     EXPECT_EQ(attr_at(8, 16), testing::attr::kShadow);
