@@ -25,7 +25,7 @@ public:
     std::optional<std::size_t> record() const;
 
 private:
-    std::string_view title_;
+    std::string title_;
     BoxPlace place_;
     int page_rows_;
     std::vector<std::string> items_;
