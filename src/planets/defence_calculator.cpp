@@ -75,13 +75,9 @@ report::ReportLines ask_and_report(const DefenceTypedAnswers& typed) {
 
 }  // namespace
 
-void defence_calculator() { defence_calculator(std::function<DefenceTypedAnswers()>{}); }
-
-void defence_calculator(const std::function<DefenceTypedAnswers()>& typed_for_pass) {
+void defence_calculator() {
     // No lists but the destination menu, which opens on its last choice, pass after pass.
-    dialogues::run_passes(kPassFrame, [&](dialogues::PassMemory&) {
-        return ask_and_report(typed_for_pass ? typed_for_pass() : DefenceTypedAnswers{});
-    });
+    dialogues::run_passes(kPassFrame, [](dialogues::PassMemory&) { return ask_and_report({}); });
 }
 
 void defence_calculator(const game::PlayerTurn& turn) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <functional>
 #include <optional>
 
 #include "game/player_turn.hpp"
@@ -18,8 +17,6 @@ using DefenceTypedAnswers = std::array<std::optional<float>, kDefenceQuestions>;
 
 // The whole dialogue of this calculator, pass after pass, until the user declines to go on.
 void defence_calculator();
-// The same, typed_for_pass giving each pass the values already typed as it begins.
-void defence_calculator(const std::function<DefenceTypedAnswers()>& typed_for_pass);
 // With the player's turn: each pass begins with the "Select Planet" list over the form (Esc
 // there goes back to the main menu); a planet's defences and its starbase's stand typed, and
 // its report begins with the planet and the turn.
