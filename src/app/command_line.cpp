@@ -47,16 +47,18 @@ const ProgramText kMkplanetxyText{
 namespace {
 
 // One option of a program: its long and short names and, when it takes a value, what the
-// value is (for the message when it is missing).
+// value is (for the message when it is missing) and what it gives (for the message when it
+// comes again: a second value would silently stand in for the first).
 struct OptionForm {
     const char* long_name;
     char short_name;
     const char* value = nullptr;
+    const char* gives = nullptr;
 };
 
 // Runs getopt_long over argv, handing each option and its value to `take`, until the options
-// end, `take` leaves `action` other than run, or an option is wrong (action usage_error with
-// its message in `error`). Returns the index of the first operand.
+// end, `take` leaves `action` other than run, or an option is wrong or one with a value comes
+// again (action usage_error with its message in `error`). Returns the index of the first operand.
 int read_options(int argc, char* argv[], const std::vector<OptionForm>& forms,
                  CommandAction& action, std::string& error,
                  const std::function<void(char, const char*)>& take) {
@@ -91,6 +93,7 @@ int read_options(int argc, char* argv[], const std::vector<OptionForm>& forms,
         error = std::move(message);
     };
 
+    std::string given;  // the short names of the options with a value taken so far
     optind = 0;  // start afresh, even after an earlier parse in the same process
     opterr = 0;
     while (action == CommandAction::run) {
@@ -111,16 +114,15 @@ int read_options(int argc, char* argv[], const std::vector<OptionForm>& forms,
             }
         } else if (c == ':' || (form->value != nullptr && *optarg == '\0')) {
             fail("option '" + spelled(*form) + "' needs " + form->value);
+        } else if (form->value != nullptr && given.find(form->short_name) != std::string::npos) {
+            fail(std::string("only one ") + form->gives + ", please");
         } else {
+            if (form->value != nullptr) given += form->short_name;
             take(static_cast<char>(c), optarg);
         }
     }
     return optind;
 }
-
-}  // namespace
-
-namespace {
 
 // A player number as typed: digits only, 1 to 11.
 std::optional<int> player_number(std::string_view text) {
@@ -134,34 +136,20 @@ std::optional<int> player_number(std::string_view text) {
     return number;
 }
 
-// A value given twice would silently stand in for the first: refused, naming what it is.
-// True when it is the first.
-bool first_of_its_kind(bool given_before, CommandAction& action, std::string& error,
-                       std::string_view what) {
-    if (!given_before) return true;
-    action = CommandAction::usage_error;
-    error = std::string("only one ") + std::string(what) + ", please";
-    return false;
-}
-
 }  // namespace
 
 CommandLine parse_command_line(int argc, char* argv[]) {
     CommandLine line;
     const int first_operand = read_options(
         argc, argv,
-        {{"game", 'g', "a directory"}, {"player", 'p', "a player number"}, {"help", 'h'},
+        {{"game", 'g', "a directory", "game directory"},
+         {"player", 'p', "a player number", "player"},
+         {"help", 'h'},
          {"version", 'V'}},
         line.action, line.error, [&](char c, const char* value) {
             switch (c) {
-                case 'g':
-                    if (first_of_its_kind(line.game_directory.has_value(), line.action, line.error,
-                                          "game directory"))
-                        line.game_directory = value;
-                    break;
+                case 'g': line.game_directory = value; break;
                 case 'p':
-                    if (!first_of_its_kind(line.player.has_value(), line.action, line.error, "player"))
-                        break;
                     line.player = player_number(value);
                     if (!line.player) {
                         line.action = CommandAction::usage_error;
@@ -187,14 +175,11 @@ MkplanetxyCommandLine parse_mkplanetxy_command_line(int argc, char* argv[]) {
     MkplanetxyCommandLine line;
     const int first_operand = read_options(
         argc, argv,
-        {{"output", 'o', "a file name"}, {"force", 'f'}, {"help", 'h'}, {"version", 'V'}},
+        {{"output", 'o', "a file name", "output file"}, {"force", 'f'}, {"help", 'h'},
+         {"version", 'V'}},
         line.action, line.error, [&](char c, const char* value) {
             switch (c) {
-                case 'o':
-                    if (first_of_its_kind(line.output.has_value(), line.action, line.error,
-                                          "output file"))
-                        line.output = value;
-                    break;
+                case 'o': line.output = value; break;
                 case 'f': line.force = true; break;
                 case 'h': line.action = CommandAction::help; break;
                 case 'V': line.action = CommandAction::version; break;
