@@ -1,7 +1,6 @@
 #include "game/turn_records.hpp"
 
 #include <algorithm>
-#include <map>
 
 #include "game/game_files.hpp"
 
@@ -190,6 +189,13 @@ bool well_formed_time_stamp(std::span<const std::uint8_t> stamp) {
 }
 
 }  // namespace
+
+void check_count(int count, int most, std::string_view kind, const std::filesystem::path& file) {
+    if (count < 0 || count > most) {
+        throw GameFileError(quoted(file) + ": a count of " + number(count) + " " + std::string(kind) +
+                            " is not 0 to " + number(most));
+    }
+}
 
 std::uint32_t byte_sum(std::span<const std::uint8_t> bytes) {
     std::uint32_t sum = 0;

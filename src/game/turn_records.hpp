@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "game/game_files.hpp"
 #include "game/player_turn.hpp"
@@ -47,6 +48,9 @@ GenFields decode_gen(std::span<const std::uint8_t> bytes, std::size_t checksums_
 // Refuses a gen record of another player or of no turn (file names it), and notes a time stamp
 // that is not one.
 void check_gen(const GenFields& gen, int player, const std::filesystem::path& file, PlayerTurn& turn);
+
+// Refuses a file's count of kind outside 0..most (file names it).
+void check_count(int count, int most, std::string_view kind, const std::filesystem::path& file);
 
 // A 32-bit byte sum, as every checksum of the turn files.
 std::uint32_t byte_sum(std::span<const std::uint8_t> bytes);

@@ -46,10 +46,7 @@ struct ResultFile {
         const std::size_t at = section(which);
         if (at + 2 > bytes.size()) fault(std::string("its ") + kind + " section is cut off");
         count = read_le16(bytes.data() + at);
-        if (count < 0 || count > most) {
-            fault("a count of " + std::to_string(count) + " " + kind + " is not 0 to " +
-                  std::to_string(most));
-        }
+        check_count(count, most, kind, path);
         const std::size_t size = static_cast<std::size_t>(count) * record_size;
         if (at + 2 + size > bytes.size()) fault(std::string("its ") + kind + " section is cut off");
         return std::span<const std::uint8_t>(bytes).subspan(at + 2, size);

@@ -49,10 +49,7 @@ CountedFile read_counted(const std::filesystem::path& path, std::size_t record_s
     const std::string named = quoted(file.path) + ": ";
     if (file.bytes.size() < 2) throw GameFileError(named + "too short to hold a count");
     file.count = read_le16(file.bytes.data());
-    if (file.count < 0 || file.count > kMostPlanetRecords) {
-        throw GameFileError(named + "a count of " + std::to_string(file.count) + " " + kind +
-                            " is not 0 to 500");
-    }
+    check_count(file.count, kMostPlanetRecords, kind, file.path);
     file.records_end = 2 + static_cast<std::size_t>(file.count) * record_size;
     if (file.bytes.size() < file.records_end) {
         throw GameFileError(named + "holds " + std::to_string(file.bytes.size()) +
