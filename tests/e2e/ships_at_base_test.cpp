@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "e2e/dialogue_steps.hpp"
@@ -43,6 +44,11 @@ protected:
             s.key(Key::enter);
         }
     }
+    // The Select Starbase list, from the main menu's first entry.
+    static void open_starbase_list(PtySession& s) {
+        open_entry(s, 0);
+        ASSERT_TRUE(shows(s, "Select Starbase")) << s.screen_text();
+    }
     // Base 133 chosen from the Select Starbase list, up to its hull menu.
     static void choose_base_133(PtySession& s) {
         s.key(Key::down);
@@ -63,7 +69,19 @@ protected:
         s.key(Key::enter);  // No
         ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
     }
+    // From the hull menu at base 133: the hull downs items below the first, the torpedo
+    // question answered as typed, the report to the file name and no other ship.
+    static void build_to_file(PtySession& s, int downs, const char* torpedoes, const char* name) {
+        hull_at_base_133(s, downs);
+        s.send(torpedoes);
+        to_file_and_no_more(s, name);
+    }
     std::string report(const char* name) const { return testing::read_file(temp / name); }
+    // The report ends with the base's lines.
+    void expect_report_ends_with(const char* name, std::string_view block) const {
+        const std::string sent = report(name);
+        EXPECT_TRUE(sent.ends_with(block)) << sent;
+    }
     // A field of base 133's record, the first of bdata7.dat.
     void base_field(std::size_t field, std::int16_t value) const {
         testing::patch_le16(game / "bdata7.dat",
@@ -76,15 +94,12 @@ protected:
 
 TEST_F(ShipsAtBase, OnyxAtStarbase133ToAFile) {
     PtySession s(options());
-    open_entry(s, 0);
-    ASSERT_TRUE(shows(s, "Select Starbase")) << s.screen_text();
+    open_starbase_list(s);
     EXPECT_TRUE(on_screen(s, "133 Virgo Pegasi  H6 E10 B5 T5")) << s.screen_text();
     choose_base_133(s);
     ASSERT_TRUE(shows(s, "Onyx Class Frigate (tech 8)")) << s.screen_text();
     EXPECT_FALSE(on_screen(s, "Select Race")) << s.screen_text();
-    hull_at_base_133(s, 10);
-    s.send("y\r10\r");
-    to_file_and_no_more(s, "onyx.txt");
+    build_to_file(s, 10, "y\r10\r", "onyx.txt");
     EXPECT_EQ(report("onyx.txt"), testing::kOnyxAtBase133Report);
 }
 
@@ -92,8 +107,7 @@ TEST_F(ShipsAtBase, OnyxAtStarbase133ToAFile) {
 // hull and two Mark 4 Photon launchers taken from storage.
 TEST_F(ShipsAtBase, RubyAtStarbase133OnTheScreen) {
     PtySession s(options());
-    open_entry(s, 0);
-    ASSERT_TRUE(shows(s, "Select Starbase")) << s.screen_text();
+    open_starbase_list(s);
     const std::vector<std::string> list{
         "╒══════════════════════════════════╕",
         "│         Select Starbase          │",
@@ -151,8 +165,7 @@ TEST_F(ShipsAtBase, AnyStarbaseGivesTheReportOfABuilderWithoutATurn) {
     EXPECT_EQ(report("outrider.txt"), testing::kOutriderReport);
 
     // Esc on the starbase list goes back to the main menu.
-    open_entry(s, 0);
-    ASSERT_TRUE(shows(s, "Select Starbase")) << s.screen_text();
+    open_starbase_list(s);
     s.key(Key::esc);
     ASSERT_TRUE(s.wait_for([&] { return !on_screen(s, "Select Starbase") &&
                                         on_screen(s, "Make a selection Please"); }))
@@ -171,22 +184,17 @@ TEST_F(ShipsAtBase, OnyxFromStorageAtStarbase133) {
     base_field(114 + 2 * 5, 4);
     testing::reseal_unpacked(game);
     PtySession s(options());
-    open_entry(s, 0);
-    ASSERT_TRUE(shows(s, "Select Starbase")) << s.screen_text();
+    open_starbase_list(s);
     choose_base_133(s);
-    hull_at_base_133(s, 10);
-    s.send("y\r10\r");
-    to_file_and_no_more(s, "onyx.txt");
-    const std::string sent = report("onyx.txt");
-    const std::string block =
+    build_to_file(s, 10, "y\r10\r", "onyx.txt");
+    expect_report_ends_with("onyx.txt",
         "At starbase 133 Virgo Pegasi (tech H6 E10 B5 T5):\r\n"
         "Tech to buy: none, storage holds the parts above the base's levels.\r\n"
         "From storage: the hull, 1 of 2 engines, 3 of 8 beams, 1 of 1 launcher, 4 of 10 "
         "torpedoes\r\n"
         "To pay here: 443 MC, 14 kt Tritanium, 82 kt Duranium, 46 kt Molybdenum\r\n"
         "The planet holds: 1639 MC, 996 supplies, 1065 kt, 13 kt, 1383 kt\r\n"
-        "Short: 69 kt Duranium\r\n";
-    EXPECT_TRUE(sent.ends_with(block)) << sent;
+        "Short: 69 kt Duranium\r\n");
 }
 
 // Base 133 with its hull tech 0, its torpedo tech 11 and a launcher count of -2: the start-up
@@ -206,23 +214,18 @@ TEST_F(ShipsAtBase, ADamagedBaseIsNotedAndPricedAsTechOneWithNothingStored) {
     EXPECT_TRUE(on_screen(s, "starbase 133 has negative parts in store, taken as none"))
         << s.screen_text();
     s.key(Key::enter);
-    open_entry(s, 0);
-    ASSERT_TRUE(shows(s, "Select Starbase")) << s.screen_text();
+    open_starbase_list(s);
     EXPECT_TRUE(on_screen(s, "133 Virgo Pegasi  H1 E10 B5 T1")) << s.screen_text();
     choose_base_133(s);
     ASSERT_TRUE(shows(s, "Ruby Class Light Cruiser (tech 3)")) << s.screen_text();
-    hull_at_base_133(s, 2);
-    s.send("n\r");
-    to_file_and_no_more(s, "ruby.txt");
-    const std::string sent = report("ruby.txt");
-    const std::string block =
+    build_to_file(s, 2, "n\r", "ruby.txt");
+    expect_report_ends_with("ruby.txt",
         "At starbase 133 Virgo Pegasi (tech H1 E10 B5 T1):\r\n"
         "Tech to buy: hull 1 to 3 (300 MC)\r\n"
         "From storage: no hull, no engines, no beams, no launchers\r\n"
         "To pay here: 1049 MC, 59 kt Tritanium, 114 kt Duranium, 117 kt Molybdenum\r\n"
         "The planet holds: 1639 MC, 996 supplies, 1065 kt, 13 kt, 1383 kt\r\n"
-        "Short: 101 kt Duranium\r\n";
-    EXPECT_TRUE(sent.ends_with(block)) << sent;
+        "Short: 101 kt Duranium\r\n");
 }
 
 // Planet 133's name with a terminal's clear-screen sequence, a bell and a form feed in it:
@@ -231,15 +234,12 @@ TEST_F(ShipsAtBase, ADamagedBaseIsNotedAndPricedAsTechOneWithNothingStored) {
 TEST_F(ShipsAtBase, TheBasesHostilePlanetNameReachesNeitherTheTerminalNorTheReport) {
     testing::patch_text(game / "planet.nm", 132 * 20, 20, "Virgo\x1b[2J\x07\x0cPegasi");
     PtySession s(options());
-    open_entry(s, 0);
-    ASSERT_TRUE(shows(s, "Select Starbase")) << s.screen_text();
+    open_starbase_list(s);
     ASSERT_TRUE(s.wait_for_text(6, 27, "Pegasi  H6 E10 B5 T5│")) << s.screen_text();
     EXPECT_EQ(s.row_text(5, 11, 15), "│Any starbase  ") << s.screen_text();
     EXPECT_EQ(s.row_text(6, 11, 10), "│133 Virgo") << s.screen_text();
     choose_base_133(s);
-    hull_at_base_133(s, 2);
-    s.send("n\r");
-    to_file_and_no_more(s, "ruby.txt");
+    build_to_file(s, 2, "n\r", "ruby.txt");
     const std::string sent = report("ruby.txt");
     EXPECT_NE(sent.find("\r\nAt starbase 133 Virgo←[2J•♀Pegasi (tech H6 E10 B5 T5):\r\n"),
               std::string::npos)
