@@ -16,11 +16,14 @@
 #include <filesystem>
 #include <fstream>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "e2e/pty_session.hpp"
+#include "memory_use.hpp"
+#include "support/standard_game.hpp"
 #include "support/temp_files.hpp"
 
 namespace {
@@ -97,16 +100,6 @@ void make_largest_turn(const fs::path& dir) {
     write(dir / "bdata7.dis", bases[1]);
 }
 
-long private_dirty_kb(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
-    std::string line;
-    long kb = 0;
-    while (std::getline(in, line)) {
-        if (line.rfind("Private_Dirty:", 0) == 0) kb = std::atol(line.c_str() + 14);
-    }
-    return kb;
-}
-
 struct Start {
     double ms = 0;
     long dirty_kb = 0;
@@ -127,8 +120,9 @@ Start start_once(const fs::path& game, std::string_view notice) {
         std::fprintf(stderr, "the main menu did not show:\n%s", s.screen_text().c_str());
         std::exit(1);
     }
-    Start start{std::chrono::duration<double, std::milli>(end - begin).count(), private_dirty_kb(s.pid())};
-    return start;
+    const std::optional<kelvaro::bench::MemoryUse> memory = kelvaro::bench::memory_of(s.pid());
+    return {.ms = std::chrono::duration<double, std::milli>(end - begin).count(),
+            .dirty_kb = memory ? memory->private_dirty_kb : 0};
 }
 
 double median(std::vector<double> v) {
@@ -153,9 +147,7 @@ int main(int argc, char** argv) {
     const fs::path with_turn = temp / "with-turn";
     for (const fs::path& dir : {plain, with_turn}) {
         fs::create_directory(dir);
-        for (const auto& entry : fs::directory_iterator(KELVARO_STANDARD_GAME)) {
-            fs::copy_file(entry.path(), dir / entry.path().filename());
-        }
+        kelvaro::testing::copy_standard_game(dir);
     }
     make_largest_turn(with_turn);
 
