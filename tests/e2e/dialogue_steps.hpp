@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "e2e/pty_session.hpp"
+#include "support/attributes.hpp"
 
 namespace kelvaro::e2e {
 
@@ -27,6 +28,12 @@ inline bool on_screen(const PtySession& s, std::string_view text) {
 // it came before the deadline.
 inline bool shows(PtySession& s, std::string_view text) {
     return s.wait_for([&] { return on_screen(s, text); });
+}
+
+// Whether the main menu's bar stands on its entry (1 the first) from one side to the other.
+inline bool main_menu_bar_on(const PtySession& s, int entry) {
+    return s.attr_at(13 + entry, 23) == testing::attr::kMenuBar &&
+           s.attr_at(13 + entry, 50) == testing::attr::kMenuBar;
 }
 
 // The main menu's entry that many rows below the first, once the menu is there.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/dialogue_steps.hpp"
 #include "e2e/pty_session.hpp"
 #include "support/attributes.hpp"
 #include "support/main_screen_colours.hpp"
@@ -44,11 +45,6 @@ const char* const kScreen[25] = {
 
 std::string padded(const char* line) {
     return line + std::string(static_cast<std::size_t>(80 - cells_of(line)), ' ');
-}
-
-bool bar_on(const PtySession& s, int entry) {
-    return s.attr_at(13 + entry, 23) == testing::attr::kMenuBar &&
-           s.attr_at(13 + entry, 50) == testing::attr::kMenuBar;
 }
 
 bool main_screen_shown(const PtySession& s, int highlighted) {
@@ -96,14 +92,14 @@ TEST_F(MainScreen, KeysMoveTheBarAndEscBringsTheMenuBackOnItsFirstEntry) {
     wait_main_screen(1);
     const std::size_t before = s->output().size();
     s->key(Key::down);
-    ASSERT_TRUE(s->wait_for([&] { return bar_on(*s, 2); })) << s->screen_text();
+    ASSERT_TRUE(s->wait_for([&] { return main_menu_bar_on(*s, 2); })) << s->screen_text();
     EXPECT_EQ(s->attr_at(14, 30), testing::attr::kWindow);
     // Only the two rows of the bar went out, not the screen (which takes some 2 kB).
     EXPECT_LT(s->output().size() - before, 600u);
     s->key(Key::end);
-    ASSERT_TRUE(s->wait_for([&] { return bar_on(*s, 6); }));
+    ASSERT_TRUE(s->wait_for([&] { return main_menu_bar_on(*s, 6); }));
     s->key(Key::esc);
-    ASSERT_TRUE(s->wait_for([&] { return bar_on(*s, 1); }));
+    ASSERT_TRUE(s->wait_for([&] { return main_menu_bar_on(*s, 1); }));
     EXPECT_EQ(s->attr_at(19, 30), testing::attr::kWindow);
 }
 
@@ -111,7 +107,7 @@ TEST_F(MainScreen, AClickMovesTheBarASecondChoosesAndAboutComesBackToTheMenu) {
     start();
     wait_main_screen(1);
     s->click(18, 30);
-    ASSERT_TRUE(s->wait_for([&] { return bar_on(*s, 5); })) << s->screen_text();
+    ASSERT_TRUE(s->wait_for([&] { return main_menu_bar_on(*s, 5); })) << s->screen_text();
     EXPECT_EQ(s->attr_at(14, 30), testing::attr::kWindow);
     s->click(18, 30, 2);  // either button
     ASSERT_TRUE(s->wait_for_text(17, 20, "Press any key to continue...")) << s->screen_text();
@@ -146,7 +142,7 @@ TEST_F(MainScreen, ExitGivesTheTerminalBack) {
     start();
     wait_main_screen(1);
     s->key(Key::up);
-    ASSERT_TRUE(s->wait_for([&] { return bar_on(*s, 6); }));
+    ASSERT_TRUE(s->wait_for([&] { return main_menu_bar_on(*s, 6); }));
     s->key(Key::enter);
     std::optional<ExitStatus> st = s->wait_exit();
     ASSERT_TRUE(st.has_value());
@@ -224,7 +220,7 @@ TEST_F(MainScreen, ASmallTerminalShowsTheSizeNeededDropsKeysAndCarriesOnWhenLarg
     ASSERT_TRUE(s->wait_for_text(12, 19, "Kelvaro needs 80x25; this terminal is 80x24.")) << s->screen_text();
     s->key(Key::down);
     s->resize(30, 100);
-    ASSERT_TRUE(s->wait_for([&] { return bar_on(*s, 1) && s->row_text(3, 29, 28) == "Kelvaro for VGA Planets v3.x"; }))
+    ASSERT_TRUE(s->wait_for([&] { return main_menu_bar_on(*s, 1) && s->row_text(3, 29, 28) == "Kelvaro for VGA Planets v3.x"; }))
         << s->screen_text();
 }
 

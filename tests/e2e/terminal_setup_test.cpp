@@ -17,6 +17,7 @@
 
 #include "e2e/dialogue_steps.hpp"
 #include "e2e/pty_session.hpp"
+#include "support/attributes.hpp"
 #include "support/temp_files.hpp"
 
 #if defined(__has_feature)
@@ -30,6 +31,8 @@
 
 namespace kelvaro::e2e {
 namespace {
+
+using testing::attr::kMenuBar;
 
 // A tty that says it is 0x0 (a serial line, some containers): the size comes from LINES and
 // COLUMNS, as curses takes it, and without them from the terminal's description (xterm's 80x24).
@@ -71,16 +74,16 @@ std::pair<long, long> written_so_far(pid_t pid) {
 // answered in one write, every byte of it on the terminal.
 TEST(TerminalSetup, EachKeyIsOneWriteAndAllOfItReachesTheTerminal) {
     PtySession s;
-    ASSERT_TRUE(s.wait_for([&] { return s.attr_at(14, 30) == 0x07 && on_screen(s, "Exit"); })) << s.screen_text();
+    ASSERT_TRUE(s.wait_for([&] { return s.attr_at(14, 30) == kMenuBar && on_screen(s, "Exit"); })) << s.screen_text();
     struct Step {
         const char* name;
         std::function<void()> type;
         std::function<bool()> answered;
     };
     const Step steps[] = {
-        {"Down", [&] { s.key(Key::down); }, [&] { return s.attr_at(15, 30) == 0x07; }},
-        {"P", [&] { s.send("P"); }, [&] { return s.attr_at(15, 30) != 0x07; }},  // the next entry with a P
-        {"Home", [&] { s.key(Key::home); }, [&] { return s.attr_at(14, 30) == 0x07; }},
+        {"Down", [&] { s.key(Key::down); }, [&] { return s.attr_at(15, 30) == kMenuBar; }},
+        {"P", [&] { s.send("P"); }, [&] { return s.attr_at(15, 30) != kMenuBar; }},  // the next entry with a P
+        {"Home", [&] { s.key(Key::home); }, [&] { return s.attr_at(14, 30) == kMenuBar; }},
         {"S, no other entry's", [&] { s.send("S"); }, [&] { return s.bells() > 0; }},
     };
     for (const Step& step : steps) {
@@ -104,8 +107,6 @@ TEST(TerminalSetup, EachKeyIsOneWriteAndAllOfItReachesTheTerminal) {
     }
     return std::nullopt;
 }
-
-constexpr int kMenuBar = 0x07;  // light grey on black
 
 // Under valgrind everything takes some twenty times as long.
 constexpr std::chrono::milliseconds kSlow = 30'000ms;

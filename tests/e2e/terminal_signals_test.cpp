@@ -15,11 +15,6 @@
 namespace kelvaro::e2e {
 namespace {
 
-bool menu_bar_on(const PtySession& s, int entry) {
-    constexpr int kMenuBar = 0x07;  // light grey on black
-    return s.attr_at(13 + entry, 23) == kMenuBar && s.attr_at(13 + entry, 50) == kMenuBar;
-}
-
 std::size_t count_of(std::string_view text, std::string_view part, std::size_t from) {
     std::size_t n = 0;
     for (std::size_t at = text.find(part, from); at != std::string_view::npos; at = text.find(part, at + 1)) ++n;
@@ -34,7 +29,7 @@ TEST(TerminalSignals, EverySignalThatEndsTheProgramGivesTheTerminalBackFirst) {
                            SIGSTKFLT, SIGPWR, SIGIO,  SIGRTMIN,  SIGRTMAX, SIGRTMIN + 5};
     for (const int sig : signals) {
         PtySession s;
-        ASSERT_TRUE(s.wait_for([&] { return menu_bar_on(s, 1) && on_screen(s, "Exit"); })) << s.screen_text();
+        ASSERT_TRUE(s.wait_for([&] { return main_menu_bar_on(s, 1) && on_screen(s, "Exit"); })) << s.screen_text();
         ASSERT_FALSE(s.tty_in_line_mode());
         s.signal(sig);
         const std::optional<ExitStatus> st = s.wait_exit();
@@ -48,12 +43,12 @@ TEST(TerminalSignals, EverySignalThatEndsTheProgramGivesTheTerminalBackFirst) {
 
 TEST(TerminalSignals, AResizeStormIsOneRepaintForTheSizeThatStandsAndKeysAnswerAtOnce) {
     PtySession s;
-    ASSERT_TRUE(s.wait_for([&] { return menu_bar_on(s, 1) && on_screen(s, "Exit"); })) << s.screen_text();
+    ASSERT_TRUE(s.wait_for([&] { return main_menu_bar_on(s, 1) && on_screen(s, "Exit"); })) << s.screen_text();
     const std::size_t before = s.output().size();
     s.resize(30, 100);  // the kernel's own notice, then as many again from outside
     for (int i = 0; i < 100'000; ++i) s.signal(SIGWINCH);
     s.key(Key::down);
-    ASSERT_TRUE(s.wait_for([&] { return menu_bar_on(s, 2) && s.row_text(3, 29, 28) == "Kelvaro for VGA Planets v3.x"; },
+    ASSERT_TRUE(s.wait_for([&] { return main_menu_bar_on(s, 2) && s.row_text(3, 29, 28) == "Kelvaro for VGA Planets v3.x"; },
                            2000ms))
         << s.screen_text();
     s.settle(100ms);
@@ -82,7 +77,7 @@ TEST(TerminalSignals, TheAlternateScreenIsLeftBlankOnEveryWayOut) {
         ASSERT_TRUE(s.wait_for([&] { return s.screen_text().find("Ctrl-C to leave.") != std::string::npos; }))
             << s.screen_text();
         s.resize(25, 80);
-        ASSERT_TRUE(s.wait_for([&] { return menu_bar_on(s, 1) && on_screen(s, "Exit"); })) << s.screen_text();
+        ASSERT_TRUE(s.wait_for([&] { return main_menu_bar_on(s, 1) && on_screen(s, "Exit"); })) << s.screen_text();
         if (way.sig == 0) {
             s.send("\x03");
         } else {
