@@ -81,16 +81,11 @@ void defence_calculator() {
 }
 
 void defence_calculator(const game::PlayerTurn& turn) {
-    PlanetChoice planets(turn);
-    dialogues::run_passes_after_choice(
-        kPassFrame, [&](dialogues::PassMemory&) { return planets.choose(); },
-        [&](dialogues::PassMemory&) -> dialogues::PassReport {
-            const game::TurnPlanet* planet = planets.planet();
-            if (planet == nullptr) return {.lines = ask_and_report({})};
-            return {.lines = planets.with_heading(
-                        ask_and_report(defence_answers(*planet, turn.starbase(planet->id)))),
-                    .window = kPlanetReportWindow};
-        });
+    run_planet_passes(turn, kPassFrame, kPlanetReportWindow,
+                      [&](dialogues::PassMemory&, const game::TurnPlanet* planet) {
+                          if (planet == nullptr) return ask_and_report({});
+                          return ask_and_report(defence_answers(*planet, turn.starbase(planet->id)));
+                      });
 }
 
 }  // namespace kelvaro::planets

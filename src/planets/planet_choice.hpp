@@ -1,34 +1,26 @@
 #pragma once
-// The "Select Planet" list a calculator's pass begins with when the player's turn is loaded:
-// "Type the values" first, then every planet of the player in id order.
+// The passes of a calculator when the player's turn is loaded: each begins with the "Select
+// Planet" list over the form, "Type the values" first, then every planet of the player in id
+// order.
 
-#include <string>
+#include <functional>
 
+#include "dialogues/calculator_pass.hpp"
 #include "game/player_turn.hpp"
-#include "kit/remembered_list.hpp"
+#include "kit/cells.hpp"
 #include "report/report_line.hpp"
 
 namespace kelvaro::planets {
 
-class PlanetChoice {
-public:
-    explicit PlanetChoice(const game::PlayerTurn& turn);
+// fill_form asks a pass's questions and gives its report lines, for the planet chosen or for
+// none ("Type the values").
+using PlanetPass = std::function<report::ReportLines(dialogues::PassMemory& memory,
+                                                     const game::TurnPlanet* planet)>;
 
-    // The list over the form, opening on the item chosen last; false for Esc.
-    bool choose();
-    // The planet chosen last; none for "Type the values".
-    const game::TurnPlanet* planet() const { return planet_; }
-
-    // A planet's report: the lines of its values under its heading on the row above them.
-    report::ReportLines with_heading(report::ReportLines lines) const;
-
-    // "133 Virgo Pegasi": the id right-aligned in three columns.
-    static std::string item_of(const game::TurnPlanet& planet);
-
-private:
-    const game::PlayerTurn& turn_;
-    kit::RememberedList list_;
-    const game::TurnPlanet* planet_ = nullptr;
-};
+// The calculator's passes, the list opening on the item chosen last (Esc there ends them). A
+// planet's report begins with its heading on the row above the lines, and stands in
+// planet_window, which has room for it.
+void run_planet_passes(const game::PlayerTurn& turn, const dialogues::PassFrame& frame,
+                       const kit::Rect& planet_window, const PlanetPass& fill_form);
 
 }  // namespace kelvaro::planets

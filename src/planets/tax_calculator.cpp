@@ -128,18 +128,14 @@ void tax_calculator(const std::function<TaxTypedAnswers()>& typed_for_pass) {
 
 void tax_calculator(const game::PlayerTurn& turn) {
     const TaxMenus menus;
-    PlanetChoice planets(turn);
-    dialogues::run_passes_after_choice(
-        kPassFrame, [&](dialogues::PassMemory&) { return planets.choose(); },
-        [&](dialogues::PassMemory& memory) -> dialogues::PassReport {
-            TaxInputs in{};
-            const game::TurnPlanet* planet = planets.planet();
-            if (planet == nullptr) return {.lines = ask_and_report(menus, memory, in)};
-            const TaxAnswers answers = tax_answers(*planet);
-            report::ReportLines lines = ask_and_report(menus, memory, in, answers);
-            return {.lines = planets.with_heading(with_colonists_alone(std::move(lines), in, *planet, answers)),
-                    .window = kPlanetReportWindow};
-        });
+    run_planet_passes(turn, kPassFrame, kPlanetReportWindow,
+                      [&](dialogues::PassMemory& memory, const game::TurnPlanet* planet) {
+                          TaxInputs in{};
+                          if (planet == nullptr) return ask_and_report(menus, memory, in);
+                          const TaxAnswers answers = tax_answers(*planet);
+                          report::ReportLines lines = ask_and_report(menus, memory, in, answers);
+                          return with_colonists_alone(std::move(lines), in, *planet, answers);
+                      });
 }
 
 }  // namespace kelvaro::planets
