@@ -19,10 +19,6 @@ inline constexpr int kHighestBaseTech = 10;
 // The base's levels, 1 to 10, indexed by TechArea.
 using BaseTech = std::array<int, kTechAreas>;
 
-inline int level_in(const BaseTech& tech, TechArea area) {
-    return tech[static_cast<std::size_t>(area)];
-}
-
 // How many of each part of the design the base has in storage: of its hull (by the race's
 // slot), its engine, beam and torpedo system (by their records), and of that system's torpedoes.
 struct StoredParts {
