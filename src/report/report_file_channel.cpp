@@ -104,15 +104,11 @@ void ReportFileChannel::deliver() {
         replacement_.reset();
         break;
     case Mode::overwrite:
-        overwrite_in_place();
+        rewrite_in_place(fd_, content_);
+        close_written(fd_);
         break;
     }
     made_.clear();
-}
-
-void ReportFileChannel::overwrite_in_place() {
-    rewrite_in_place(fd_, content_);
-    close_written(fd_);
 }
 
 void ReportFileChannel::discard() {

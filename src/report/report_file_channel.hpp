@@ -37,7 +37,6 @@ private:
     void open_replacement(const std::string& target, const struct stat& old);
     void open_direct(const std::string& target, bool device);
     void deliver();
-    void overwrite_in_place();
     void discard();
 
     std::string name_;
