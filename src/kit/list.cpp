@@ -216,6 +216,11 @@ void ListBox::draw(platform::Screen& screen) const {
     const std::string rule(static_cast<std::size_t>(width_), static_cast<char>(kDoubleRule));
     write_cells(screen, rule, title_row_ + 1, left_col_, box_attr_);
     redraw(screen, {.rows = ListRedraw::Rows::all});
+    // The marks stand on rows no item is written to: drawn once, not again on every key.
+    if (scrolls()) {
+        write_cells(screen, kScrollMark, title_row_ + 1, scroll_mark_col(), box_attr_);
+        write_cells(screen, kScrollMark, last_item_row_ + 1, scroll_mark_col(), box_attr_);
+    }
 }
 
 void ListBox::redraw(platform::Screen& screen, const ListRedraw& redraw) const {
@@ -228,10 +233,6 @@ void ListBox::redraw(platform::Screen& screen, const ListRedraw& redraw) const {
         }
     }
     write_item(screen, row_of(choice_), choice_, bar_attr_);
-    if (scrolls()) {
-        write_cells(screen, kScrollMark, title_row_ + 1, scroll_mark_col(), box_attr_);
-        write_cells(screen, kScrollMark, last_item_row_ + 1, scroll_mark_col(), box_attr_);
-    }
 }
 
 namespace {
