@@ -11,9 +11,19 @@ namespace {
 std::string call(const std::function<std::string(int)>& f, int n) { return f ? f(n) : std::string(); }
 
 // The parameters of an ECMA-48 SGR sequence (ESC [ params m); empty when it is not one.
-std::string sgr_params(const std::string& seq) {
-    if (seq.size() < 3 || seq.compare(0, 2, "\x1b[") != 0 || seq.back() != 'm') return {};
+std::string_view sgr_params(std::string_view seq) {
+    if (seq.size() < 3 || !seq.starts_with("\x1b[") || seq.back() != 'm') return {};
     return seq.substr(2, seq.size() - 3);
+}
+
+// A colour's sequence, from those made for the sixteen colours when it is one of them.
+void add_colour(std::string& out, const std::array<std::string, 16>& made,
+                const std::function<std::string(int)>& set, int c) {
+    if (c >= 0 && c < 16) {
+        out += made[static_cast<std::size_t>(c)];
+    } else {
+        out += call(set, c);
+    }
 }
 
 // An SGR sequence put together on the stack: the pen changes on most keys.
@@ -43,8 +53,8 @@ private:
 
 Painter::Painter(Sequences seq) : seq_(std::move(seq)) {
     for (int c = 0; c < 16; ++c) {
-        fg_params_[static_cast<std::size_t>(c)] = sgr_params(call(seq_.setaf, c));
-        bg_params_[static_cast<std::size_t>(c)] = sgr_params(call(seq_.setab, c));
+        fg_sequences_[static_cast<std::size_t>(c)] = call(seq_.setaf, c);
+        bg_sequences_[static_cast<std::size_t>(c)] = call(seq_.setab, c);
     }
 }
 
@@ -132,21 +142,21 @@ void Painter::move(std::string& out, int row, int col, std::span<const PaintCell
 void Painter::pen(std::string& out, const Look& look) {
     if (pen_known_ && look == pen_) return;
     if (seq_.ansi_sgr) {
-        const auto colour = [](const std::array<std::string, 16>& params, int c) -> std::string_view {
-            return c >= 0 && c < 16 ? std::string_view(params[static_cast<std::size_t>(c)]) : std::string_view();
+        const auto colour = [](const std::array<std::string, 16>& made, int c) -> std::string_view {
+            return c >= 0 && c < 16 ? sgr_params(made[static_cast<std::size_t>(c)]) : std::string_view();
         };
         // From nothing: a reset (the empty first parameter) and everything the look has.
         SgrText full(look == Look{} ? "\x1b[" : "\x1b[;");
-        if (look.fg >= 0) full.param(colour(fg_params_, look.fg));
-        if (look.bg >= 0) full.param(colour(bg_params_, look.bg));
+        if (look.fg >= 0) full.param(colour(fg_sequences_, look.fg));
+        if (look.bg >= 0) full.param(colour(bg_sequences_, look.bg));
         if (look.bold) full.param("1");
         if (look.blink) full.param("5");
         if (look.reverse) full.param("7");
         full.add("m");
         if (pen_known_) {
             SgrText change("\x1b[");
-            if (look.fg != pen_.fg) change.param(look.fg < 0 ? "39" : colour(fg_params_, look.fg));
-            if (look.bg != pen_.bg) change.param(look.bg < 0 ? "49" : colour(bg_params_, look.bg));
+            if (look.fg != pen_.fg) change.param(look.fg < 0 ? "39" : colour(fg_sequences_, look.fg));
+            if (look.bg != pen_.bg) change.param(look.bg < 0 ? "49" : colour(bg_sequences_, look.bg));
             if (look.bold != pen_.bold) change.param(look.bold ? "1" : "22");
             if (look.blink != pen_.blink) change.param(look.blink ? "5" : "25");
             if (look.reverse != pen_.reverse) change.param(look.reverse ? "7" : "27");
@@ -164,8 +174,8 @@ void Painter::pen(std::string& out, const Look& look) {
         if (look.bold) out += seq_.bold;
         if (look.blink) out += seq_.blink;
         if (look.reverse) out += seq_.rev;
-        if (look.fg >= 0) out += call(seq_.setaf, look.fg);
-        if (look.bg >= 0) out += call(seq_.setab, look.bg);
+        if (look.fg >= 0) add_colour(out, fg_sequences_, seq_.setaf, look.fg);
+        if (look.bg >= 0) add_colour(out, bg_sequences_, seq_.setab, look.bg);
     }
     pen_ = look;
     pen_known_ = true;

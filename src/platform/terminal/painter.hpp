@@ -112,9 +112,10 @@ private:
     void pen(std::string& out, const Look& look);
 
     Sequences seq_;
-    // The SGR parameters of each colour (ESC [ params m) when seq_.ansi_sgr, made once.
-    std::array<std::string, 16> fg_params_;
-    std::array<std::string, 16> bg_params_;
+    // The sequence that sets each of the sixteen colours, made once: the pen changes on most
+    // keys, and filling in a capability is slow.
+    std::array<std::string, 16> fg_sequences_;
+    std::array<std::string, 16> bg_sequences_;
     // Until told otherwise, the terminal is the screen's size.
     int term_rows_ = kRows;
     int term_cols_ = kCols;

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <functional>
 #include <optional>
@@ -82,16 +81,6 @@ std::function<std::string(long, long)> filler(const std::string& raw) {
     return [raw](long a, long b) { return with_parameters(raw, a, b); };
 }
 
-// A colour capability filled in once for each of the sixteen colours the program draws in.
-std::function<std::string(int)> colour_setter(const std::string& raw, bool pc_numbers) {
-    std::array<std::string, 16> made;
-    for (int c = 0; c < 16; ++c) made[static_cast<std::size_t>(c)] = with_parameters(raw, pc_numbers ? ansi_colour(c) : c);
-    return [made = std::move(made), raw, pc_numbers](int c) {
-        if (c >= 0 && c < 16) return made[static_cast<std::size_t>(c)];
-        return with_parameters(raw, pc_numbers ? ansi_colour(c) : c);
-    };
-}
-
 }  // namespace
 
 std::pair<int, int> described_size() {
@@ -161,14 +150,14 @@ Sequences terminfo_sequences(ColourDepth depth) {
         const std::string setf = raw_capability("setf"), setb = raw_capability("setb");
         // The older setf/setb number the colours as the PC does.
         if (!setaf.empty()) {
-            q.setaf = colour_setter(setaf, false);
+            q.setaf = [setaf](int c) { return with_parameters(setaf, c); };
         } else if (!setf.empty()) {
-            q.setaf = colour_setter(setf, true);
+            q.setaf = [setf](int c) { return with_parameters(setf, ansi_colour(c)); };
         }
         if (!setab.empty()) {
-            q.setab = colour_setter(setab, false);
+            q.setab = [setab](int c) { return with_parameters(setab, c); };
         } else if (!setb.empty()) {
-            q.setab = colour_setter(setb, true);
+            q.setab = [setb](int c) { return with_parameters(setb, ansi_colour(c)); };
         }
     }
     const auto is_sgr = [](const std::string& seq) {
