@@ -12,12 +12,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -26,11 +24,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void write_bytes(const fs::path& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
+using kelvaro::testing::file_names;
 using kelvaro::testing::reason_of;
+using kelvaro::testing::write_file;
 
 void send(ReportChannel& channel) {
     channel.write("Hull: ");
@@ -52,14 +48,6 @@ std::string as_ordinary_user(const fs::path& dir, const std::function<std::strin
 // A directory of its own for each test, removed afterwards.
 class ReportFile : public ::testing::Test {
 protected:
-    // Names in the directory, so a left-over temporary file shows.
-    std::vector<std::string> entries() const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
     kelvaro::testing::TempDir temp;
     const fs::path dir = temp.path();
 };
@@ -76,12 +64,12 @@ TEST_F(ReportFile, NewFileHoldsTheLinesWithCrLf) {
 TEST_F(ReportFile, TypedNameIsTheFileSystemsName) {
     auto channel = ReportChannel::open((dir / "schiff-\x84\x9b.txt").string());  // "ä", "¢"
     channel->close();
-    EXPECT_EQ(entries(), (std::vector<std::string>{"schiff-\u00e4\u00a2.txt"}));
+    EXPECT_EQ(file_names(dir), (std::vector<std::string>{"schiff-\u00e4\u00a2.txt"}));
 }
 
 TEST_F(ReportFile, ExistingFileIsReplacedOnlyWhenComplete) {
     fs::path path = dir / "old.txt";
-    write_bytes(path, "old report, rather longer than the new one\r\n");
+    write_file(path, "old report, rather longer than the new one\r\n");
     ::chmod(path.c_str(), 0640);
     fs::create_symlink("old.txt", dir / "link.txt");
 
@@ -95,7 +83,7 @@ TEST_F(ReportFile, ExistingFileIsReplacedOnlyWhenComplete) {
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(entries(), (std::vector<std::string>{"link.txt", "old.txt"}));
+    EXPECT_EQ(file_names(dir), (std::vector<std::string>{"link.txt", "old.txt"}));
 }
 
 TEST_F(ReportFile, OnlyTheExactDeviceNamesAreDevices) {
@@ -107,12 +95,12 @@ TEST_F(ReportFile, OnlyTheExactDeviceNamesAreDevices) {
         channel->close();
     }
     fs::current_path(cwd);
-    EXPECT_EQ(entries(), (std::vector<std::string>{"Lpt1", "SCRN:", "lpt1:", "scrn"}));
+    EXPECT_EQ(file_names(dir), (std::vector<std::string>{"Lpt1", "SCRN:", "lpt1:", "scrn"}));
     EXPECT_EQ(testing::read_file(dir / "SCRN:"), kSent);
 }
 
 TEST_F(ReportFile, AbandonedReportLeavesNothingBehind) {
-    write_bytes(dir / "old.txt", "old\r\n");
+    write_file(dir / "old.txt", "old\r\n");
     {
         auto replacing = ReportChannel::open((dir / "old.txt").string());
         auto fresh = ReportChannel::open((dir / "new.txt").string());
@@ -120,7 +108,7 @@ TEST_F(ReportFile, AbandonedReportLeavesNothingBehind) {
         send(*fresh);
     }
     EXPECT_EQ(testing::read_file(dir / "old.txt"), "old\r\n");
-    EXPECT_EQ(entries(), (std::vector<std::string>{"old.txt"}));
+    EXPECT_EQ(file_names(dir), (std::vector<std::string>{"old.txt"}));
 }
 
 TEST_F(ReportFile, DevicesAreWrittenDirectly) {
@@ -130,7 +118,7 @@ TEST_F(ReportFile, DevicesAreWrittenDirectly) {
 }
 
 TEST_F(ReportFile, DestinationsThatCannotBeOpened) {
-    write_bytes(dir / "plain", "x");
+    write_file(dir / "plain", "x");
     const struct {
         std::string name;
         std::string reason;
@@ -159,7 +147,7 @@ TEST_F(ReportFile, ReadOnlyDirectoryRefusesANewFile) {
 TEST_F(ReportFile, ReadOnlyDirectoryStillLetsAWritableFileBeRewritten) {
     const std::string failure = as_ordinary_user(dir, [&]() -> std::string {
         fs::create_directory(dir / "locked");
-        write_bytes(dir / "locked" / "r.txt", "an old report that is long\r\n");
+        write_file(dir / "locked" / "r.txt", "an old report that is long\r\n");
         ::chmod((dir / "locked").c_str(), 0555);
         const std::string reason = reason_of([&] {
             auto channel = ReportChannel::open((dir / "locked" / "r.txt").string());
@@ -176,7 +164,7 @@ TEST_F(ReportFile, ReadOnlyDirectoryStillLetsAWritableFileBeRewritten) {
 TEST_F(ReportFile, WriteProtectedFileIsLeftAsItWas) {
     const std::string failure = as_ordinary_user(dir, [&]() -> std::string {
         const fs::path path = dir / "kept.txt";
-        write_bytes(path, "a report kept on purpose\r\n");
+        write_file(path, "a report kept on purpose\r\n");
         ::chmod(path.c_str(), 0444);
         const std::string reason = reason_of([&] {
             auto channel = ReportChannel::open(path.string());
@@ -185,7 +173,7 @@ TEST_F(ReportFile, WriteProtectedFileIsLeftAsItWas) {
         });
         if (reason != "Permission denied") return "reason: " + reason;
         if (testing::read_file(path) != "a report kept on purpose\r\n") return "the file was replaced";
-        if (entries() != std::vector<std::string>{"kept.txt"}) return "a file was left behind";
+        if (file_names(dir) != std::vector<std::string>{"kept.txt"}) return "a file was left behind";
         return "";
     });
     EXPECT_EQ(failure, "");
@@ -218,7 +206,7 @@ private:
 };
 
 TEST_F(ReportFile, FailedWriteLeavesTheOldFileAndNoHalfWrittenOne) {
-    write_bytes(dir / "old.txt", "old\r\n");
+    write_file(dir / "old.txt", "old\r\n");
     std::string reason_old;
     std::string reason_new;
     {
@@ -233,7 +221,7 @@ TEST_F(ReportFile, FailedWriteLeavesTheOldFileAndNoHalfWrittenOne) {
     EXPECT_EQ(reason_old, "File too large");
     EXPECT_EQ(reason_new, "File too large");
     EXPECT_EQ(testing::read_file(dir / "old.txt"), "old\r\n");
-    EXPECT_EQ(entries(), (std::vector<std::string>{"old.txt"}));
+    EXPECT_EQ(file_names(dir), (std::vector<std::string>{"old.txt"}));
 }
 
 using testing::ScopedEnv;
@@ -262,7 +250,7 @@ TEST_F(ReportFile, PrinterThatDoesNotAnswerIsGivenUpOn) {
     // An lp that hangs, as one waiting on an unreachable print server would; had it been
     // waited for, it would end well after 30 seconds and count as printed.
     const fs::path lp = dir / "lp";
-    write_bytes(lp, "#!/bin/sh\nexec sleep 30\n");
+    write_file(lp, "#!/bin/sh\nexec sleep 30\n");
     fs::permissions(lp, fs::perms::owner_all);
     ScopedEnv path("PATH", (dir.string() + ":/usr/bin:/bin").c_str());
     EXPECT_EQ(reason_of([] { print_document("x\r\n", std::chrono::milliseconds(300)); }),

@@ -11,11 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,14 +27,12 @@ namespace kelvaro::report {
 namespace {
 
 namespace fs = std::filesystem;
+using kelvaro::testing::file_names;
 using kelvaro::testing::kNobody;
+using kelvaro::testing::write_file;
 
 constexpr std::string_view kOld = "an old report\r\n";
 constexpr std::string_view kReport = "Hull: Outrider Class Scout\r\n 52 Megacredits\r\n";
-
-void write_bytes(const fs::path& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // The report written to name; the reason it was refused, or "" when it was written.
 std::string report_to(const fs::path& name) {
@@ -68,20 +64,13 @@ std::string report_within_8_bytes(const fs::path& name) {
 
 class ReportFileTrouble : public ::testing::Test {
 protected:
-    std::vector<std::string> entries(const fs::path& where) const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(where)) names.push_back(e.path().filename());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
     kelvaro::testing::TempDir temp;
     const fs::path dir = temp.path();
 };
 
 TEST_F(ReportFileTrouble, AFileTheProgramReadsIsNotReplacedUnderAnyOfItsNames) {
     const fs::path map = dir / "planetxy.dat";
-    write_bytes(map, kOld);
+    write_file(map, kOld);
     fs::create_symlink("planetxy.dat", dir / "by-link");
     fs::create_hard_link(map, dir / "second-name");
     {
@@ -90,7 +79,7 @@ TEST_F(ReportFileTrouble, AFileTheProgramReadsIsNotReplacedUnderAnyOfItsNames) {
             EXPECT_EQ(report_to(dir / name), FileError(FileFault::in_use).what()) << name;
         }
         EXPECT_EQ(testing::read_file(map), kOld);
-        EXPECT_EQ(entries(dir), (std::vector<std::string>{"by-link", "planetxy.dat", "second-name"}));
+        EXPECT_EQ(file_names(dir), (std::vector<std::string>{"by-link", "planetxy.dat", "second-name"}));
     }
     // Read no longer: an ordinary file again.
     EXPECT_EQ(report_to(dir / "by-link"), "");
@@ -102,7 +91,7 @@ TEST_F(ReportFileTrouble, AFileTheProgramReadsIsNotReplacedUnderAnyOfItsNames) {
 TEST_F(ReportFileTrouble, ANameInUseIsNotTakenInAnyLetterCase) {
     const fs::path game = dir / "game";
     fs::create_directory(game);
-    write_bytes(game / "XYPLAN.DAT", kOld);
+    write_file(game / "XYPLAN.DAT", kOld);
     fs::create_directory_symlink("game", dir / "game-link");
     {
         FileInUse map = note_name_in_use(game, "xyplan.dat");
@@ -111,7 +100,7 @@ TEST_F(ReportFileTrouble, ANameInUseIsNotTakenInAnyLetterCase) {
                                      dir / "game-link" / "xyplan.dat"}) {
             EXPECT_EQ(report_to(name), FileError(FileFault::name_in_use).what()) << name;
         }
-        EXPECT_EQ(entries(game), std::vector<std::string>{"XYPLAN.DAT"});
+        EXPECT_EQ(file_names(game), std::vector<std::string>{"XYPLAN.DAT"});
         EXPECT_EQ(testing::read_file(game / "XYPLAN.DAT"), kOld);
         // Any other name in the directory, and the same name elsewhere, may be written.
         EXPECT_EQ(report_to(game / "report.txt"), "");
@@ -126,7 +115,7 @@ TEST_F(ReportFileTrouble, AnInPlaceRewriteThatCannotBeCompletedChangesNothing) {
     const std::string failure = testing::as_ordinary_user([&]() -> std::string {
         const fs::path locked = dir / "locked";
         fs::create_directory(locked);
-        write_bytes(locked / "r.txt", kOld);
+        write_file(locked / "r.txt", kOld);
         ::chmod(locked.c_str(), 0555);
 
         const std::string reason = report_within_8_bytes(locked / "r.txt");
@@ -149,12 +138,12 @@ TEST_F(ReportFileTrouble, AFailedReportLeavesNoFileItMade) {
     fs::create_directory(dir / "sub");
     fs::create_directory_symlink("sub", dir / "sub-link");
     fs::create_symlink("made.txt", dir / "dangling");
-    const std::vector<std::string> before = entries(dir);
+    const std::vector<std::string> before = file_names(dir);
     for (const char* name : {"new.txt", "dangling", "sub-link/new.txt"}) {
         const std::string reason = report_within_8_bytes(dir / name);
 
         EXPECT_EQ(reason, "File too large") << name;
-        EXPECT_EQ(entries(dir), before) << name;
+        EXPECT_EQ(file_names(dir), before) << name;
         EXPECT_TRUE(fs::is_empty(dir / "sub")) << name;
     }
 }
@@ -162,7 +151,7 @@ TEST_F(ReportFileTrouble, AFailedReportLeavesNoFileItMade) {
 // A report under way (its temporary beside the old file, or the new file made empty) when the
 // program is told to end.
 TEST_F(ReportFileTrouble, AReportCutShortByASignalLeavesNothingBehind) {
-    write_bytes(dir / "old.txt", kOld);
+    write_file(dir / "old.txt", kOld);
     for (int sig : {SIGTERM, SIGHUP}) {
         const pid_t pid = ::fork();
         if (pid == 0) {
@@ -175,7 +164,7 @@ TEST_F(ReportFileTrouble, AReportCutShortByASignalLeavesNothingBehind) {
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + sig) << sig;
-        EXPECT_EQ(entries(dir), (std::vector<std::string>{"old.txt"})) << sig;
+        EXPECT_EQ(file_names(dir), (std::vector<std::string>{"old.txt"})) << sig;
         EXPECT_EQ(testing::read_file(dir / "old.txt"), kOld);
     }
 }
@@ -199,7 +188,7 @@ TEST_F(ReportFileTrouble, RootFollowsALinkInASharedDirectoryOnlyWhenTheLinkIsTru
         fs::create_directory(shared);
         ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
         ASSERT_EQ(::chown(shared.c_str(), c.directory_owner, c.directory_owner), 0);
-        write_bytes(secret, kOld);
+        write_file(secret, kOld);
         fs::create_symlink(secret, shared / "report.txt");
         fs::create_symlink(dir / "planted-new", shared / "new.txt");
         ASSERT_EQ(::lchown((shared / "report.txt").c_str(), c.link_owner, c.link_owner), 0);

@@ -1,9 +1,11 @@
 #pragma once
-// Files for tests: a private temporary directory and a way to read a file back byte for byte.
+// Files for tests: a private temporary directory, and ways to write a file, to read one back
+// byte for byte and to see what a directory holds.
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelvaro::testing {
 
@@ -25,5 +27,9 @@ private:
 
 // The whole file, or "" when it cannot be read.
 std::string read_file(const std::filesystem::path& file);
+// Makes file hold exactly bytes.
+void write_file(const std::filesystem::path& file, std::string_view bytes);
+// The names in dir, sorted: a file that a step left behind shows.
+std::vector<std::string> file_names(const std::filesystem::path& dir);
 
 }  // namespace kelvaro::testing
