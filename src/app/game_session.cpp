@@ -36,14 +36,9 @@ GameSession open_game(const fs::path& dir, std::optional<int> player) {
     for (const fs::path& file : session.directory.files_read) {
         session.files_in_use.push_back(report::note_file_in_use(file));
     }
-    // A report that put, say, xyplan.dat beside XYPLAN.DAT or a race.nm into a game without one
-    // would be read as the game's own file from the next start on.
-    for (std::string_view name : game::kGameFileNames) {
-        session.files_in_use.push_back(report::note_name_in_use(dir, name));
-    }
-    // A report called player3.rst would make the directory hold a second player's turn; one
-    // called ship7.dat or player7.trn would take the place of the player's ships or orders.
-    for (const std::string& name : game::turn_data_names()) {
+    // A report that put, say, xyplan.dat beside XYPLAN.DAT would be read as the game's map from
+    // the next start on; one called player3.rst or ship7.dat would stand for a player's turn.
+    for (const std::string& name : game::kept_game_names()) {
         session.files_in_use.push_back(report::note_name_in_use(dir, name));
     }
     return session;

@@ -1,9 +1,17 @@
 #include "game/game_directory.hpp"
 
+#include <utility>
+
 #include "game/game_files.hpp"
 #include "game/ship_list_files.hpp"
 
 namespace kelvaro::game {
+
+std::vector<std::string> kept_game_names() {
+    std::vector<std::string> names(kGameFileNames.begin(), kGameFileNames.end());
+    for (std::string& name : turn_data_names()) names.push_back(std::move(name));
+    return names;
+}
 
 GameDirectory load_game_directory(const std::filesystem::path& dir, std::optional<int> player) {
     check_game_directory(dir);

@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,11 @@ namespace kelvaro::game {
 inline constexpr std::array<std::string_view, 8> kGameFileNames = {
     kShipListFiles[0], kShipListFiles[1], kShipListFiles[2], kShipListFiles[3],
     kShipListFiles[4], kRaceNameFile,     kMapPositionFile,  kMapNameFile};
+
+// Every name under which a game directory keeps a file of the game, in lower case: those above
+// and every player's turn data (turn_data_names). A file written there under one of them would
+// be read as the game's own from then on, or take the place of a player's turn, ships or orders.
+std::vector<std::string> kept_game_names();
 
 struct GameDirectory {
     std::filesystem::path path;

@@ -87,10 +87,11 @@ std::size_t convert_game_directory(const fs::path& game_dir, const fs::path& out
     std::vector<fs::path> files_read;
     const std::vector<PlanetRecord> records = game::read_star_map(game_dir, files_read);
     // The files it is made from are not written over, and the game is read by name in any
-    // letter case: a new xyplan.dat beside its XYPLAN.DAT would be read as its map from then on.
+    // letter case: a new xyplan.dat beside its XYPLAN.DAT would be read as its map from then on,
+    // and a player7.rst would be taken for the player's turn.
     std::vector<report::FileInUse> in_use;
     for (const fs::path& file : files_read) in_use.push_back(report::note_file_in_use(file));
-    for (std::string_view name : game::kGameFileNames) {
+    for (const std::string& name : game::kept_game_names()) {
         in_use.push_back(report::note_name_in_use(game_dir, name));
     }
     write_planet_file(output, records, force);

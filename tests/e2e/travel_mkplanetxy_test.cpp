@@ -139,7 +139,13 @@ TEST_F(Mkplanetxy, ExplainsFailures) {
          "kelvaro-mkplanetxy: 'GAME/xyplan.dat' has the name of one of the game's files\n"},
         {{"-o", "GAME/Race.nm", "GAME"}, 1,
          "kelvaro-mkplanetxy: 'GAME/Race.nm' has the name of one of the game's files\n"},
+        // Not even --force replaces a player's turn, nor makes one.
+        {{"-f", "-o", "GAME/Player7.RST", "GAME"}, 1,
+         "kelvaro-mkplanetxy: 'GAME/Player7.RST' has the name of one of the game's files\n"},
+        {{"-f", "-o", "GAME/ship3.dat", "GAME"}, 1,
+         "kelvaro-mkplanetxy: 'GAME/ship3.dat' has the name of one of the game's files\n"},
     };
+    std::ofstream(dir / "GAME" / "player7.rst", std::ios::binary) << "the player's turn";
     for (const auto& c : cases) {
         ToolRun run = run_tool(dir, c.args);
         EXPECT_EQ(run.status, c.status) << c.err;
@@ -149,6 +155,8 @@ TEST_F(Mkplanetxy, ExplainsFailures) {
     EXPECT_FALSE(fs::exists(dir / "planetxy.dat"));
     EXPECT_FALSE(fs::exists(dir / "GAME" / "xyplan.dat"));
     EXPECT_FALSE(fs::exists(dir / "GAME" / "Race.nm"));
+    EXPECT_FALSE(fs::exists(dir / "GAME" / "ship3.dat"));
+    EXPECT_EQ(contents(dir / "GAME" / "player7.rst"), "the player's turn");
     EXPECT_EQ(fs::file_size(dir / "GAME" / "XYPLAN.DAT"), 3000u);
 }
 
