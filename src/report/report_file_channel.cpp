@@ -57,9 +57,12 @@ void ReportFileChannel::open_direct(const std::string& target, bool device) {
         removal_ = platform::RemovedOnSignal(made_);
     }
     // Non-blocking only for the open itself, so a pipe without a reader or a device that waits
-    // for a line fails at once instead of hanging the program.
-    int fd = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
-                    0666);
+    // for a line fails at once instead of hanging the program. A new file is made where the check
+    // found nothing, and only there: should a file or a link turn up at that place in between,
+    // the open fails rather than write through it.
+    const int flags_to_open = O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    int fd = device ? ::open(name_.c_str(), flags_to_open | O_TRUNC)
+                    : ::open(target.c_str(), flags_to_open | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
     if (fd < 0) {
         int error = errno;
         removal_.release();
