@@ -1,10 +1,13 @@
 #include "game/player_turn.hpp"
 
 #include <algorithm>
+#include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "game/game_files.hpp"
+#include "game/turn_form_choice.hpp"
 #include "game/turn_records.hpp"
 
 namespace kelvaro::game {
@@ -73,8 +76,74 @@ int chosen_player(const fs::path& dir, const std::vector<int>& players, std::opt
     return players.front();
 }
 
-void take_files_read(PlayerTurn& into, PlayerTurn& from) {
-    into.files_read.insert(into.files_read.end(), from.files_read.begin(), from.files_read.end());
+// A fault's message as a note says it: the directory is named once, above the notes, so each
+// file it quotes is named alone.
+std::string as_note(std::string message, const fs::path& dir) {
+    const std::string prefix = "'" + (dir / "").string();
+    for (std::size_t at = message.find(prefix); at != std::string::npos; at = message.find(prefix, at)) {
+        const std::size_t close = message.find('\'', at + prefix.size());
+        if (close == std::string::npos) break;
+        message.replace(at, close + 1 - at, message.substr(at + prefix.size(), close - at - prefix.size()));
+    }
+    return message;
+}
+
+// One form of the turn as read: its turn, or the fault that refuses it.
+struct FormRead {
+    std::optional<PlayerTurn> turn = {};
+    std::exception_ptr refusal = {};
+    TurnFormState state = {};
+    std::vector<fs::path> files_read = {};
+};
+
+// Reads a form with read, keeping its fault for the choice between the forms.
+template <typename Read>
+FormRead read_form(const fs::path& dir, std::string name, const Read& read,
+                   const std::function<std::optional<int>()>& stated_turn) {
+    FormRead form{.state = {.name = std::move(name)}};
+    try {
+        form.turn = read();
+        form.state.turn = form.turn->turn;
+        form.state.host_run = form.turn->host_run;
+        form.files_read = form.turn->files_read;
+    } catch (const GameFileError& e) {
+        form.refusal = std::current_exception();
+        form.state.fault = as_note(e.what(), dir);
+        form.state.turn = stated_turn();
+    }
+    return form;
+}
+
+FormRead read_unpacked_form(const fs::path& dir, const TurnFiles& files, int player, const StarMap* map) {
+    // Of genN.dat and pdataN.dat, the one that may stand without the other.
+    const TurnFile half = files[kGen] ? kGen : kPlanets;
+    if (!files[kGen] || !files[kPlanets]) {
+        const TurnFile missing = half == kGen ? kPlanets : kGen;
+        FormRead form{.state = {.name = note_name(*files[half]), .complete = false}};
+        form.refusal = std::make_exception_ptr(GameFileError(
+            quoted(*files[half]) + ": there is no " + turn_file_name(kTurnFileForms[missing], player) +
+            " beside it"));
+        return form;
+    }
+    const auto read = [&] {
+        return read_unpacked_turn({.gen = *files[kGen],
+                                   .planets = *files[kPlanets],
+                                   .planets_as_sent = files[kPlanetsSent],
+                                   .starbases = files[kStarbases],
+                                   .starbases_as_sent = files[kStarbasesSent]},
+                                  player, map);
+    };
+    return read_form(dir, note_name(*files[kGen]), read, [&] { return gen_file_turn(*files[kGen]); });
+}
+
+FormRead read_result_form(const fs::path& dir, const fs::path& file, int player, const StarMap* map) {
+    return read_form(dir, note_name(file), [&] { return read_result_file(file, player, map); },
+                     [&] { return result_file_turn(file); });
+}
+
+std::optional<TurnFormState> state_of(const std::optional<FormRead>& form) {
+    if (!form) return std::nullopt;
+    return form->state;
 }
 
 }  // namespace
@@ -128,57 +197,21 @@ std::optional<PlayerTurn> read_player_turn(const fs::path& dir, std::optional<in
     const int player = chosen_player(dir, players, asked);
     const TurnFiles& files = all_files[static_cast<std::size_t>(player - 1)];
 
-    // Of genN.dat and pdataN.dat, the one that may stand without the other.
-    const TurnFile half = files[kGen] ? kGen : kPlanets;
-    std::optional<PlayerTurn> from_unpacked;
-    if (files[kGen] && files[kPlanets]) {
-        from_unpacked = read_unpacked_turn({.gen = *files[kGen],
-                                            .planets = *files[kPlanets],
-                                            .planets_as_sent = files[kPlanetsSent],
-                                            .starbases = files[kStarbases],
-                                            .starbases_as_sent = files[kStarbasesSent]},
-                                           player, map);
-    } else if (!files[kResult]) {
-        const TurnFile missing = half == kGen ? kPlanets : kGen;
-        throw GameFileError(quoted(*files[half]) + ": there is no " +
-                            turn_file_name(kTurnFileForms[missing], player) + " beside it");
+    std::optional<FormRead> unpacked;
+    std::optional<FormRead> result;
+    if (files[kGen] || files[kPlanets]) unpacked = read_unpacked_form(dir, files, player, map);
+    if (files[kResult]) result = read_result_form(dir, *files[kResult], player, map);
+    const TurnFormChoice choice = choose_turn_form(state_of(unpacked), state_of(result));
+    const bool unpacked_chosen = choice.form == TurnSource::unpacked;
+    FormRead& chosen = unpacked_chosen ? *unpacked : *result;
+    if (choice.refused) std::rethrow_exception(chosen.refusal);
+    PlayerTurn& turn = *chosen.turn;
+    turn.notes.insert(turn.notes.begin(), choice.notes.begin(), choice.notes.end());
+    if (const auto& other = unpacked_chosen ? result : unpacked) {
+        turn.files_read.insert(turn.files_read.end(), other->files_read.begin(), other->files_read.end());
     }
-    if (!files[kResult]) {
-        finish_turn(*from_unpacked);
-        return from_unpacked;
-    }
-
-    PlayerTurn from_result = read_result_file(*files[kResult], player, map);
-    PlayerTurn* chosen = &from_result;
-    if (!from_unpacked) {
-        if (files[half]) {
-            from_result.notes.insert(from_result.notes.begin(),
-                                     note_name(*files[half]) + " is incomplete: " +
-                                         note_name(*files[kResult]) + " is read");
-        }
-    } else if (from_result.turn > from_unpacked->turn) {
-        // The host has run since the directory was last unpacked.
-        from_result.notes.insert(
-            from_result.notes.begin(),
-            "Not unpacked: " + note_name(*files[kResult]) + " (turn " +
-                std::to_string(from_result.turn) + ") read, not " + note_name(*files[kGen]) +
-                " (turn " + std::to_string(from_unpacked->turn) + ")");
-        take_files_read(from_result, *from_unpacked);
-    } else {
-        // At the same turn the unpacked files hold the player's own changes, even when the host
-        // has run the turn again since they were unpacked; the player is told.
-        if (from_result.turn == from_unpacked->turn && !from_unpacked->host_run.empty() &&
-            from_result.host_run > from_unpacked->host_run) {
-            from_unpacked->notes.insert(from_unpacked->notes.begin(),
-                                        note_name(*files[kGen]) + " read, but " + note_name(*files[kResult]) +
-                                            " is of a later host run of turn " +
-                                            std::to_string(from_result.turn));
-        }
-        take_files_read(*from_unpacked, from_result);
-        chosen = &*from_unpacked;
-    }
-    finish_turn(*chosen);
-    return std::move(*chosen);
+    finish_turn(turn);
+    return std::move(turn);
 }
 
 }  // namespace kelvaro::game

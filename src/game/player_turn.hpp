@@ -122,8 +122,9 @@ std::vector<std::string> turn_data_names();
 // The turn of player (or of the one player dir holds turns of: a genN.dat or pdataN.dat, or a
 // playerN.rst, in any letter case), nothing when it holds none and
 // no player is asked for. When both forms are there the higher turn wins, the unpacked files at
-// the same turn. Throws GameFileError naming the file and the fault for a set that cannot be
-// used, or when dir holds turns of several players and none is asked for; NoTurnOfPlayer when
+// the same turn (choose_turn_form): a stale form is passed over, damaged or not, and named in
+// the notes. Throws GameFileError naming the file and the fault for the form read when it cannot
+// be used, or when dir holds turns of several players and none is asked for; NoTurnOfPlayer when
 // the player asked for has none. map, when given, names the planets.
 std::optional<PlayerTurn> read_player_turn(const std::filesystem::path& dir,
                                            std::optional<int> player, const StarMap* map);

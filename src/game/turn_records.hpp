@@ -79,6 +79,12 @@ struct UnpackedSet {
 PlayerTurn read_unpacked_turn(const UnpackedSet& set, int player, const StarMap* map);
 PlayerTurn read_result_file(const std::filesystem::path& path, int player, const StarMap* map);
 
+// The turn a form's gen record names, for a form refused: whatever else is damaged, a turn of
+// that record tells a stale form from a newer one. Nothing when the record cannot be read or
+// names no turn.
+std::optional<int> gen_file_turn(const std::filesystem::path& gen);
+std::optional<int> result_file_turn(const std::filesystem::path& path);
+
 // Clears bytes that held private data (wipe) before their buffer goes.
 struct WipedOnExit {
     std::span<std::uint8_t> bytes;

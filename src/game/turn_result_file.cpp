@@ -53,7 +53,23 @@ struct ResultFile {
     }
 };
 
+constexpr std::size_t kTurnInGen = 140;
+
 }  // namespace
+
+std::optional<int> result_file_turn(const std::filesystem::path& path) {
+    FileRead read = read_regular_file(path, kLongestResultFile);
+    const WipedOnExit wiped{read.bytes};
+    const auto& bytes = read.bytes;
+    if (!read.ok() || bytes.size() < kHeaderSize) return std::nullopt;
+    const std::int32_t address = read_le32(bytes.data() + 4 * kGen);
+    if (address <= static_cast<std::int32_t>(kHeaderSize)) return std::nullopt;
+    const std::size_t at = static_cast<std::size_t>(address) - 1 + kTurnInGen;
+    if (at + 2 > bytes.size()) return std::nullopt;
+    const int turn = read_le16(bytes.data() + at);
+    if (turn <= 0) return std::nullopt;
+    return turn;
+}
 
 PlayerTurn read_result_file(const std::filesystem::path& path, int player, const StarMap* map) {
     PlayerTurn turn;
@@ -88,7 +104,7 @@ PlayerTurn read_result_file(const std::filesystem::path& path, int player, const
     if (gen_at + kGenSize > file.bytes.size()) file.fault("its gen section is cut off");
 
     const GenFields gen = decode_gen(std::span<const std::uint8_t>(file.bytes).subspan(gen_at, kGenSize),
-                                     128, 140, 142);
+                                     128, kTurnInGen, 142);
     check_gen(gen, player, file.path, turn);
     const std::array<std::span<const std::uint8_t>, 3> sections = {ship_records, planet_records,
                                                                    starbase_records};

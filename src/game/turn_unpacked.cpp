@@ -108,6 +108,16 @@ void check_checksum(const CountedFile& dat, const std::optional<std::filesystem:
 
 }  // namespace
 
+std::optional<int> gen_file_turn(const std::filesystem::path& gen) {
+    FileRead read = read_regular_file(gen, kGenSize);
+    const WipedOnExit wiped{read.bytes};
+    constexpr std::size_t kTurnAt = 153;
+    if (!read.ok() || read.bytes.size() < kTurnAt + 2) return std::nullopt;
+    const int turn = read_le16(read.bytes.data() + kTurnAt);
+    if (turn <= 0) return std::nullopt;
+    return turn;
+}
+
 PlayerTurn read_unpacked_turn(const UnpackedSet& set, int player, const StarMap* map) {
     PlayerTurn turn;
     turn.source = TurnSource::unpacked;

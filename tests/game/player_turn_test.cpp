@@ -224,8 +224,8 @@ TEST_F(PlayerTurnTest, DamagedSetsAreRefused) {
         {"result file of another player",
          [&] { rst_only(); patch_le16(at("player7.rst"), rst_at(6) + 106, 2); },
          in_game("player7.rst") + ": holds the turn of player 2, not of player 7"},
-        {"a damaged result file beside a sound unpacked set",
-         [&] { rst(); patch_le32(at("player7.rst"), 8, 1); },
+        {"a damaged result file of a later turn beside a sound unpacked set",
+         [&] { rst(); patch_le16(at("player7.rst"), rst_at(6) + 140, 62); patch_le32(at("player7.rst"), 8, 1); },
          in_game("player7.rst") + ": section address 3 (1) lies outside the file"},
     };
     for (const Case& c : cases) {
@@ -306,6 +306,33 @@ TEST_F(PlayerTurnTest, OddSetsAreReadWithNotes) {
         if (c.reseal) testing::reseal_unpacked(game.path());
         EXPECT_EQ(read().notes, c.notes);
     }
+}
+
+// A sound result file of a later turn is read over a stale unpacked set, damaged or not, and the
+// note names what was passed over; a damaged set of the turn read is refused all the same.
+TEST_F(PlayerTurnTest, AStaleSetGivesWayToANewerResultFile) {
+    testing::copy_result_file(game.path(), "player7-turn61.rst");
+    patch_le16(at("player7.rst"), testing::result_section(at("player7.rst"), 6) + 140, 62);
+    const auto first_notes = [&] {
+        const PlayerTurn turn = read();
+        EXPECT_EQ(turn.turn, 62);
+        EXPECT_EQ(turn.source, TurnSource::result_file);
+        return std::vector<std::string>(turn.notes.begin(), turn.notes.begin() + 2);
+    };
+    patch_le16(at("pdata7.dat"), 0, -1);
+    EXPECT_EQ(first_notes(), (std::vector<std::string>{
+                                 "Not unpacked: player7.rst (turn 62) read, not gen7.dat (turn 61)",
+                                 "Not read: pdata7.dat: a count of -1 planets is not 0 to 500"}));
+
+    testing::copy_unpacked_turn(game.path());
+    patch_le16(at("gen7.dat"), 106, 3);  // a leftover of player 3's turn 60
+    patch_le16(at("gen7.dat"), 153, 60);
+    EXPECT_EQ(first_notes(), (std::vector<std::string>{
+                                 "Not unpacked: player7.rst (turn 62) read, not gen7.dat (turn 60)",
+                                 "Not read: gen7.dat: holds the turn of player 3, not of player 7"}));
+
+    patch_le16(at("gen7.dat"), 153, 62);
+    EXPECT_EQ(refusal(), in_game("gen7.dat") + ": holds the turn of player 3, not of player 7");
 }
 
 TEST_F(PlayerTurnTest, AnOddBaseIsSetRight) {
