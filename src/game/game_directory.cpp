@@ -20,6 +20,7 @@ GameDirectory load_game_directory(const std::filesystem::path& dir, std::optiona
     game.ship_list = read_ship_list(dir, game.files_read);
     game.star_map = find_star_map(dir, game.files_read);
     game.turn = read_player_turn(dir, player, game.star_map ? &*game.star_map : nullptr);
+    game.configuration = find_game_configuration(dir, game.files_read);
     if (game.turn) {
         game.files_read.insert(game.files_read.end(), game.turn->files_read.begin(),
                                game.turn->files_read.end());

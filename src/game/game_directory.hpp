@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/host_configuration.hpp"
 #include "game/player_turn.hpp"
 #include "game/ship_list.hpp"
 #include "game/ship_list_files.hpp"
@@ -18,9 +19,10 @@ namespace kelvaro::game {
 
 // Every name the program looks for in a game directory, in any letter case, whether the
 // directory holds that file or not.
-inline constexpr std::array<std::string_view, 8> kGameFileNames = {
-    kShipListFiles[0], kShipListFiles[1], kShipListFiles[2], kShipListFiles[3],
-    kShipListFiles[4], kRaceNameFile,     kMapPositionFile,  kMapNameFile};
+inline constexpr std::array<std::string_view, 10> kGameFileNames = {
+    kShipListFiles[0], kShipListFiles[1], kShipListFiles[2],       kShipListFiles[3],
+    kShipListFiles[4], kRaceNameFile,     kMapPositionFile,        kMapNameFile,
+    kPhostConfigurationFile, kHostConfigurationFile};
 
 // Every name under which a game directory keeps a file of the game, in lower case: those above
 // and every player's turn data (turn_data_names). A file written there under one of them would
@@ -32,6 +34,8 @@ struct GameDirectory {
     std::optional<ShipList> ship_list;
     std::optional<StarMap> star_map;
     std::optional<PlayerTurn> turn;
+    // The host's configuration: read whenever the directory holds one, turn or no turn.
+    GameConfiguration configuration;
     std::vector<std::filesystem::path> files_read;
 };
 
