@@ -7,6 +7,7 @@
 #include "platform/cp437.hpp"
 #include "platform/utf8.hpp"
 #include "runtime/text_value.hpp"
+#include "ships/builtin_ship_list.hpp"
 
 namespace kelvaro::app {
 
@@ -33,6 +34,12 @@ std::string screen_codes(std::string_view utf8) {
 
 GameSession open_game(const fs::path& dir, std::optional<int> player) {
     GameSession session{game::load_game_directory(dir, player), {}};
+    game::GameDirectory& game = session.directory;
+    if (game.turn) {
+        // A game without a ship list of its own is played with the standard one.
+        leave_out_ships_unknown_to(game.ship_list ? *game.ship_list : ships::builtin_ship_list(),
+                                   *game.turn);
+    }
     for (const fs::path& file : session.directory.files_read) {
         session.files_in_use.push_back(report::note_file_in_use(file));
     }

@@ -18,15 +18,16 @@ using namespace turn_detail;
 namespace {
 
 // The files of one player's turn, in this order, N standing for the player.
-constexpr std::array<std::string_view, 6> kTurnFileForms = {
-    "genN.dat", "pdataN.dat", "pdataN.dis", "bdataN.dat", "bdataN.dis", "playerN.rst"};
-enum TurnFile : std::size_t { kGen, kPlanets, kPlanetsSent, kStarbases, kStarbasesSent, kResult };
+constexpr std::array<std::string_view, 8> kTurnFileForms = {
+    "genN.dat",   "pdataN.dat", "pdataN.dis", "bdataN.dat",
+    "bdataN.dis", "shipN.dat",  "shipN.dis",  "playerN.rst"};
+enum TurnFile : std::size_t {
+    kGen, kPlanets, kPlanetsSent, kStarbases, kStarbasesSent, kShips, kShipsSent, kResult};
 
 // The rest of a player's turn data: never read, but the player's all the same.
-constexpr std::array<std::string_view, 13> kOtherTurnFileForms = {
-    "shipN.dat",  "shipN.dis",  "targetN.dat", "targetN.dis", "shipxyN.dat", "vcrN.dat",
-    "mdataN.dat", "koreN.dat",  "skoreN.dat",  "utilN.dat",   "contrlN.dat", "playerN.trn",
-    "xyplanN.dat"};
+constexpr std::array<std::string_view, 11> kOtherTurnFileForms = {
+    "targetN.dat", "targetN.dis", "shipxyN.dat", "vcrN.dat",    "mdataN.dat", "koreN.dat",
+    "skoreN.dat",  "utilN.dat",   "contrlN.dat", "playerN.trn", "xyplanN.dat"};
 
 std::string turn_file_name(std::string_view form, int player) {
     std::string name(form);
@@ -130,7 +131,9 @@ FormRead read_unpacked_form(const fs::path& dir, const TurnFiles& files, int pla
                                    .planets = *files[kPlanets],
                                    .planets_as_sent = files[kPlanetsSent],
                                    .starbases = files[kStarbases],
-                                   .starbases_as_sent = files[kStarbasesSent]},
+                                   .starbases_as_sent = files[kStarbasesSent],
+                                   .ships = files[kShips],
+                                   .ships_as_sent = files[kShipsSent]},
                                   player, map);
     };
     return read_form(dir, note_name(*files[kGen]), read, [&] { return gen_file_turn(*files[kGen]); });

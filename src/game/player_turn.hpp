@@ -1,8 +1,8 @@
 #pragma once
-// A player's turn as the host left it in the game directory: the player's own planets and
-// starbases and the turn number, from the unpacked files (genN.dat, pdataN.dat, bdataN.dat) or
-// from the result file playerN.rst. Plain records out, after the checks that tell a sound set
-// from a damaged or stale one. The encoded password and the signature blocks made from it are
+// A player's turn as the host left it in the game directory: the player's own planets,
+// starbases and ships and the turn number, from the unpacked files (genN.dat, pdataN.dat,
+// bdataN.dat, shipN.dat) or from the result file playerN.rst. Plain records out, after the
+// checks that tell a sound set from a damaged or stale one. The encoded password and the signature blocks made from it are
 // compared where a check needs them and never kept in anything this returns.
 
 #include <array>
@@ -14,7 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/ship_list.hpp"
 #include "game/star_map.hpp"
+#include "game/turn_ship.hpp"
 
 namespace kelvaro::game {
 
@@ -91,13 +93,19 @@ struct PlayerTurn {
     TurnSource source = TurnSource::unpacked;
     std::vector<TurnPlanet> planets;       // id order
     std::vector<TurnStarbase> starbases;   // id order
+    std::vector<TurnShip> ships;           // id order
     // What the user should know about the data, one short line each, for the start-up note.
     std::vector<std::string> notes;
     std::vector<std::filesystem::path> files_read;
 
     const TurnPlanet* planet(int id) const;
     const TurnStarbase* starbase(int id) const;
+    const TurnShip* ship(int id) const;
 };
+
+// Leaves out of turn, each with a note, the ships whose hull, engine or weapons list does not
+// hold: their mass and fuel cannot be worked out.
+void leave_out_ships_unknown_to(const ShipList& list, PlayerTurn& turn);
 
 // How the program names a planet: its id, right-aligned in id_width columns for a list, then
 // its name when the map gives one ("133 Virgo Pegasi", "  9 Fussbar" in a list, "9 Fussbar").
@@ -114,7 +122,7 @@ struct NoTurnOfPlayer : std::runtime_error {
 std::vector<std::string> turn_file_names();
 
 // Every name of a file a host run or a game client leaves for a player in the game directory,
-// in lower case: turn_file_names() and those not read here (ships, contacts, combat, messages,
+// in lower case: turn_file_names() and those not read here (contacts, combat, messages,
 // scores, the outgoing turn playerN.trn, the control files). A report under one of them would
 // destroy the player's data or be taken for it.
 std::vector<std::string> turn_data_names();

@@ -19,16 +19,6 @@ constexpr int kHighestTech = 10;
 
 std::string number(long value) { return std::to_string(value); }
 
-// Bytes from the player's files that reach a screen or a report: a control code would act on
-// the terminal or land in a report file.
-std::string printable(std::string text) {
-    for (char& c : text) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 0x20 || code == 0x7f) c = '?';
-    }
-    return text;
-}
-
 template <std::size_t N>
 std::array<std::int16_t, N> le16_array(const std::uint8_t* bytes) {
     std::array<std::int16_t, N> values{};
@@ -115,37 +105,6 @@ TurnStarbase decode_starbase(const std::uint8_t* r, const std::string& file_name
     return b;
 }
 
-// Whether a record of id and owner belongs in the turn; a note for each one left out that the
-// user should know of. Planets of owner 0 were lost this turn: the host still reports them.
-bool belongs(int id, int owner, int player, bool lost_quietly, const std::string& what,
-             std::vector<std::string>& notes) {
-    if (owner == 0 && lost_quietly) return false;
-    if (id < 1 || id > kHighestPlanetId) {
-        notes.push_back(what + " " + number(id) + " has no valid number, left out");
-        return false;
-    }
-    if (owner != player) {
-        notes.push_back(what + " " + number(id) + " is player " + number(owner) +
-                        "'s, left out");
-        return false;
-    }
-    return true;
-}
-
-// Puts one record per id into records, the last of a duplicate winning, with a note.
-template <typename Record>
-void keep_last(std::vector<Record>& records, Record record, const std::string& what,
-               std::vector<std::string>& notes) {
-    for (Record& earlier : records) {
-        if (earlier.id == record.id) {
-            notes.push_back(what + " " + number(record.id) + " is there twice, the last kept");
-            earlier = std::move(record);
-            return;
-        }
-    }
-    records.push_back(std::move(record));
-}
-
 void note_planet_values(const TurnPlanet& p, std::vector<std::string>& notes) {
     const std::string which = "planet " + number(p.id) + ": ";
     const std::string asked = ", asked for";
@@ -189,6 +148,29 @@ bool well_formed_time_stamp(std::span<const std::uint8_t> stamp) {
 }
 
 }  // namespace
+
+bool belongs(int id, int owner, int player, int highest_id, bool lost_quietly,
+             const std::string& what, std::vector<std::string>& notes) {
+    if (owner == 0 && lost_quietly) return false;
+    if (id < 1 || id > highest_id) {
+        notes.push_back(what + " " + number(id) + " has no valid number, left out");
+        return false;
+    }
+    if (owner != player) {
+        notes.push_back(what + " " + number(id) + " is player " + number(owner) +
+                        "'s, left out");
+        return false;
+    }
+    return true;
+}
+
+std::string printable(std::string text) {
+    for (char& c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 0x20 || code == 0x7f) c = '?';
+    }
+    return text;
+}
 
 void check_count(int count, int most, std::string_view kind, const std::filesystem::path& file) {
     if (count < 0 || count > most) {
@@ -246,7 +228,10 @@ void take_planets(std::span<const std::uint8_t> records, int count, const std::s
     turn.planets.reserve(turn.planets.size() + static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const std::uint8_t* r = records.data() + static_cast<std::size_t>(i) * kPlanetRecordSize;
-        if (!belongs(read_le16(r + 2), read_le16(r), turn.player, true, what, turn.notes)) continue;
+        if (!belongs(read_le16(r + 2), read_le16(r), turn.player, kHighestPlanetId, true, what,
+                     turn.notes)) {
+            continue;
+        }
         keep_last(turn.planets, decode_planet(r, map), what, turn.notes);
     }
 }
@@ -257,7 +242,10 @@ void take_starbases(std::span<const std::uint8_t> records, int count,
     turn.starbases.reserve(turn.starbases.size() + static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const std::uint8_t* r = records.data() + static_cast<std::size_t>(i) * kStarbaseRecordSize;
-        if (!belongs(read_le16(r), read_le16(r + 2), turn.player, false, what, turn.notes)) continue;
+        if (!belongs(read_le16(r), read_le16(r + 2), turn.player, kHighestPlanetId, false, what,
+                     turn.notes)) {
+            continue;
+        }
         keep_last(turn.starbases, decode_starbase(r, file_name, turn.notes), what, turn.notes);
     }
 }
@@ -266,6 +254,7 @@ void finish_turn(PlayerTurn& turn) {
     const auto by_id = [](const auto& a, const auto& b) { return a.id < b.id; };
     std::sort(turn.planets.begin(), turn.planets.end(), by_id);
     std::sort(turn.starbases.begin(), turn.starbases.end(), by_id);
+    std::sort(turn.ships.begin(), turn.ships.end(), by_id);
     for (const TurnPlanet& p : turn.planets) note_planet_values(p, turn.notes);
     for (const TurnStarbase& b : turn.starbases) {
         if (turn.planet(b.id) == nullptr) {

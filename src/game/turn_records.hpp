@@ -11,6 +11,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/game_files.hpp"
 #include "game/player_turn.hpp"
@@ -55,6 +57,29 @@ void check_count(int count, int most, std::string_view kind, const std::filesyst
 // A 32-bit byte sum, as every checksum of the turn files.
 std::uint32_t byte_sum(std::span<const std::uint8_t> bytes);
 
+// Bytes from the player's files that reach a screen or a report (a friendly code): a control
+// code would act on the terminal or land in a report file, so it becomes '?'.
+std::string printable(std::string text);
+
+// Whether a record of id and owner belongs in the turn; a note for each one left out that the
+// user should know of. Planets of owner 0 were lost this turn: the host still reports them.
+bool belongs(int id, int owner, int player, int highest_id, bool lost_quietly,
+             const std::string& what, std::vector<std::string>& notes);
+
+// Puts one record per id into records, the last of a duplicate winning, with a note.
+template <typename Record>
+void keep_last(std::vector<Record>& records, Record record, const std::string& what,
+               std::vector<std::string>& notes) {
+    for (Record& earlier : records) {
+        if (earlier.id == record.id) {
+            notes.push_back(what + " " + std::to_string(record.id) + " is there twice, the last kept");
+            earlier = std::move(record);
+            return;
+        }
+    }
+    records.push_back(std::move(record));
+}
+
 // Takes count records of each kind from records into turn: the player's own, one per id (the
 // last of a duplicate), with a note naming file_name for each record left out, and each odd
 // starbase set right.
@@ -62,6 +87,8 @@ void take_planets(std::span<const std::uint8_t> records, int count, const std::s
                   const StarMap* map, PlayerTurn& turn);
 void take_starbases(std::span<const std::uint8_t> records, int count,
                     const std::string& file_name, PlayerTurn& turn);
+void take_ships(std::span<const std::uint8_t> records, int count, const std::string& file_name,
+                PlayerTurn& turn);
 
 // Once both kinds are in: puts them in id order and notes a base without its planet and every
 // value the tax and defence calculators would not take.
@@ -75,6 +102,8 @@ struct UnpackedSet {
     std::optional<std::filesystem::path> planets_as_sent;  // pdataN.dis
     std::optional<std::filesystem::path> starbases;
     std::optional<std::filesystem::path> starbases_as_sent;
+    std::optional<std::filesystem::path> ships;
+    std::optional<std::filesystem::path> ships_as_sent;
 };
 PlayerTurn read_unpacked_turn(const UnpackedSet& set, int player, const StarMap* map);
 PlayerTurn read_result_file(const std::filesystem::path& path, int player, const StarMap* map);

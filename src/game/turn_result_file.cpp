@@ -117,6 +117,7 @@ PlayerTurn read_result_file(const std::filesystem::path& path, int player, const
     }
     take_planets(planet_records, planets, note_name(path), map, turn);
     take_starbases(starbase_records, starbases, note_name(path), turn);
+    take_ships(ship_records, ships, note_name(path), turn);
     return turn;
 }
 

@@ -18,6 +18,7 @@ constexpr std::size_t kSignatureSize = 10;
 constexpr std::size_t kSignatureSource = kPasswordOffset + 10;
 constexpr std::size_t kPlanetChecksum = 1;
 constexpr std::size_t kStarbaseChecksum = 2;
+constexpr std::size_t kShipChecksum = 0;
 
 // A .dis file that long is no turn file; only its byte sum is wanted.
 constexpr std::size_t kLongestSentFile = 1 << 20;
@@ -40,16 +41,16 @@ struct CountedFile {
     ~CountedFile() { wipe(bytes); }
 };
 
-CountedFile read_counted(const std::filesystem::path& path, std::size_t record_size,
+CountedFile read_counted(const std::filesystem::path& path, std::size_t record_size, int most,
                          const std::string& kind, PlayerTurn& turn) {
     // A little more than the longest sound file tells a long one without reading it all.
-    const std::size_t longest = 2 + kMostPlanetRecords * record_size + kSignatureSize;
+    const std::size_t longest = 2 + static_cast<std::size_t>(most) * record_size + kSignatureSize;
     CountedFile file{path, note_name(path), read_game_file(path, longest + 1), 0, 0};
     turn.files_read.push_back(path);
     const std::string named = quoted(file.path) + ": ";
     if (file.bytes.size() < 2) throw GameFileError(named + "too short to hold a count");
     file.count = read_le16(file.bytes.data());
-    check_count(file.count, kMostPlanetRecords, kind, file.path);
+    check_count(file.count, most, kind, file.path);
     file.records_end = 2 + static_cast<std::size_t>(file.count) * record_size;
     if (file.bytes.size() < file.records_end) {
         throw GameFileError(named + "holds " + std::to_string(file.bytes.size()) +
@@ -85,7 +86,7 @@ void check_sent_signature(const std::filesystem::path& dis, std::span<const std:
                           std::size_t record_size, const Signature& expected, PlayerTurn& turn) {
     if (sent.size() < 2) return;
     const int count = read_le16(sent.data());
-    if (count < 0 || count > kMostPlanetRecords) return;
+    if (count < 0) return;
     const std::size_t records_end = 2 + static_cast<std::size_t>(count) * record_size;
     if (sent.size() != records_end + kSignatureSize) return;
     compare_signature(note_name(dis), sent, records_end, expected, turn);
@@ -142,18 +143,27 @@ PlayerTurn read_unpacked_turn(const UnpackedSet& set, int player, const StarMap*
     const GenFields gen = decode_gen(gen_bytes, 129, 153, 155);
     check_gen(gen, player, set.gen, turn);
 
-    const CountedFile planets = read_counted(set.planets, kPlanetRecordSize, "planets", turn);
+    const CountedFile planets =
+        read_counted(set.planets, kPlanetRecordSize, kMostPlanetRecords, "planets", turn);
     check_signature(planets, expected, turn);
     check_checksum(planets, set.planets_as_sent, kPlanetRecordSize, expected_sent,
                    gen.checksums[kPlanetChecksum], turn);
     take_planets(planets.records(), planets.count, planets.name, map, turn);
 
     if (set.starbases) {
-        const CountedFile bases = read_counted(*set.starbases, kStarbaseRecordSize, "starbases", turn);
+        const CountedFile bases =
+            read_counted(*set.starbases, kStarbaseRecordSize, kMostPlanetRecords, "starbases", turn);
         check_signature(bases, expected, turn);
         check_checksum(bases, set.starbases_as_sent, kStarbaseRecordSize, expected_sent,
                        gen.checksums[kStarbaseChecksum], turn);
         take_starbases(bases.records(), bases.count, bases.name, turn);
+    }
+    if (set.ships) {
+        const CountedFile ships = read_counted(*set.ships, kShipRecordSize, kMostShipRecords, "ships", turn);
+        check_signature(ships, expected, turn);
+        check_checksum(ships, set.ships_as_sent, kShipRecordSize, expected_sent,
+                       gen.checksums[kShipChecksum], turn);
+        take_ships(ships.records(), ships.count, ships.name, turn);
     }
     return turn;
 }

@@ -189,7 +189,7 @@ TEST_F(TurnPlay, ThePasswordsBytesAppearNowhere) {
     testing::patch_text(game / "gen7.dat", 143, 10, new_password);
     std::string dat_signature;
     for (std::size_t i = 0; i < 10; ++i) dat_signature += static_cast<char>(password[10 + i] + static_cast<int>(i) + 1);
-    for (const char* kind : {"pdata7", "bdata7"}) {
+    for (const char* kind : {"pdata7", "bdata7", "ship7"}) {
         const std::string name = kind;
         testing::patch_text(game / (name + ".dat"), fs::file_size(game / (name + ".dat")) - 10, 10, dat_signature);
         testing::patch_text(game / (name + ".dis"), fs::file_size(game / (name + ".dis")) - 10, 10,

@@ -9,6 +9,7 @@
 
 #include "game/game_directory.hpp"
 #include "game/game_files.hpp"
+#include "game/ship_list_files.hpp"
 #include "support/standard_game.hpp"
 #include "support/temp_files.hpp"
 #include "support/turn_fixture.hpp"
@@ -18,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::kPlanetRecord;
+using testing::kShipRecord;
 using testing::kStarbaseRecord;
 using testing::le16_at;
 using testing::le32_at;
@@ -76,6 +78,30 @@ std::vector<StarbaseRow> starbase_rows(const std::vector<std::uint8_t>& bytes, s
     return rows;
 }
 
+// What the movement and the ship lists take from a ship.
+using ShipRow = std::vector<long>;
+
+ShipRow row_of(const TurnShip& s) {
+    return {s.id,        s.owner,     s.x,         s.y,          s.waypoint_dx, s.waypoint_dy,
+            s.warp,      s.engine,    s.hull,      s.fuel,       s.tritanium,   s.duranium,
+            s.molybdenum, s.supplies, s.colonist_clans, s.ammo,  s.beam_type,   s.beams,
+            s.torpedo_type, s.launchers, s.mission, s.tow_target, s.damage};
+}
+
+std::vector<ShipRow> ship_rows(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+    std::vector<ShipRow> rows;
+    for (int i = 0; i < le16_at(bytes, at); ++i) {
+        const std::size_t r = at + record_at(kShipRecord, i);
+        ShipRow row;
+        for (const std::size_t o : {0, 2, 13, 15, 9, 11, 7, 17, 19, 65, 67, 69, 71, 73, 43, 29, 21,
+                                    23, 27, 31, 33, 37, 39}) {
+            row.push_back(le16_at(bytes, r + o));
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 template <typename Record>
 std::vector<std::vector<long>> rows_of(const std::vector<Record>& records) {
     std::vector<std::vector<long>> rows;
@@ -120,6 +146,7 @@ TEST_F(PlayerTurnTest, EveryFormGivesTheRecordsOfItsBytes) {
     EXPECT_EQ(unpacked.source, TurnSource::unpacked);
     EXPECT_EQ(rows_of(unpacked.planets), planet_rows(pdata, 0));
     EXPECT_EQ(rows_of(unpacked.starbases), starbase_rows(bdata, 0));
+    EXPECT_EQ(rows_of(unpacked.ships), ship_rows(testing::file_bytes(at("ship7.dat")), 0));
     EXPECT_TRUE(unpacked.notes.empty()) << unpacked.notes.front();
 
     for (const char* sample : {"player7-turn61.rst", "player7-turn2.rst"}) {
@@ -132,12 +159,19 @@ TEST_F(PlayerTurnTest, EveryFormGivesTheRecordsOfItsBytes) {
                   planet_rows(bytes, testing::result_section(dir / "player7.rst", 2))) << sample;
         EXPECT_EQ(rows_of(result.starbases),
                   starbase_rows(bytes, testing::result_section(dir / "player7.rst", 3))) << sample;
+        EXPECT_EQ(rows_of(result.ships),
+                  ship_rows(bytes, testing::result_section(dir / "player7.rst", 0))) << sample;
         EXPECT_TRUE(result.notes.empty()) << sample << ": " << result.notes.front();
     }
     testing::TempDir dir;
     testing::copy_result_file(dir.path(), "player7-turn61.rst");
     const PlayerTurn result = *read_player_turn(dir.path(), std::nullopt, nullptr);
     EXPECT_EQ(rows_of(result.planets), rows_of(unpacked.planets));
+    EXPECT_EQ(rows_of(result.ships), rows_of(unpacked.ships));
+    EXPECT_EQ(unpacked.ships.size(), 37U);
+    EXPECT_EQ(unpacked.ship(104)->name, "C.C.S.S. Atlantis");
+    EXPECT_EQ(unpacked.ship(104)->friendly_code, result.ship(104)->friendly_code);
+    EXPECT_EQ(unpacked.ship(103), nullptr);
     EXPECT_EQ(result.turn, 61);
 }
 
@@ -184,6 +218,10 @@ TEST_F(PlayerTurnTest, DamagedSetsAreRefused) {
          in_game("pdata7.dat") + ": a count of -1 planets is not 0 to 500"},
         {"count above 500", [&] { patch_le16(at("bdata7.dat"), 0, 501); },
          in_game("bdata7.dat") + ": a count of 501 starbases is not 0 to 500"},
+        {"ship count above 999", [&] { patch_le16(at("ship7.dat"), 0, 1000); },
+         in_game("ship7.dat") + ": a count of 1000 ships is not 0 to 999"},
+        {"ship records cut off", [&] { fs::resize_file(at("ship7.dat"), record_at(kShipRecord, 36) + 50); },
+         in_game("ship7.dat") + ": holds 3904 bytes, too few for its 37 ships"},
         {"records cut off", [&] { fs::resize_file(at("pdata7.dat"), record_at(kPlanetRecord, 35) + 84); },
          in_game("pdata7.dat") + ": holds 3061 bytes, too few for its 36 planets"},
         {"gen of another player", [&] { patch_le16(at("gen7.dat"), 106, 3); },
@@ -207,6 +245,12 @@ TEST_F(PlayerTurnTest, DamagedSetsAreRefused) {
         {"planet section overruns",
          [&] { rst_only(); patch_le16(at("player7.rst"), rst_at(2), 500); },
          in_game("player7.rst") + ": its planets section is cut off"},
+        {"ship section overruns",
+         [&] { rst_only(); patch_le16(at("player7.rst"), rst_at(0), 999); },
+         in_game("player7.rst") + ": its ships section is cut off"},
+        {"ship records damaged on the way",
+         [&] { rst_only(); patch_le16(at("player7.rst"), rst_at(0) + record_at(kShipRecord, 5, 65), 9); },
+         in_game("player7.rst") + ": the ship records do not match their checksum (damaged on the way?)"},
         {"combat section cut off", [&] { rst_only(); fs::resize_file(at("player7.rst"), 13894 - 50); },
          in_game("player7.rst") + ": its combats section is cut off"},
         {"contact section overruns",
@@ -246,6 +290,9 @@ TEST_F(PlayerTurnTest, OddSetsAreReadWithNotes) {
     const auto planet_field = [&](int i, std::size_t field, std::int16_t value) {
         patch_le16(at("pdata7.dat"), record_at(kPlanetRecord, i, field), value);
     };
+    const auto ship_field = [&](int i, std::size_t field, std::int16_t value) {
+        patch_le16(at("ship7.dat"), record_at(kShipRecord, i, field), value);
+    };
     struct Case {
         const char* fault;
         std::function<void()> plant;
@@ -273,6 +320,21 @@ TEST_F(PlayerTurnTest, OddSetsAreReadWithNotes) {
          {"pdata7.dat: planet 600 has no valid number, left out"}},
         {"a planet twice", [&] { planet_field(2, 2, 1); },
          {"pdata7.dat: planet 1 is there twice, the last kept"}},
+        {"ship records of another owner, twice, without a number and carrying less than nothing",
+         [&] {
+             ship_field(0, 2, 4);
+             ship_field(2, 0, 7);
+             ship_field(3, 0, 1000);
+             ship_field(4, 73, -1);
+         },
+         {"ship7.dat: ship 5 is player 4's, left out",
+          "ship7.dat: ship 7 is there twice, the last kept",
+          "ship7.dat: ship 1000 has no valid number, left out",
+          "ship7.dat: ship 55 carries less than nothing, left out"}},
+        {"stale ship checksum", [&] { patch_le32(at("gen7.dat"), 129, 1); },
+         {"ship7.dat: checksum differs from the gen file (stale, edited?)"}, false},
+        {"ships signed for another game", [&] { patch_le16(at("ship7.dat"), 3962, 0); },
+         {"ship7.dat: signature does not match (another turn or game?)"}},
         {"a base without its planet", [&] { base_field(1, 0, 271); },
          {"starbase 271 has no planet of player 7"}},
         {"a base of another owner", [&] { base_field(1, 2, 4); },
@@ -333,6 +395,32 @@ TEST_F(PlayerTurnTest, AStaleSetGivesWayToANewerResultFile) {
 
     patch_le16(at("gen7.dat"), 153, 62);
     EXPECT_EQ(refusal(), in_game("gen7.dat") + ": holds the turn of player 3, not of player 7");
+}
+
+// The ship list decides which ships stay: one whose mass or fuel it cannot give is named.
+TEST_F(PlayerTurnTest, ShipsOfPartsTheListLacksAreLeftOut) {
+    const auto ship_field = [&](int i, std::size_t field, std::int16_t value) {
+        patch_le16(at("ship7.dat"), record_at(kShipRecord, i, field), value);
+    };
+    ship_field(0, 19, 106);  // ship 5's hull: the list holds 105
+    ship_field(1, 17, 0);    // ship 7's engine
+    ship_field(2, 21, 11);   // ship 9's beams, of which it has none
+    ship_field(3, 27, 11);   // ship 39's torpedo launchers, of which it has none
+    ship_field(4, 21, 11);   // ship 55's beams: it has eight
+    ship_field(5, 31, -1);   // ship 100's launcher count
+    testing::reseal_unpacked(game.path());
+    std::vector<fs::path> files_read;
+    testing::copy_standard_game(game.path());
+    const ShipList list = *read_ship_list(game.path(), files_read);
+    PlayerTurn turn = read();
+    leave_out_ships_unknown_to(list, turn);
+    EXPECT_EQ(turn.notes, (std::vector<std::string>{"ship 5: hull 106 not in the ship list, left out",
+                                                    "ship 7: engine 0 not in the ship list, left out",
+                                                    "ship 55: weapons not in the ship list, left out",
+                                                    "ship 100: weapons not in the ship list, left out"}));
+    EXPECT_EQ(turn.ships.size(), 33U);
+    EXPECT_NE(turn.ship(9), nullptr);
+    EXPECT_NE(turn.ship(39), nullptr);
 }
 
 TEST_F(PlayerTurnTest, AnOddBaseIsSetRight) {

@@ -57,7 +57,8 @@ std::size_t result_section(const fs::path& file, int section) {
 }
 
 void reseal_unpacked(const fs::path& dir) {
-    for (const auto& [kind, at] : {std::pair{"pdata7", 133}, std::pair{"bdata7", 137}}) {
+    for (const auto& [kind, at] :
+         {std::pair{"ship7", 129}, std::pair{"pdata7", 133}, std::pair{"bdata7", 137}}) {
         const std::string name = kind;
         patch_le32(dir / "gen7.dat", static_cast<std::size_t>(at),
                    static_cast<std::int32_t>(sum_of(dir / (name + ".dat")) + sum_of(dir / (name + ".dis"))));

@@ -26,18 +26,20 @@ std::vector<std::uint8_t> file_bytes(const std::filesystem::path& file);
 std::int16_t le16_at(const std::vector<std::uint8_t>& bytes, std::size_t offset);
 std::int32_t le32_at(const std::vector<std::uint8_t>& bytes, std::size_t offset);
 
-// Where record i (from 0) of a counted file (pdata: 85 bytes, bdata: 156) begins, after the count.
+// Where record i (from 0) of a counted file (pdata: 85 bytes, bdata: 156, ship: 107) begins,
+// after the count.
 inline std::size_t record_at(std::size_t record_size, int i, std::size_t field = 0) {
     return 2 + static_cast<std::size_t>(i) * record_size + field;
 }
 inline constexpr std::size_t kPlanetRecord = 85;
 inline constexpr std::size_t kStarbaseRecord = 156;
+inline constexpr std::size_t kShipRecord = 107;
 
 // Where a result file's section begins (0-based): 0 ships, 1 contacts, 2 planets, 3 starbases,
 // 4 messages, 6 gen, 7 combats.
 std::size_t result_section(const std::filesystem::path& file, int section);
 
-// The gen file's planet and starbase checksums made to match the files of dir as they are now,
+// The gen file's ship, planet and starbase checksums made to match the files of dir as they are now,
 // so that a planted fault is the only one; and the same for a result file's gen section.
 void reseal_unpacked(const std::filesystem::path& dir);
 void reseal_result_file(const std::filesystem::path& file);
