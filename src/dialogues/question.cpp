@@ -1,8 +1,10 @@
 #include "dialogues/question.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
+#include "kit/beep.hpp"
 #include "platform/machine.hpp"
 #include "runtime/line_input.hpp"
 
@@ -17,6 +19,13 @@ void go_to_prompt(const Question& question, bool first) {
         platform::line_end();
     }
     platform::locate(question.prompt_at.row, question.prompt_at.col);
+}
+
+// The cells from the end of the prompt to the window's edge.
+runtime::LineField field_of(const Question& question, bool scrolls) {
+    const int first_col = question.prompt_at.col + static_cast<int>(question.prompt.size());
+    const int room = std::max(question.last_col - first_col + 1, 0);
+    return {.room = static_cast<std::size_t>(room), .scrolls = scrolls, .refused = kit::error_beep};
 }
 
 }  // namespace
@@ -35,14 +44,14 @@ float ask_number(const Question& question, const std::function<bool(float)>& che
     for (bool first = true;; first = false, typed.reset()) {
         go_to_prompt(question, first);
         const std::string shown = typed ? typed_text(*typed) : std::string();
-        const float answer = runtime::input_number(question.prompt, shown);
+        const float answer = runtime::input_number(question.prompt, shown, field_of(question, false));
         if (question.accepts.holds(answer) && (!check || check(answer))) return answer;
     }
 }
 
 std::string ask_text(const Question& question) {
     go_to_prompt(question, true);
-    return runtime::input_text(question.prompt);
+    return runtime::input_text(question.prompt, field_of(question, true));
 }
 
 }  // namespace kelvaro::dialogues

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "kit/cells.hpp"
+#include "platform/screen.hpp"
 
 namespace kelvaro::dialogues {
 
@@ -35,6 +36,9 @@ struct Question {
     bool wiped_at_first = true;
     std::string_view prompt = {};
     NumberRange accepts = {};
+    // The last column an answer may take: the inner edge of the window's right frame. A number
+    // stops there with a beep; a text scrolls inside the cells up to it.
+    int last_col = platform::kCols;
 };
 
 // The text a value already typed stands as: the shortest that reads back as the same value,

@@ -111,8 +111,12 @@ void ReportDestination::choose() {
     } else {
         const int row = layout_.file_name_row;
         platform::color(kit::kForm);
-        kit::show_dialogue_window({.top = row, .left = 4, .bottom = 5, .right = 50}, "File Name...");
-        text_ = ask_text({.prompt_at = {.row = row, .col = 5}, .prompt = "Please enter File Name="});
+        constexpr int kRightCol = 50;
+        kit::show_dialogue_window({.top = row, .left = 4, .bottom = 5, .right = kRightCol},
+                                  "File Name...");
+        text_ = ask_text({.prompt_at = {.row = row, .col = 5},
+                          .prompt = "Please enter File Name=",
+                          .last_col = kRightCol});
     }
 }
 

@@ -1,9 +1,11 @@
 #include "runtime/line_input.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "platform/machine.hpp"
 #include "runtime/text_value.hpp"
@@ -62,11 +64,86 @@ std::optional<std::string> parse_text(std::string_view line) {
 
 bool typeable(std::uint8_t ch) { return ch >= 32 && ch != 127; }
 
+// The typed line and its echo from the cursor where it starts. A line that fits its field is
+// echoed key by key; a scrolling one longer than that shows its end, the cursor on the
+// field's last cell.
+class Echo {
+public:
+    explicit Echo(const LineField& field)
+        : field_(field),
+          limit_(field.scrolls ? kMaxLine : std::min(field.room, kMaxLine)),
+          row_(platform::screen().cursor_row()),
+          col_(platform::screen().cursor_col()) {}
+
+    const std::string& line() const { return line_; }
+
+    // What stands typed at first; a number that does not fit is not shown at all.
+    void start(std::string_view typed) {
+        for (const char c : typed) {
+            if (typeable(static_cast<std::uint8_t>(c)) && line_.size() < kMaxLine) line_.push_back(c);
+        }
+        if (line_.size() > limit_) line_.clear();
+        if (scrolled()) {
+            show_end();
+        } else {
+            platform::print(line_);
+        }
+    }
+
+    void add(char c) {
+        if (line_.size() >= limit_) {
+            if (field_.refused) field_.refused();
+            return;
+        }
+        line_.push_back(c);
+        if (scrolled()) {
+            show_end();
+        } else {
+            platform::print(std::string_view(&c, 1));
+        }
+    }
+
+    void rub() {
+        if (line_.empty()) return;
+        const bool was_scrolled = scrolled();
+        line_.pop_back();
+        if (was_scrolled) {
+            show_end();
+        } else {
+            rub_out();
+        }
+    }
+
+    void clear() {
+        while (!line_.empty()) rub();
+    }
+
+private:
+    bool scrolled() const { return field_.scrolls && line_.size() >= field_.room; }
+
+    // The field from its first cell: the line's end, blanks after it, the cursor behind it.
+    void show_end() {
+        const std::size_t shown = field_.room == 0 ? 0 : field_.room - 1;
+        const std::string_view end = std::string_view(line_).substr(line_.size() - shown);
+        platform::locate(row_, col_);
+        platform::print(end);
+        platform::print(std::string(field_.room - shown, ' '));
+        platform::locate(row_, col_ + static_cast<int>(shown));
+    }
+
+    LineField field_;
+    std::size_t limit_;
+    int row_;
+    int col_;
+    std::string line_;
+};
+
 // A line that cannot be read is asked for again empty: what stood typed at first is gone with it.
 template <typename Parse>
-auto input_until_valid(std::string_view prompt, std::string_view typed, Parse parse) {
+auto input_until_valid(std::string_view prompt, std::string_view typed, const LineField& field,
+                       Parse parse) {
     for (;; typed = {}) {
-        if (auto value = parse(read_line(prompt, typed))) return *value;
+        if (auto value = parse(read_line(prompt, typed, field))) return *value;
         platform::print(kRedo);
         platform::line_end();
     }
@@ -74,44 +151,34 @@ auto input_until_valid(std::string_view prompt, std::string_view typed, Parse pa
 
 }  // namespace
 
-std::string read_line(std::string_view prompt, std::string_view typed) {
+std::string read_line(std::string_view prompt, std::string_view typed, const LineField& field) {
     platform::print(prompt);
-    std::string line;
-    for (const char c : typed) {
-        if (!typeable(static_cast<std::uint8_t>(c)) || line.size() == kMaxLine) continue;
-        line.push_back(c);
-    }
-    platform::print(line);
+    Echo echo(field);
+    echo.start(typed);
     platform::screen().show_cursor(true);
     for (;;) {
         platform::Key key = platform::wait_key();
         if (key.is_extended()) continue;
         if (key.ch == platform::kEnter) break;
         if (key.ch == platform::kBackspace) {
-            if (!line.empty()) {
-                line.pop_back();
-                rub_out();
-            }
+            echo.rub();
         } else if (key.ch == platform::kEsc) {
-            while (!line.empty()) {
-                line.pop_back();
-                rub_out();
-            }
-        } else if (typeable(key.ch) && line.size() < kMaxLine) {
-            char c = static_cast<char>(key.ch);
-            line.push_back(c);
-            platform::print(std::string_view(&c, 1));
+            echo.clear();
+        } else if (typeable(key.ch)) {
+            echo.add(static_cast<char>(key.ch));
         }
     }
     platform::screen().show_cursor(false);
     platform::line_end();
-    return line;
+    return echo.line();
 }
 
-float input_number(std::string_view prompt, std::string_view typed) {
-    return input_until_valid(prompt, typed, parse_number);
+float input_number(std::string_view prompt, std::string_view typed, const LineField& field) {
+    return input_until_valid(prompt, typed, field, parse_number);
 }
 
-std::string input_text(std::string_view prompt) { return input_until_valid(prompt, {}, parse_text); }
+std::string input_text(std::string_view prompt, const LineField& field) {
+    return input_until_valid(prompt, {}, field, parse_text);
+}
 
 }  // namespace kelvaro::runtime

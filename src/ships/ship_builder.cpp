@@ -51,21 +51,24 @@ std::vector<std::string> tech_list() {
     return items;
 }
 
+constexpr kit::Rect kTorpedoWindow{.top = 7, .left = 10, .bottom = 10, .right = 78};
 const dialogues::Question kTorpedoQuestion{
     .prompt_at = {.row = 8, .col = 11},
-    .prompt = "Would like to build Torps. for your Torpedo Launcher (y/n) =? "};
+    .prompt = "Would like to build Torps. for your Torpedo Launcher (y/n) =? ",
+    .last_col = kTorpedoWindow.right};
 // A count whose cost no single-precision real can hold is asked for again on its row, the old
 // answer wiped up to the window's frame, rather than reported as an infinite cost.
 const dialogues::Question kTorpedoCountQuestion{.prompt_at = {.row = 9, .col = 11},
                                                 .blank_from = {.row = 9, .col = 39},
                                                 .blank_width = 40,
                                                 .wiped_at_first = false,
-                                                .prompt = "number of Torps. to build=? "};
+                                                .prompt = "number of Torps. to build=? ",
+                                                .last_col = kTorpedoWindow.right};
 
 // At a base only a count it can build is taken (fits, when given).
 TorpedoOrder ask_torpedo_order(const game::TorpedoSystem& torpedo, bool (*fits)(float)) {
     TorpedoOrder order;
-    kit::show_dialogue_window({.top = 7, .left = 10, .bottom = 10, .right = 78}, "Torpedos");
+    kit::show_dialogue_window(kTorpedoWindow, "Torpedos");
     // Only a lower-case "y" orders torpedoes.
     order.ordered = dialogues::ask_text(kTorpedoQuestion) == "y";
     if (!order.ordered) return order;

@@ -79,7 +79,8 @@ dialogues::Question point_question(int row, std::string_view prompt) {
     return {.prompt_at = {.row = row, .col = kPromptCol},
             .blank_from = {.row = row, .col = kPromptCol},
             .blank_width = 46,
-            .prompt = prompt};
+            .prompt = prompt,
+            .last_col = kPassFrame.form.right};
 }
 
 dialogues::Question y_question(int row, std::string_view prompt) {
@@ -87,7 +88,8 @@ dialogues::Question y_question(int row, std::string_view prompt) {
             .blank_from = {.row = row, .col = 45},
             .blank_width = 21,
             .prompt = prompt,
-            .accepts = kCoordinates};
+            .accepts = kCoordinates,
+            .last_col = kPassFrame.form.right};
 }
 
 dialogues::Question warp_question(int row) {
@@ -95,12 +97,14 @@ dialogues::Question warp_question(int row) {
             .blank_from = {.row = row, .col = 40},
             .blank_width = 11,
             .prompt = "Warp Speed Desired        = ",
-            .accepts = {.low = 0, .high = 9, .above_low = true}};
+            .accepts = {.low = 0, .high = 9, .above_low = true},
+            .last_col = kPassFrame.form.right};
 }
 
 dialogues::Question gravitonic_question(int row) {
     return {.prompt_at = {.row = row, .col = kPromptCol},
-            .prompt = "Do you have Gravitonic Accelerators? (y/n) "};
+            .prompt = "Do you have Gravitonic Accelerators? (y/n) ",
+            .last_col = kPassFrame.form.right};
 }
 
 // A point on row: a planet number looked up in the map, or an X coordinate with its Y on the

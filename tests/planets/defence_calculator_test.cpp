@@ -22,7 +22,7 @@ using DefenceDialogue = PlanetDialogue<defence_calculator>;
 
 TEST_F(DefenceDialogue, OutOfRangeAnswersAreWipedAndAskedAgainOnTheirRow) {
     script.type("-1\r2e9\r100\r");       // 2e9 outposts: more fighters than 16 bits hold
-    script.type("-1.5\r-0.5\r");         // -0.5 still counts as a starbase
+    script.type("-2\r-.5\r");            // -0.5 still counts as a starbase
     script.type("10.5\r-0.1\r10\r");
     script.type("61\r");
     run_until_script_ends();
@@ -30,7 +30,7 @@ TEST_F(DefenceDialogue, OutOfRangeAnswersAreWipedAndAskedAgainOnTheirRow) {
     EXPECT_EQ(picture(4, 18, 49, 5),
               "┌──────────────[Planet INFO ...]────────────────┐\n"
               "│ Defensive Outposts on Planet = 100            │\n"
-              "│ Starbase Defenses ( -1 for no Star Base) = -0.5\n"
+              "│ Starbase Defenses ( -1 for no Star Base) = -.5│\n"
               "│ Beam Tech Level On Star Base = 10             │\n"
               "│ Fighters on Star Base =                       │\n")
         << screen_dump();
@@ -41,18 +41,18 @@ TEST_F(DefenceDialogue, OutOfRangeAnswersAreWipedAndAskedAgainOnTheirRow) {
 }
 
 TEST_F(DefenceDialogue, TheStarbaseRowWipesOnlyThreeCellsFromColumn62) {
-    // The answer starts at column 63: a refused four-character answer keeps its last two
-    // characters (the second on the window's frame) beside the next one.
+    // The answer starts at column 63 and has three cells up to the frame: a fourth character
+    // is not taken, and a refused answer keeps its last character beside the next one.
     script.type("100\r-100\r5\r");
     run_until_script_ends();
     EXPECT_EQ(picture(6, 18, 49, 2),
-              "│ Starbase Defenses ( -1 for no Star Base) = 5 00\n"
+              "│ Starbase Defenses ( -1 for no Star Base) = 5 0│\n"
               "│ Beam Tech Level On Star Base =                │\n")
         << screen_dump();
 }
 
 TEST_F(DefenceDialogue, StarbaseReportOnTheScreenWaitsInItsPause) {
-    script.type("100\r-0.5\r10\r60\r");
+    script.type("100\r-.5\r10\r60\r");
     script.type("\r");  // destination: Screen on the first pass
     run_until_script_ends();
 

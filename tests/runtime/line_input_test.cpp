@@ -123,5 +123,66 @@ TEST_F(LineInput, ATypedValueThatCannotBeReadIsRedoneEmpty) {
     EXPECT_EQ(row_trimmed(7), "N = 9");
 }
 
+int refusals = 0;
+void count_refusal() { ++refusals; }
+
+TEST_F(LineInput, ANumberStopsAtTheEdgeOfItsField) {
+    const struct {
+        const char* typed;  // standing typed at first
+        const char* keys;
+        float want;
+        const char* row;
+        int refused;
+    } cases[] = {
+        {"", "1234567890\r", 123, "n=123|", 7},
+        {"", "12345\b\b9\r", 19, "n=19 |", 2},  // a rubbed-out cell takes a key again
+        {"12345", "\r", 0, "n=   |", 0},         // what cannot stand typed is not shown
+        {"12", "34\r", 123, "n=123|", 1},
+    };
+    for (const auto& c : cases) {
+        platform::cls();
+        platform::locate(2, 1);
+        platform::print("     |");
+        platform::locate(2, 1);
+        refusals = 0;
+        script.type(c.keys);
+        EXPECT_EQ(input_number("n=", c.typed, {.room = 3, .refused = count_refusal}), c.want)
+            << c.keys;
+        EXPECT_EQ(row_text(2, 1, 6), c.row) << c.keys;
+        EXPECT_EQ(refusals, c.refused) << c.keys;
+    }
+}
+
+TEST_F(LineInput, ATextLongerThanItsFieldScrollsShowingItsEnd) {
+    const struct {
+        const char* keys;
+        const char* want;
+        const char* row;
+        int cursor_col;
+    } cases[] = {
+        {"abcd", "abcd", "F=abcd |", 7},
+        {"abcde", "abcde", "F=bcde |", 7},  // the field's last cell holds the cursor
+        {"abcdefgh", "abcdefgh", "F=efgh |", 7},
+        {"abcdefgh\b\b\b\b", "abcd", "F=abcd |", 7},
+        {"abcdefgh\b\b\b\b\b", "abc", "F=abc  |", 6},
+        {"abcdefgh\x1bxy", "xy", "F=xy   |", 5},
+    };
+    for (const auto& c : cases) {
+        platform::cls();
+        platform::locate(2, 1);
+        platform::print("       |");
+        platform::locate(2, 1);
+        script.type(c.keys);  // the script ends with the line still being typed
+        EXPECT_THROW(read_line("F=", {}, {.room = 5, .scrolls = true}),
+                     platform::scripted::ScriptExhausted);
+        EXPECT_EQ(platform::screen().cursor_col(), c.cursor_col) << c.keys;
+        EXPECT_EQ(row_text(2, 1, 8), c.row) << c.keys;
+        platform::cls();
+        platform::locate(2, 1);
+        script.type(c.keys).type("\r");
+        EXPECT_EQ(input_text("F=", {.room = 5, .scrolls = true}), c.want) << c.keys;
+    }
+}
+
 }  // namespace
 }  // namespace kelvaro::runtime

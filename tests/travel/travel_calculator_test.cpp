@@ -58,7 +58,7 @@ protected:
 
 TEST_F(TravelCalculator, AsksEachQuestionOnItsRowUntilTheAnswerIsInRange) {
     write_planet_file(dir / "planetxy.dat", kStandardMap);
-    script.type("0\r500.6\r999.5\r3000.5\r1000\r");  // the starting point: an X coordinate
+    script.type("0\r500.6\r999.5\r3001\r1000\r");  // the starting point: an X coordinate
     script.type("999\r3001\r1500.5\r");              // its Y
     script.type("0.4\r-2\r2\r");                     // the ending point: planet 2
     script.type("0\r9.5\r9\r");                      // the warp

@@ -1,0 +1,119 @@
+// A player's way through the calculators in the real program: each row reaches a screen, checks
+// it, sends a few keys and checks the screen after them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "e2e/dialogue_steps.hpp"
+#include "e2e/pty_session.hpp"
+#include "support/standard_game.hpp"
+#include "support/temp_files.hpp"
+#include "support/turn_fixture.hpp"
+
+namespace kelvaro::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Text standing at a row and column.
+struct Shown {
+    int row;
+    int col;
+    std::string text;
+};
+
+struct FlowRow {
+    const char* point;
+    bool with_turn;
+    // From the main menu to the screen before the keys.
+    std::function<void(PtySession&)> reach;
+    std::vector<Shown> before;
+    std::string keys;
+    std::vector<Shown> after;
+    int bells_after = 0;  // bells the keys ring
+};
+
+class PlayerFlow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directory(game);
+        testing::copy_standard_game(game);
+        testing::copy_unpacked_turn(game);
+    }
+    Options options(bool with_turn) const {
+        Options o;
+        o.cwd = temp.path().string();
+        o.argv = {KELVARO_BINARY};
+        if (with_turn) o.argv.insert(o.argv.end(), {"--game", "game"});
+        return o;
+    }
+
+    void run(const FlowRow& row) {
+        SCOPED_TRACE(row.point);
+        PtySession s(options(row.with_turn));
+        ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
+        row.reach(s);
+        for (const Shown& want : row.before) {
+            ASSERT_TRUE(s.wait_for_text(want.row, want.col, want.text)) << s.screen_text();
+        }
+        const int bells = s.bells();
+        s.send(row.keys);
+        for (const Shown& want : row.after) {
+            EXPECT_TRUE(s.wait_for_text(want.row, want.col, want.text))
+                << want.text << "\n" << s.screen_text();
+        }
+        EXPECT_EQ(s.bells() - bells, row.bells_after) << s.screen_text();
+    }
+
+    testing::TempDir temp;
+    const fs::path game = temp / "game";
+};
+
+// The defence calculator's pass without a turn, up to its starbase question.
+void to_starbase_question(PtySession& s) {
+    open_entry(s, 2);
+    answer(s, 5, "Defensive Outposts on Planet = ", "100");
+}
+
+// The defence calculator's pass without a turn, up to the file name.
+void to_file_name(PtySession& s) {
+    to_starbase_question(s);
+    answer(s, 6, "Starbase Defenses ( -1 for no Star Base) = ", "-1");
+    ASSERT_TRUE(shows(s, "PRINT TO....")) << s.screen_text();
+    s.key(Key::down);
+    s.key(Key::down);
+    s.key(Key::enter);
+}
+
+const std::string kLongName = "a-report-with-a-name-longer-than-its-field.txt";
+
+TEST_F(PlayerFlow, AnswersStayInsideTheirWindow) {
+    const FlowRow rows[] = {
+        {"a number stops at the frame with a beep", false, to_starbase_question,
+         {{6, 20, "Starbase Defenses ( -1 for no Star Base) =    │"}},
+         "1234567890",
+         {{6, 20, "Starbase Defenses ( -1 for no Star Base) = 123│"}},
+         7},
+        {"a file name scrolls inside its field", false, to_file_name,
+         {{4, 3, "│ Please enter File Name=                       │"}},
+         kLongName,
+         {{4, 3, "│ Please enter File Name=ger-than-its-field.txt │"}}},
+    };
+    for (const FlowRow& row : rows) run(row);
+}
+
+TEST_F(PlayerFlow, ALongFileNameIsWrittenWhole) {
+    PtySession s(options(false));
+    to_file_name(s);
+    ASSERT_TRUE(s.wait_for_text(4, 5, "Please enter File Name=")) << s.screen_text();
+    s.send(kLongName + "\r");
+    decline_another(s);
+    EXPECT_TRUE(fs::exists(temp / kLongName));
+}
+
+}  // namespace
+}  // namespace kelvaro::e2e
