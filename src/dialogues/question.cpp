@@ -39,12 +39,22 @@ std::string typed_text(float value) {
     return std::string(digits.data(), end);
 }
 
+TypedAnswer typed_answer(float value, NumberRange within) {
+    return {.text = typed_text(value), .within = within};
+}
+
+TypedAnswer typed_answer(std::int64_t value, NumberRange within) {
+    return {.text = std::to_string(value), .within = within};
+}
+
 float ask_number(const Question& question, const std::function<bool(float)>& check,
-                 std::optional<float> typed) {
-    for (bool first = true;; first = false, typed.reset()) {
+                 const std::optional<TypedAnswer>& typed) {
+    for (bool first = true;; first = false) {
         go_to_prompt(question, first);
-        const std::string shown = typed ? typed_text(*typed) : std::string();
-        const float answer = runtime::input_number(question.prompt, shown, field_of(question, false));
+        const bool prefilled = first && typed;
+        const float answer = runtime::input_number(question.prompt, prefilled ? typed->text : "",
+                                                   field_of(question, false));
+        if (prefilled && !typed->within.holds(answer)) continue;
         if (question.accepts.holds(answer) && (!check || check(answer))) return answer;
     }
 }

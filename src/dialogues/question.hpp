@@ -3,6 +3,7 @@
 // wipes, what it accepts, and the value already typed when there is one. One runner asks them.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -45,12 +46,26 @@ struct Question {
 // never in E form (a number of colonists reads as the digits a player would type).
 std::string typed_text(float value);
 
+// A value already typed when a question is first asked: its text, as a player would type it,
+// and the range a value from a file must lie in besides the question's own. A value off it (one
+// the start-up note names as asked for) stands typed all the same, and Enter refuses it like
+// an answer off the question's range.
+struct TypedAnswer {
+    std::string text;
+    NumberRange within = {};
+};
+// The value as typed_text gives it, or an integer's exact digits (the clans of a planet as
+// people are past what single precision holds exactly).
+TypedAnswer typed_answer(float value, NumberRange within = {});
+TypedAnswer typed_answer(std::int64_t value, NumberRange within = {});
+
 // The question asked until its answer lies in its range and check (when given) takes it. A
 // refused answer is wiped and the question asked again, with nothing typed. typed stands after
 // the prompt at the first asking as though the user had typed it: Enter takes it, Backspace
-// edits it, and it is refused like a typed answer when it does not fit.
+// edits it, and the answer of that asking is refused like a typed answer when it does not fit
+// or lies outside typed's own range.
 float ask_number(const Question& question, const std::function<bool(float)>& check = {},
-                 std::optional<float> typed = {});
+                 const std::optional<TypedAnswer>& typed = {});
 
 // A text question (a y/n answer): the prompt at its place and the item typed after it.
 std::string ask_text(const Question& question);
@@ -69,7 +84,7 @@ struct FormQuestion {
 
 // Values already typed, one for each question of a form in its order (nothing for one left
 // empty); missing ones at the end are empty too.
-using TypedAnswers = std::span<const std::optional<float>>;
+using TypedAnswers = std::span<const std::optional<TypedAnswer>>;
 
 // Asks a form's questions in order into answers, each until it is accepted.
 template <typename Answers>

@@ -64,14 +64,12 @@ struct TurnStarbase {
     std::int16_t id = 0;  // its planet's
     std::int16_t defense = 0;
     std::int16_t damage = 0;
-    // Each 1..10: a level outside that is taken as 1 (and named in the turn's notes).
+    // Each 1..10: a level outside that is taken as 1 (and named in the turn's notes), by the
+    // builder and the defence calculator alike.
     std::int16_t engine_tech = 1;
     std::int16_t hull_tech = 1;
     std::int16_t beam_tech = 1;
     std::int16_t torpedo_tech = 1;
-    // The beam tech level as the file holds it: the defence calculator shows a value it cannot
-    // take and asks again rather than quietly taking another.
-    std::int16_t beam_tech_as_stored = 0;
     std::int16_t fighters = 0;
     // Parts built and waiting at the base, by slot (engines by engine, hulls by the player's
     // hull slot, weapons by beam or torpedo system). All zero when the file holds a negative

@@ -3,19 +3,11 @@
 #include <algorithm>
 
 #include "game/game_files.hpp"
+#include "game/turn_limits.hpp"
 
 namespace kelvaro::game::turn_detail {
 
 namespace {
-
-// The calculators' own ranges: a filled value outside them is asked for again, so the user is
-// told at start-up which planets that will be.
-constexpr int kHighestTaxRate = 101;
-constexpr int kHighestCode = 9;
-constexpr int kHighestBeamTech = 10;
-constexpr int kMostFightersAsked = 60;
-constexpr int kLowestTech = 1;
-constexpr int kHighestTech = 10;
 
 std::string number(long value) { return std::to_string(value); }
 
@@ -73,12 +65,9 @@ TurnStarbase decode_starbase(const std::uint8_t* r, const std::string& file_name
     b.defense = read_le16(r + 4);
     b.damage = read_le16(r + 6);
     std::array<std::int16_t, 4> tech = le16_array<4>(r + 8);
-    b.beam_tech_as_stored = tech[2];
     const std::string which = file_name + ": starbase " + number(b.id);
-    if (std::any_of(tech.begin(), tech.end(),
-                    [](int t) { return t < kLowestTech || t > kHighestTech; })) {
-        notes.push_back(which + " has a tech level outside 1..10, taken as 1");
-        for (std::int16_t& t : tech) t = t < kLowestTech || t > kHighestTech ? 1 : t;
+    for (std::size_t i = 0; i < tech.size(); ++i) {
+        if (!check_value("starbase " + number(b.id), turn_limits::kTechLevels[i], tech[i], notes)) tech[i] = 1;
     }
     b.engine_tech = tech[0];
     b.hull_tech = tech[1];
@@ -105,35 +94,33 @@ TurnStarbase decode_starbase(const std::uint8_t* r, const std::string& file_name
     return b;
 }
 
+// Every value a calculator, the builder or a report line takes from a planet.
 void note_planet_values(const TurnPlanet& p, std::vector<std::string>& notes) {
-    const std::string which = "planet " + number(p.id) + ": ";
-    const std::string asked = ", asked for";
-    const int rate = p.has_natives() ? p.native_tax : p.colonist_tax;
-    if (rate < 0 || rate > kHighestTaxRate) {
-        notes.push_back(which + "tax rate " + number(rate) + " is outside 0..101" + asked);
+    using namespace turn_limits;
+    const std::string which = "planet " + number(p.id);
+    if (p.has_natives()) {
+        check_value(which, kNativeTax, p.native_tax, notes);
+        check_value(which, kColonistOwnTax, p.colonist_tax, notes);
+        check_value(which, kNativeClans, p.native_clans, notes);
+        check_value(which, kNativeGovernment, p.native_government, notes);
+        check_value(which, kNativeRace, p.native_race, notes);
+    } else {
+        check_value(which, kColonistTax, p.colonist_tax, notes);
+        if (p.native_race != 0) check_value(which, kNegativeNatives, p.native_clans, notes);
     }
-    if (p.colonist_clans < 0) notes.push_back(which + "colonists below 0" + asked);
-    if (p.native_clans < 0) notes.push_back(which + "natives below 0" + asked);
-    if (p.defense_posts < 0) notes.push_back(which + "defense posts below 0" + asked);
-    if (p.has_natives() && (p.native_government < 1 || p.native_government > kHighestCode)) {
-        notes.push_back(which + "unknown government code " + number(p.native_government) + asked);
-    }
-    if (p.has_natives() && (p.native_race < 0 || p.native_race > kHighestCode)) {
-        notes.push_back(which + "unknown native race code " + number(p.native_race) + asked);
-    }
+    check_value(which, kColonistClans, p.colonist_clans, notes);
+    check_value(which, kDefensePosts, p.defense_posts, notes);
+    check_value(which, kMoney, p.money, notes);
+    check_value(which, kSupplies, p.supplies, notes);
+    check_value(which, kTritaniumHeld, p.mined[game::kTritanium], notes);
+    check_value(which, kDuraniumHeld, p.mined[game::kDuranium], notes);
+    check_value(which, kMolybdenumHeld, p.mined[game::kMolybdenum], notes);
 }
 
 void note_starbase_values(const TurnStarbase& b, std::vector<std::string>& notes) {
-    const std::string which = "starbase " + number(b.id) + ": ";
-    const std::string asked = ", asked for";
-    if (b.defense < 0) notes.push_back(which + "defense " + number(b.defense) + " below 0" + asked);
-    if (b.beam_tech_as_stored < 0 || b.beam_tech_as_stored > kHighestBeamTech) {
-        notes.push_back(which + "beam tech " + number(b.beam_tech_as_stored) +
-                        " is outside 0..10" + asked);
-    }
-    if (b.fighters < 0 || b.fighters > kMostFightersAsked) {
-        notes.push_back(which + number(b.fighters) + " fighters, outside 0..60" + asked);
-    }
+    const std::string which = "starbase " + number(b.id);
+    check_value(which, turn_limits::kStarbaseDefense, b.defense, notes);
+    check_value(which, turn_limits::kStarbaseFighters, b.fighters, notes);
 }
 
 bool is_digit(std::uint8_t c) { return c >= '0' && c <= '9'; }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "dialogues/question.hpp"
 #include "game/player_turn.hpp"
 
 namespace kelvaro::planets {
@@ -13,7 +14,7 @@ namespace kelvaro::planets {
 inline constexpr std::size_t kDefenceQuestions = 4;
 // Values already typed when a pass begins (the player's own planet, say), in that order; an
 // empty one leaves its question blank.
-using DefenceTypedAnswers = std::array<std::optional<float>, kDefenceQuestions>;
+using DefenceTypedAnswers = std::array<std::optional<dialogues::TypedAnswer>, kDefenceQuestions>;
 
 // The whole dialogue of this calculator, pass after pass, until the user declines to go on.
 void defence_calculator();

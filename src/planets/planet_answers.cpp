@@ -1,18 +1,26 @@
 #include "planets/planet_answers.hpp"
 
+#include "game/turn_limits.hpp"
 #include "planets/defence_model.hpp"
 
 namespace kelvaro::planets {
 
 namespace {
 
-constexpr float kPeoplePerClan = 100;
+constexpr std::int64_t kPeoplePerClan = 100;
 constexpr int kMenuItems = 9;
 
 // A code as a menu's item: 1..9 as it is, anything else the first item.
 int menu_item(int code) { return code >= 1 && code <= kMenuItems ? code : 1; }
 
-float people(std::int32_t clans) { return static_cast<float>(clans) * kPeoplePerClan; }
+// A value from the turn as it stands typed, with the range the turn's note holds it to: one
+// off it stands typed and Enter refuses it. scale makes the file's unit the question's.
+dialogues::TypedAnswer from_turn(std::int64_t value, const game::ValueCheck& check,
+                                 std::int64_t scale = 1) {
+    dialogues::NumberRange within{.low = static_cast<float>(check.range.low * scale)};
+    if (check.range.high) within.high = static_cast<float>(*check.range.high * scale);
+    return dialogues::typed_answer(value * scale, within);
+}
 
 }  // namespace
 
@@ -21,23 +29,31 @@ std::string planet_heading(const game::TurnPlanet& planet, int turn) {
 }
 
 TaxAnswers tax_answers(const game::TurnPlanet& planet) {
+    using namespace game::turn_limits;
     TaxAnswers answers;
     const bool natives = planet.has_natives();
-    answers.typed = {static_cast<float>(natives ? planet.native_tax : planet.colonist_tax),
-                     natives ? people(planet.native_clans) : 0.0f, people(planet.colonist_clans)};
+    answers.typed = {natives ? from_turn(planet.native_tax, kNativeTax)
+                             : from_turn(planet.colonist_tax, kColonistTax),
+                     natives ? from_turn(planet.native_clans, kNativeClans, kPeoplePerClan)
+                             : dialogues::typed_answer(0.0f),
+                     from_turn(planet.colonist_clans, kColonistClans, kPeoplePerClan)};
     if (natives) {
         answers.government = menu_item(planet.native_government);
         answers.race = menu_item(planet.native_race);
     }
-    answers.colonist_rate = planet.colonist_tax;
+    if (kColonistOwnTax.range.holds(planet.colonist_tax)) answers.colonist_rate = planet.colonist_tax;
     return answers;
 }
 
 DefenceTypedAnswers defence_answers(const game::TurnPlanet& planet, const game::TurnStarbase* base) {
-    const auto posts = static_cast<float>(planet.defense_posts);
-    if (base == nullptr) return {posts, kNoStarbase, 0.0f, 0.0f};
-    return {posts, static_cast<float>(base->defense), static_cast<float>(base->beam_tech_as_stored),
-            static_cast<float>(base->fighters)};
+    using namespace game::turn_limits;
+    const dialogues::TypedAnswer posts = from_turn(planet.defense_posts, kDefensePosts);
+    if (base == nullptr) {
+        return {posts, dialogues::typed_answer(kNoStarbase), dialogues::typed_answer(0.0f),
+                dialogues::typed_answer(0.0f)};
+    }
+    return {posts, from_turn(base->defense, kStarbaseDefense), dialogues::typed_answer(std::int64_t{base->beam_tech}),
+            from_turn(base->fighters, kStarbaseFighters)};
 }
 
 }  // namespace kelvaro::planets

@@ -21,8 +21,9 @@ struct TaxAnswers {
     // the first for a code the menu does not hold.
     std::optional<int> government = {};
     std::optional<int> race = {};
-    // The rate the colonists pay at themselves.
-    float colonist_rate = 0;
+    // The rate the colonists pay at themselves; none when the turn's is off its range, and
+    // the report's line of what they pay is left out.
+    std::optional<float> colonist_rate = {};
 };
 
 // Natives only where they live (a race and clans); the natives' rate with them, the colonists'

@@ -103,8 +103,8 @@ report::ReportLines ask_and_report(const TaxMenus& menus, dialogues::PassMemory&
 // what its colonists pay at their own rate without them.
 report::ReportLines with_colonists_alone(report::ReportLines lines, const TaxInputs& in,
                                          const game::TurnPlanet& planet, const TaxAnswers& answers) {
-    if (in.natives != 0 && planet.has_natives()) {
-        const TaxInputs colonists_alone{.rate = answers.colonist_rate, .colonists = in.colonists};
+    if (in.natives != 0 && planet.has_natives() && answers.colonist_rate) {
+        const TaxInputs colonists_alone{.rate = *answers.colonist_rate, .colonists = in.colonists};
         if (const auto own = tax_figures(colonists_alone)) {
             lines.push_back({lines.back().row + 1, 5,
                              "Colonists pay " + std::to_string(own->tax) + " MC at " +

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "dialogues/question.hpp"
 #include "game/player_turn.hpp"
 
 namespace kelvaro::planets {
@@ -13,7 +14,7 @@ namespace kelvaro::planets {
 inline constexpr std::size_t kTaxQuestions = 3;
 // Values already typed when a pass begins (the player's own planet, say), in that order; an
 // empty one leaves its question blank.
-using TaxTypedAnswers = std::array<std::optional<float>, kTaxQuestions>;
+using TaxTypedAnswers = std::array<std::optional<dialogues::TypedAnswer>, kTaxQuestions>;
 
 // The whole dialogue of this calculator, pass after pass, until the user declines to go on.
 void tax_calculator();

@@ -41,22 +41,27 @@ TEST_F(QuestionRunner, ARefusedAnswerIsWipedAndAskedForAgainOnItsRow) {
 
 TEST_F(QuestionRunner, AValueAlreadyTypedIsTakenEditedOrRefusedLikeATypedOne) {
     const struct {
-        float typed;
+        TypedAnswer typed;
         const char* keys;
         float want;
         const char* row_after;
     } cases[] = {
-        {5, "\r", 5, "Rate = 5"},
-        {5, "\b8\r", 8, "Rate = 8"},
-        {2.5f, "\r", 2.5f, "Rate = 2.5"},
+        {typed_answer(5.0f), "\r", 5, "Rate = 5"},
+        {typed_answer(5.0f), "\b8\r", 8, "Rate = 8"},
+        {typed_answer(2.5f), "\r", 2.5f, "Rate = 2.5"},
         // Out of range: refused as typed, never brought into range; asked again with nothing.
-        {12, "\r6\r", 6, "Rate = 6"},
+        {typed_answer(12.0f), "\r6\r", 6, "Rate = 6"},
+        // In the question's range but off the value's own (a damaged value from a file): the
+        // same; edited into that range it is taken, and asked again the question's range holds.
+        {typed_answer(std::int64_t{9}, {.low = 0, .high = 5}), "\r9\r", 9, "Rate = 9"},
+        {typed_answer(std::int64_t{9}, {.low = 0, .high = 5}), "\b4\r", 4, "Rate = 4"},
     };
     for (const auto& c : cases) {
         platform::cls();
         script.type(c.keys);
-        EXPECT_EQ(ask_number(kRate, {}, c.typed), c.want) << c.typed << " " << c.keys;
-        EXPECT_EQ(row_text(5, 20, 12), (std::string(c.row_after) + "    ").substr(0, 12)) << c.typed;
+        EXPECT_EQ(ask_number(kRate, {}, c.typed), c.want)
+            << c.typed.text << " " << c.keys;
+        EXPECT_EQ(row_text(5, 20, 12), (std::string(c.row_after) + "    ").substr(0, 12)) << c.typed.text;
     }
 }
 
@@ -111,7 +116,7 @@ TEST_F(QuestionRunner, AFormAsksInOrderChecksOnTheAnswersSoFarAndSkipsWhatIsNotA
 
 TEST_F(QuestionRunner, AFormShowsTheValuesAlreadyTypedOnTheirQuestions) {
     Answers answers;
-    const std::array<std::optional<float>, 2> typed{std::nullopt, 2.0f};
+    const std::array<std::optional<TypedAnswer>, 2> typed{std::nullopt, typed_answer(2.0f)};
     script.type("1\r").type("\r").type("\r");
     ask_form<Answers>(kForm, answers, typed);
     EXPECT_EQ(answers.a, 1);

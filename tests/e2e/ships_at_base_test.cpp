@@ -209,7 +209,8 @@ TEST_F(ShipsAtBase, ADamagedBaseIsNotedAndPricedAsTechOneWithNothingStored) {
     testing::reseal_unpacked(game);
     PtySession s(options());
     ASSERT_TRUE(shows(s, "N  O  T  E")) << s.screen_text();
-    EXPECT_TRUE(on_screen(s, "starbase 133 has a tech level outside 1..10, taken as 1"))
+    EXPECT_TRUE(on_screen(s, "starbase 133: hull tech 0 is not 1 to 10, taken as 1")) << s.screen_text();
+    EXPECT_TRUE(on_screen(s, "starbase 133: torpedo tech 11 is not 1 to 10, taken as 1"))
         << s.screen_text();
     EXPECT_TRUE(on_screen(s, "starbase 133 has negative parts in store, taken as none"))
         << s.screen_text();

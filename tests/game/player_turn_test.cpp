@@ -340,7 +340,7 @@ TEST_F(PlayerTurnTest, OddSetsAreReadWithNotes) {
         {"a base of another owner", [&] { base_field(1, 2, 4); },
          {"bdata7.dat: starbase 167 is player 4's, left out"}},
         {"a tech level of none", [&] { base_field(4, 8, 0); },
-         {"bdata7.dat: starbase 369 has a tech level outside 1..10, taken as 1"}},
+         {"starbase 369: engine tech 0 is not 1 to 10, taken as 1"}},
         {"negative parts in store", [&] { base_field(2, 16 + 2 * 3, -4); },
          {"bdata7.dat: starbase 336 has negative parts in store, taken as none"}},
         {"values the calculators do not take",
@@ -351,12 +351,11 @@ TEST_F(PlayerTurnTest, OddSetsAreReadWithNotes) {
              base_field(3, 134, 61);
              base_field(3, 12, 11);
          },
-         {"bdata7.dat: starbase 363 has a tech level outside 1..10, taken as 1",
-          "planet 133: tax rate 150 is outside 0..101, asked for",
-          "planet 133: unknown government code 0, asked for",
-          "planet 363: defense posts below 0, asked for",
-          "starbase 363: beam tech 11 is outside 0..10, asked for",
-          "starbase 363: 61 fighters, outside 0..60, asked for"}},
+         {"starbase 363: beam tech 11 is not 1 to 10, taken as 1",
+          "planet 133: native tax 150 % is not 0 to 100, asked for",
+          "planet 133: native government 0 is not 1 to 9, asked for",
+          "planet 363: defense posts -2 is below 0, asked for",
+          "starbase 363: fighters 61 is not 0 to 60, asked for"}},
         {"a damaged time stamp", [&] { patch_le16(at("gen7.dat"), 2, 0x2f2f); },
          {"gen7.dat: the host's time stamp is damaged"}},
     };

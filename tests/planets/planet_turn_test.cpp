@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/player_turn.hpp"
 #include "game/star_map.hpp"
@@ -24,6 +27,14 @@ using testing::picture;
 using testing::row_text;
 using testing::row_trimmed;
 using testing::screen_dump;
+
+// The texts values already typed stand as, "" for a question left blank.
+template <std::size_t N>
+std::vector<std::string> texts_of(const std::array<std::optional<dialogues::TypedAnswer>, N>& typed) {
+    std::vector<std::string> texts;
+    for (const auto& t : typed) texts.push_back(t ? t->text : "");
+    return texts;
+}
 
 const game::PlayerTurn& turn_61() {
     static std::vector<std::filesystem::path> files_read;
@@ -206,19 +217,24 @@ TEST(PlanetAnswers, EveryPlanetOfEveryFormAsItsBytesSay) {
             const int id = le16_at(p, r + 2);
             const bool natives = le16_at(p, r + 79) != 0 && le32_at(p, r + 75) > 0;
             const TaxAnswers tax = tax_answers(*turn.planet(id));
-            EXPECT_EQ(tax.typed, (TaxTypedAnswers{le16_at(p, r + (natives ? 67 : 65)),
-                                                  natives ? static_cast<float>(le32_at(p, r + 75)) * 100.0f : 0.0f,
-                                                  static_cast<float>(le32_at(p, r + 29)) * 100.0f}))
+            const auto number = [](long n) { return std::to_string(n); };
+            EXPECT_EQ(texts_of(tax.typed), (std::vector<std::string>{
+                                               number(le16_at(p, r + (natives ? 67 : 65))),
+                                               natives ? number(le32_at(p, r + 75) * 100L) : "0",
+                                               number(le32_at(p, r + 29) * 100L)}))
                 << "planet " << id;
             EXPECT_EQ(tax.government, natives ? std::optional<int>(le16_at(p, r + 73)) : std::nullopt);
             EXPECT_EQ(tax.race, natives ? std::optional<int>(le16_at(p, r + 79)) : std::nullopt);
 
-            DefenceTypedAnswers defence{le16_at(p, r + 11), -1.0f, 0.0f, 0.0f};
+            std::vector<std::string> defence{number(le16_at(p, r + 11)), "-1", "0", "0"};
             for (int j = 0; j < le16_at(b, source.bases_at); ++j) {
                 const std::size_t s = source.bases_at + testing::record_at(testing::kStarbaseRecord, j);
-                if (le16_at(b, s) == id) defence = {le16_at(p, r + 11), le16_at(b, s + 4), le16_at(b, s + 12), le16_at(b, s + 134)};
+                if (le16_at(b, s) == id) {
+                    defence = {number(le16_at(p, r + 11)), number(le16_at(b, s + 4)),
+                               number(le16_at(b, s + 12)), number(le16_at(b, s + 134))};
+                }
             }
-            EXPECT_EQ(defence_answers(*turn.planet(id), turn.starbase(id)), defence) << "planet " << id;
+            EXPECT_EQ(texts_of(defence_answers(*turn.planet(id), turn.starbase(id))), defence) << "planet " << id;
         }
         EXPECT_EQ(owned, turn.planets.size());
     }

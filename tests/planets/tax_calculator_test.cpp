@@ -44,7 +44,8 @@ TEST_F(TaxDialogue, ValuesAlreadyTypedStandAfterThePromptsAndARefusedOneIsAskedA
     int passes = 0;
     const auto typed = [&] {
         ++passes;
-        return TaxTypedAnswers{200.0f, 5000.0f, 20.0f};
+        using dialogues::typed_answer;
+        return TaxTypedAnswers{typed_answer(200.0f), typed_answer(5000.0f), typed_answer(20.0f)};
     };
     script.type("\r10\r\b\b\b\b\b0\r");
     EXPECT_THROW(tax_calculator(typed), platform::scripted::ScriptExhausted);
