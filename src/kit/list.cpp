@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <stdexcept>
 
 #include "kit/beep.hpp"
@@ -43,6 +44,7 @@ constexpr int kDownMarkOffset = 5;
 ListBox::ListBox(const ListRequest& request)
     : items_(request.items),
       search_texts_(request.search_texts),
+      ids_(request.ids),
       title_(request.title),
       count_(static_cast<int>(request.items.size())),
       fg_(request.fg),
@@ -54,6 +56,9 @@ ListBox::ListBox(const ListRequest& request)
       bar_attr_(kit_attribute(request.bg, request.fg)) {  // the box's colours swapped
     if (!search_texts_.empty() && search_texts_.size() != items_.size()) {
         throw std::invalid_argument("a list's search texts do not match its items");
+    }
+    if (!ids_.empty() && ids_.size() != items_.size()) {
+        throw std::invalid_argument("a list's ids do not match its items");
     }
     page_ = std::max(std::min(request.page_size.value_or(count_), count_), 1);
     width_ = static_cast<int>(title_.size());
@@ -167,7 +172,29 @@ ListOutcome ListBox::letter_search(std::uint8_t typed) {
     return {ListResult::refused};
 }
 
-ListOutcome ListBox::press(Key key) {
+ListOutcome ListBox::number_search(std::uint8_t digit, Clock::time_point at) {
+    constexpr auto kBetweenDigits = std::chrono::seconds(1);
+    // Ids have at most a few digits: a number far longer is refused like one no id begins with.
+    constexpr long long kLongest = 1'000'000'000;
+    if (number_ == 0 || at - last_digit_ > kBetweenDigits) number_ = 0;
+    number_ = number_ * 10 + (digit - '0');
+    last_digit_ = at;
+    const std::string typed = std::to_string(number_);
+    bool begins_an_id = false;
+    for (std::size_t i = 0; i < ids_.size(); ++i) {
+        if (ids_[i] <= 0) continue;
+        if (ids_[i] == number_) return jump(static_cast<int>(i) + 1);
+        begins_an_id = begins_an_id || std::to_string(ids_[i]).starts_with(typed);
+    }
+    if (begins_an_id && number_ < kLongest) return {ListResult::unchanged};
+    number_ = 0;
+    return {ListResult::refused};
+}
+
+ListOutcome ListBox::press(Key key, Clock::time_point at) {
+    const bool digit = !key.is_extended() && key.ch >= '0' && key.ch <= '9';
+    if (digit && !ids_.empty()) return number_search(key.ch, at);
+    number_ = 0;  // any other key ends a number
     if (key.is_extended()) return extended_key(key.scan);
     if (key.ch == platform::kEnter) return {ListResult::chosen};
     if (key.ch == platform::kEsc) return {ListResult::closed};
@@ -248,7 +275,8 @@ public:
         move_pointer_to(bar_centre());
         forget_mouse_presses();
         for (;;) {
-            const ListOutcome outcome = box_.press(next_key());
+            const Key key = next_key();
+            const ListOutcome outcome = box_.press(key, ListBox::Clock::now());
             switch (outcome.result) {
                 case ListResult::chosen: return box_.choice();
                 case ListResult::closed: return std::nullopt;

@@ -2,6 +2,7 @@
 // The pop-up list selector: a box of items under a title, one highlighted, chosen by keys,
 // first letters or clicks.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -22,6 +23,9 @@ struct ListRequest {
     // What a typed letter is looked for at the start of, item by item, when not the items
     // themselves ("Virgo Pegasi" for the item "133 Virgo Pegasi"); one for each item.
     std::span<const std::string> search_texts = {};
+    // The number digits typed pick an item by ("133" for planet 133), one for each item, 0 for
+    // an item no number picks; without them a digit is looked for like a letter.
+    std::span<const int> ids = {};
     BoxPlace place = Quadrant::centre;
     // Item rows shown at once, scrolling through the rest; all of them when unset.
     std::optional<int> page_size = {};
@@ -72,7 +76,11 @@ public:
     bool scrolls() const { return page_ < count_; }
     int bar_row() const { return row_of(choice_); }
 
-    ListOutcome press(platform::Key key);
+    // Digits typed within a second of each other make one number: the bar goes to the item of
+    // that id, stays while the digits so far begin an id, and a number no id begins with is
+    // refused. at is when the key came.
+    using Clock = std::chrono::steady_clock;
+    ListOutcome press(platform::Key key, Clock::time_point at = {});
     // A click on an item row moves the highlight there; the item under cell, if any.
     std::optional<int> item_at(CellPoint cell) const;
     ListOutcome highlight(int item);
@@ -92,6 +100,7 @@ private:
     ListOutcome end();
     ListOutcome extended_key(std::uint8_t scan);
     ListOutcome letter_search(std::uint8_t typed);
+    ListOutcome number_search(std::uint8_t digit, Clock::time_point at);
     void write_item(platform::Screen& screen, int row, int item, std::uint8_t attr) const;
     int scroll_mark_col() const;
     // The row of an item shown.
@@ -99,6 +108,7 @@ private:
 
     std::span<const std::string> items_;
     std::span<const std::string> search_texts_;  // empty: the items
+    std::span<const int> ids_;                   // empty: no number picks an item
     std::string_view title_;
     int count_ = 0;
     int page_ = 1;   // item rows shown at once
@@ -110,6 +120,9 @@ private:
 
     int choice_ = 1;
     int first_shown_ = 1, last_shown_ = 1;
+    // The number typed so far and when its last digit came; 0 when none is being typed.
+    long long number_ = 0;
+    Clock::time_point last_digit_ = {};
 };
 
 // The item chosen, from 1, or nothing when the list was closed without a choice (Esc, or a

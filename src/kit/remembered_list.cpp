@@ -9,18 +9,20 @@ namespace kelvaro::kit {
 RememberedList::RememberedList(std::string_view title, std::string_view none_item, BoxPlace place,
                                int page_rows)
     : title_(title), place_(place), page_rows_(page_rows) {
-    add(std::string(none_item), std::string(none_item));
+    add(std::string(none_item), std::string(none_item), 0);
 }
 
-void RememberedList::add(std::string item, std::string search_text) {
+void RememberedList::add(std::string item, std::string search_text, int id) {
     items_.push_back(std::move(item));
     search_texts_.push_back(std::move(search_text));
+    ids_.push_back(id);
 }
 
 bool RememberedList::choose() {
     const std::optional<int> chosen = choose_from_list({.title = title_,
                                                         .items = items_,
                                                         .search_texts = search_texts_,
+                                                        .ids = ids_,
                                                         .place = place_,
                                                         .page_size = page_rows_,
                                                         .start = chosen_});

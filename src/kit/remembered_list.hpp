@@ -1,7 +1,8 @@
 #pragma once
 // A list asked at the start of every pass that opens on the item chosen the pass before: a first
 // item that stands for none of the records ("Type the values", "Any starbase"), then one item
-// per record, each with the text a typed letter is looked for in.
+// per record, each with the text a typed letter is looked for in and the id typed digits pick
+// it by.
 
 #include <cstddef>
 #include <optional>
@@ -17,7 +18,7 @@ class RememberedList {
 public:
     RememberedList(std::string_view title, std::string_view none_item, BoxPlace place, int page_rows);
 
-    void add(std::string item, std::string search_text);
+    void add(std::string item, std::string search_text, int id);
 
     // The list, opening on the item chosen last; false for Esc, which keeps the choice before.
     bool choose();
@@ -30,6 +31,7 @@ private:
     int page_rows_;
     std::vector<std::string> items_;
     std::vector<std::string> search_texts_;
+    std::vector<int> ids_;
     int chosen_ = 0;  // the item, from 1; 0 before the first choice
 };
 

@@ -28,11 +28,11 @@ report::ReportLines with_heading(report::ReportLines lines, const game::TurnPlan
 void run_planet_passes(const game::PlayerTurn& turn, const dialogues::PassFrame& frame,
                        const kit::Rect& planet_window, const PlanetPass& fill_form) {
     // "133 Virgo Pegasi": the id right-aligned in three columns; a typed letter looks for a
-    // planet by its name.
+    // planet by its name, typed digits by its id.
     kit::RememberedList list("Select Planet", kTypeTheValues, kit::CellPoint{.row = 3, .col = 12},
                              kPageRows);
     for (const game::TurnPlanet& planet : turn.planets) {
-        list.add(game::planet_label(planet.id, planet.name, game::kListIdWidth), planet.name);
+        list.add(game::planet_label(planet.id, planet.name, game::kListIdWidth), planet.name, planet.id);
     }
     const game::TurnPlanet* planet = nullptr;
     dialogues::run_passes_after_choice(

@@ -269,12 +269,13 @@ void ship_builder(const game::ShipList& ships, const game::PlayerTurn* turn) {
             sites.push_back({.base = base, .planet = turn->planet(base.id)});
         }
     }
-    // A typed letter looks for a base by its planet's name, not its id. The list opens on the
+    // A typed letter looks for a base by its planet's name, typed digits by its id. The list opens on the
     // base chosen last; the lists after it keep the memory of the passes.
     kit::RememberedList site_list("Select Starbase", kAnyStarbase, kit::CellPoint{.row = 3, .col = 12},
                                   kStarbaseRows);
     for (const BuildingSite& site : sites) {
-        site_list.add(site_list_item(site), site.planet ? site.planet->name : std::string());
+        site_list.add(site_list_item(site), site.planet ? site.planet->name : std::string(),
+                      site.base.id);
     }
 
     dialogues::repeat_passes_until_left("Check Another Ship ?", [&](dialogues::PassMemory& memory) {

@@ -10,6 +10,7 @@
 
 #include "e2e/dialogue_steps.hpp"
 #include "e2e/pty_session.hpp"
+#include "support/attributes.hpp"
 #include "support/standard_game.hpp"
 #include "support/temp_files.hpp"
 #include "support/turn_fixture.hpp"
@@ -19,11 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Text standing at a row and column.
+// Text standing at a row and column; with an attribute, the first cell's colours too.
 struct Shown {
     int row;
     int col;
     std::string text;
+    int attr = -1;
 };
 
 struct FlowRow {
@@ -58,15 +60,21 @@ protected:
         ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
         row.reach(s);
         for (const Shown& want : row.before) {
-            ASSERT_TRUE(s.wait_for_text(want.row, want.col, want.text)) << s.screen_text();
+            ASSERT_TRUE(stands(s, want)) << want.text << "\n" << s.screen_text();
         }
         const int bells = s.bells();
         s.send(row.keys);
         for (const Shown& want : row.after) {
-            EXPECT_TRUE(s.wait_for_text(want.row, want.col, want.text))
-                << want.text << "\n" << s.screen_text();
+            EXPECT_TRUE(stands(s, want)) << want.text << "\n" << s.screen_text();
         }
         EXPECT_EQ(s.bells() - bells, row.bells_after) << s.screen_text();
+    }
+
+    static bool stands(PtySession& s, const Shown& want) {
+        return s.wait_for([&] {
+            return s.row_text(want.row, want.col, cells_of(want.text)) == want.text &&
+                   (want.attr < 0 || s.attr_at(want.row, want.col) == want.attr);
+        });
     }
 
     testing::TempDir temp;
@@ -102,6 +110,39 @@ TEST_F(PlayerFlow, AnswersStayInsideTheirWindow) {
          {{4, 3, "│ Please enter File Name=                       │"}},
          kLongName,
          {{4, 3, "│ Please enter File Name=ger-than-its-field.txt │"}}},
+    };
+    for (const FlowRow& row : rows) run(row);
+}
+
+// The tax calculator of the turn at its "Select Planet" list.
+void to_select_planet(PtySession& s) {
+    open_entry(s, 1);
+    ASSERT_TRUE(shows(s, "Select Planet")) << s.screen_text();
+}
+
+void to_select_starbase(PtySession& s) {
+    open_entry(s, 0);
+    ASSERT_TRUE(shows(s, "Select Starbase")) << s.screen_text();
+}
+
+using testing::attr::kMenuBar;
+using testing::attr::kWindow;
+
+TEST_F(PlayerFlow, DigitsPickAnItemById) {
+    const FlowRow rows[] = {
+        {"1, 3, 3 go to planet 133", true, to_select_planet,
+         {{5, 12, "Type the values", kMenuBar}, {13, 12, "133 Virgo Pegasi", kWindow}},
+         "133",
+         {{13, 12, "133 Virgo Pegasi", kMenuBar}, {5, 12, "Type the values", kWindow}}},
+        {"a number no planet has beeps and leaves the bar", true, to_select_planet,
+         {{5, 12, "Type the values", kMenuBar}},
+         "1339",
+         {{13, 12, "133 Virgo Pegasi", kMenuBar}},
+         1},
+        {"3, 6, 3 go to the starbase of planet 363", true, to_select_starbase,
+         {{5, 12, "Any starbase", kMenuBar}},
+         "363",
+         {{9, 12, "363 Rambo 3", kMenuBar}, {5, 12, "Any starbase", kWindow}}},
     };
     for (const FlowRow& row : rows) run(row);
 }

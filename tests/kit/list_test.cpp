@@ -548,5 +548,48 @@ TEST(ListBoxState, ABarMovedInsideThePageNamesTheRowToPutBackAndUpWrapsAShortLis
     EXPECT_EQ(screen.at(5, 10).attr, kBox);
 }
 
+// Digits go to an item by its id, as the planet and starbase lists give them: the first item
+// stands for none, and the ids leave gaps.
+TEST(ListBoxState, TypedDigitsGoToTheItemOfThatId) {
+    const std::vector<std::string> items{"Type the values", "  1 A", "133 B", "135 C", "  2 D", "200 E"};
+    const std::vector<int> ids{0, 1, 133, 135, 2, 200};
+    using std::chrono::milliseconds;
+    const struct {
+        const char* what;
+        const char* digits;
+        int apart_ms;  // between two keys
+        int choice;
+        ListResult result;  // of the last key
+    } cases[] = {
+        {"one digit", "2", 0, 5, ListResult::moved},
+        {"three digits, each within a second", "133", 900, 3, ListResult::moved},
+        {"digits that only begin an id leave the bar", "13", 0, 2, ListResult::unchanged},
+        {"a number no id begins with is refused", "7", 0, 1, ListResult::refused},
+        {"a number no item has is refused and leaves the bar", "1334", 0, 3, ListResult::refused},
+        {"within a second 1, 2 make 12, which no id begins with", "12", 0, 2, ListResult::refused},
+        {"after more than a second a digit begins a new number", "12", 1100, 5, ListResult::moved},
+        {"after a refused number a digit begins a new one", "13342", 0, 5, ListResult::moved},
+        {"0 is nobody's id", "0", 0, 1, ListResult::refused},
+        {"200", "200", 0, 6, ListResult::moved},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ListBox box({.items = items, .ids = ids});
+        ListBox::Clock::time_point at{};
+        ListOutcome outcome;
+        for (const char* d = c.digits; *d != '\0'; ++d, at += milliseconds(c.apart_ms)) {
+            outcome = box.press(ch(static_cast<std::uint8_t>(*d)), at);
+        }
+        EXPECT_EQ(box.choice(), c.choice);
+        EXPECT_EQ(outcome.result, c.result);
+    }
+    // A letter still looks at the items' texts, and ends a number being typed.
+    ListBox box({.items = items, .ids = ids});
+    box.press(ch('1'));
+    box.press(ch('T'));
+    EXPECT_EQ(box.choice(), 1);
+    EXPECT_EQ(box.press(ch('3')).result, ListResult::refused);  // "13" was not kept past the letter
+}
+
 }  // namespace
 }  // namespace kelvaro::kit
