@@ -1,7 +1,8 @@
 // The folders under src/ are layers, and an include may only point down: a calculator never
 // includes the program, a dialogue never includes a calculator, and no calculator includes
 // another. The game directory is a branch of its own beside the window kit: it reads files and
-// draws nothing, so it includes neither the kit nor the dialogues. This test reads every
+// draws nothing, so it includes neither the kit nor the dialogues; the host's rules, one floor
+// up beside the dialogues, draw nothing either and include no kit. This test reads every
 // #include "..." under src/ and names each one that breaks it.
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 // Lowest first. Folders of the same rank are siblings and may not include one another.
 const std::map<std::string, int> kLayerRank{
     {"platform", 0}, {"runtime", 1}, {"report", 2},  {"kit", 3},    {"game", 3},
-    {"dialogues", 4}, {"ships", 5},  {"planets", 5}, {"travel", 5}, {"app", 6},
+    {"dialogues", 4}, {"rules", 4},  {"ships", 5},  {"planets", 5}, {"travel", 5}, {"app", 6},
 };
 
 std::optional<int> rank_of(const std::string& folder) {
@@ -89,6 +90,8 @@ std::vector<std::string> faulty_includes(const fs::path& src) {
                 faults.push_back(where + " (points up)");
             } else if (*to_rank == *from_rank) {
                 faults.push_back(where + " (points sideways)");
+            } else if (from == "rules" && to == "kit") {
+                faults.push_back(where + " (the host's rules draw nothing)");
             }
         }
     }
@@ -115,6 +118,16 @@ TEST(Layers, GameIncludingTheKitOrADialogueIsNamed) {
                           "game/map.cpp:2 includes kit/list.hpp (points sideways)",
                           "game/map.cpp:3 includes dialogues/error_alert.hpp (points up)",
                       }));
+}
+
+// The host's rules read the game's records but never reach for the window kit.
+TEST(Layers, RulesIncludingTheKitAreNamed) {
+    const kelvaro::testing::TempDir src;
+    fs::create_directories(src / "rules");
+    std::ofstream(src / "rules" / "tax.cpp") << "#include \"game/player_turn.hpp\"\n"
+                                                "#include \"kit/windows.hpp\"\n";
+    EXPECT_EQ(faulty_includes(src.path()),
+              std::vector<std::string>{"rules/tax.cpp:2 includes kit/windows.hpp (the host's rules draw nothing)"});
 }
 
 }  // namespace
