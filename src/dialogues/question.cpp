@@ -12,10 +12,14 @@ namespace kelvaro::dialogues {
 
 namespace {
 
-void go_to_prompt(const Question& question, bool first) {
+// shown: the length of a value that stood typed at the asking before, which the wipe covers
+// too where it is longer than the answer area.
+void go_to_prompt(const Question& question, bool first, std::size_t shown = 0) {
     if (question.blank_width > 0 && (question.wiped_at_first || !first)) {
+        const int typed_end = question.prompt_at.col + static_cast<int>(question.prompt.size() + shown);
+        const int width = std::max(question.blank_width, typed_end - question.blank_from.col);
         platform::locate(question.blank_from.row, question.blank_from.col);
-        platform::print(std::string(static_cast<std::size_t>(question.blank_width), ' '));
+        platform::print(std::string(static_cast<std::size_t>(width), ' '));
         platform::line_end();
     }
     platform::locate(question.prompt_at.row, question.prompt_at.col);
@@ -50,7 +54,7 @@ TypedAnswer typed_answer(std::int64_t value, NumberRange within) {
 float ask_number(const Question& question, const std::function<bool(float)>& check,
                  const std::optional<TypedAnswer>& typed) {
     for (bool first = true;; first = false) {
-        go_to_prompt(question, first);
+        go_to_prompt(question, first, !first && typed ? typed->text.size() : 0);
         const bool prefilled = first && typed;
         const float answer = runtime::input_number(question.prompt, prefilled ? typed->text : "",
                                                    field_of(question, false));

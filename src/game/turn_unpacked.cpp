@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 
 #include "game/game_files.hpp"
@@ -98,8 +99,16 @@ void check_checksum(const CountedFile& dat, const std::optional<std::filesystem:
                     std::size_t record_size, const Signature& expected_sent,
                     std::uint32_t expected, PlayerTurn& turn) {
     if (!dis) return;
-    std::vector<std::uint8_t> sent = read_game_file(*dis, kLongestSentFile);
+    // Read for the checksum only: one that cannot be read is as good as missing, and said.
+    FileRead read = read_regular_file(*dis, kLongestSentFile);
+    std::vector<std::uint8_t>& sent = read.bytes;
     const WipedOnExit wiped{sent};  // its signature block is password bytes as they stand
+    if (!read.ok()) {
+        const std::string why = read.not_regular ? "not a regular file" : std::strerror(read.error);
+        turn.notes.push_back(note_name(*dis) + " cannot be read (" + why + "): " + dat.name +
+                             "'s checksum is not checked");
+        return;
+    }
     turn.files_read.push_back(*dis);
     check_sent_signature(*dis, sent, record_size, expected_sent, turn);
     if (byte_sum(dat.bytes) + byte_sum(sent) != expected) {

@@ -1,6 +1,7 @@
 #include "game/player_turn.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <initializer_list>
@@ -358,6 +359,16 @@ TEST_F(PlayerTurnTest, OddSetsAreReadWithNotes) {
           "starbase 363: fighters 61 is not 0 to 60, asked for"}},
         {"a damaged time stamp", [&] { patch_le16(at("gen7.dat"), 2, 0x2f2f); },
          {"gen7.dat: the host's time stamp is damaged"}},
+        // The .dis is read for the checksum only: one that cannot be read is as good as none.
+        {"the planets as sent a dangling link",
+         [&] { fs::remove(at("pdata7.dis")); fs::create_symlink("gone.dis", at("pdata7.dis")); },
+         {"pdata7.dis cannot be read (No such file or directory): pdata7.dat's checksum is not checked"}, false},
+        {"the planets as sent a directory",
+         [&] { fs::remove(at("pdata7.dis")); fs::create_directory(at("pdata7.dis")); },
+         {"pdata7.dis cannot be read (Is a directory): pdata7.dat's checksum is not checked"}, false},
+        {"the starbases as sent a FIFO",
+         [&] { fs::remove(at("bdata7.dis")); ASSERT_EQ(::mkfifo(at("bdata7.dis").c_str(), 0600), 0); },
+         {"bdata7.dis cannot be read (not a regular file): bdata7.dat's checksum is not checked"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
