@@ -159,9 +159,21 @@ bool builds_at_base(float count) {
     return count >= 0 && count <= kMostTorpedoes && std::floor(count) == count;
 }
 
-// The race menu, until a race is chosen.
-const game::Race& choose_race(const game::ShipList& ships, dialogues::PassMemory& memory) {
+// The item of the player's race in the race menu; none without a player or for a race the
+// menu leaves out.
+std::optional<int> item_of_race(const RaceMenu& menu, int player) {
+    for (std::size_t i = 0; i < menu.races.size(); ++i) {
+        if (static_cast<int>(menu.races[i]) == player - 1) return static_cast<int>(i) + 1;
+    }
+    return std::nullopt;
+}
+
+// The race menu, until a race is chosen. With a player it opens on the player's race, again
+// after Esc; otherwise on the item memory holds, then on the first.
+const game::Race& choose_race(const game::ShipList& ships, dialogues::PassMemory& memory,
+                              int player) {
     const RaceMenu races = race_menu(ships);
+    const std::optional<int> own = item_of_race(races, player);
     platform::cls();
 
     // The status line is drawn again each time the race menu is closed without a choice.
@@ -171,7 +183,7 @@ const game::Race& choose_race(const game::ShipList& ships, dialogues::PassMemory
         race_number = kit::choose_from_list({.title = "Select Race ...",
                                              .items = races.names,
                                              .place = kit::CellPoint{.row = 3, .col = 12},
-                                             .start = memory.list_item});
+                                             .start = own.value_or(memory.list_item)});
         memory.list_item = race_number.value_or(0);
     } while (!race_number);
     return ships.races[races.races[static_cast<std::size_t>(*race_number - 1)]];
@@ -184,7 +196,8 @@ void price_one_ship(const game::ShipList& ships, dialogues::PassMemory& memory,
                     const BuildingSite* site, int player) {
     platform::color(kit::kBackdrop);
     const game::Race& race =
-        site ? ships.races[static_cast<std::size_t>(player - 1)] : choose_race(ships, memory);
+        site ? ships.races[static_cast<std::size_t>(player - 1)]
+             : choose_race(ships, memory, player);
 
     std::vector<std::string> hulls;
     for (const game::RaceHull& slot : race.hulls) {

@@ -147,6 +147,20 @@ TEST_F(PlayerFlow, DigitsPickAnItemById) {
     for (const FlowRow& row : rows) run(row);
 }
 
+TEST_F(PlayerFlow, WithATurnTheRaceMenuOpensOnThePlayersRace) {
+    const FlowRow rows[] = {
+        {"any starbase: the race of player 7", true, to_select_starbase,
+         {{5, 12, "Any starbase", kMenuBar}},
+         "\r",
+         {{11, 12, "The Crystal Confederation", kMenuBar}, {5, 12, "The Solar Federation", kWindow}}},
+        {"again after Esc", true, to_select_starbase, {}, "\r\x1b",
+         {{11, 12, "The Crystal Confederation", kMenuBar}, {5, 12, "The Solar Federation", kWindow}}},
+        {"without a turn the first race", false, [](PtySession& s) { open_entry(s, 0); },
+         {{5, 12, "Solar Federation", kMenuBar}}, "", {}},
+    };
+    for (const FlowRow& row : rows) run(row);
+}
+
 TEST_F(PlayerFlow, ALongFileNameIsWrittenWhole) {
     PtySession s(options(false));
     to_file_name(s);

@@ -159,7 +159,10 @@ TEST_F(ShipsAtBase, RubyAtStarbase133OnTheScreen) {
 TEST_F(ShipsAtBase, AnyStarbaseGivesTheReportOfABuilderWithoutATurn) {
     PtySession s(options());
     open_entry(s, 0);
-    take_as_they_open(s, {"Select Starbase", "Select Race ...", "Select Ship", "Select Engine Tech",
+    take_as_they_open(s, {"Select Starbase"});
+    ASSERT_TRUE(shows(s, "Select Race ...")) << s.screen_text();
+    s.key(Key::home);  // from the player's race to the Solar Federation
+    take_as_they_open(s, {"Select Race ...", "Select Ship", "Select Engine Tech",
                           "Select Beam Weapons Tech", "Which One"});
     to_file_and_no_more(s, "outrider.txt");
     EXPECT_EQ(report("outrider.txt"), testing::kOutriderReport);

@@ -132,12 +132,16 @@ std::vector<platform::Cell> screen_cells() {
     return cells;
 }
 
-// "Any starbase" is the builder as it is without a turn: its first screen cell for cell, and
-// its report to the byte.
+// "Any starbase" is the builder as it is without a turn, but for its race menu opening on the
+// player's race: its first screen cell for cell once the bar is home, and its report to the
+// byte.
 TEST_F(BuilderAtBaseTest, AnyStarbaseIsTheBuilderWithoutATurn) {
     EXPECT_THROW(ship_builder(builtin_ship_list(), nullptr), platform::scripted::ScriptExhausted);
     const std::vector<platform::Cell> race_menu = screen_cells();
     script.type("\r");  // Any starbase
+    run_until_script_ends();
+    EXPECT_EQ(testing::attr_at(11, 12), testing::attr::kMenuBar) << testing::screen_dump();  // race 7
+    script.type("\r").extended(platform::scan::kHome);
     run_until_script_ends();
     EXPECT_TRUE(screen_cells() == race_menu) << testing::screen_dump();
 
@@ -148,7 +152,7 @@ TEST_F(BuilderAtBaseTest, AnyStarbaseIsTheBuilderWithoutATurn) {
     };
     outrider("without.txt");
     run(nullptr);
-    script.type("\r");
+    script.type("\r").extended(platform::scan::kHome);
     outrider("any.txt");
     run(&turn);
     EXPECT_EQ(testing::read_file(path("any.txt")), testing::read_file(path("without.txt")));
