@@ -1,5 +1,5 @@
 # What `cmake --install` puts in place: the two programs, their manual pages (compressed, as
-# man finds them) and the README with the licence.
+# man finds them), the desktop entry, and the README with the licence and the example game.
 include(GNUInstallDirs)
 
 install(TARGETS kelvaro kelvaro-mkplanetxy RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -24,3 +24,6 @@ install(FILES ${KELVARO_COMPRESSED_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR
 
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+# Desktop menus list Kelvaro under games, started in a terminal.
+install(FILES ${CMAKE_SOURCE_DIR}/kelvaro.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -1,6 +1,7 @@
 #!/bin/sh
-# `cmake --install` into an empty prefix puts exactly the programs, the manual pages and the
-# documents there, and the installed program and pages work from there.
+# `cmake --install` into an empty prefix puts exactly the programs, the manual pages, the
+# desktop entry and the documents with the example game there, and the installed program and
+# pages work from there.
 #   install_test.sh BUILD_DIR CMAKE
 set -u
 build=$1
@@ -12,8 +13,25 @@ trap 'rm -rf "$prefix"' EXIT
 
 expected='bin/kelvaro
 bin/kelvaro-mkplanetxy
+share/applications/kelvaro.desktop
 share/doc/kelvaro/LICENSE
 share/doc/kelvaro/README.md
+share/doc/kelvaro/examples/player7/README
+share/doc/kelvaro/examples/player7/bdata7.dat
+share/doc/kelvaro/examples/player7/bdata7.dis
+share/doc/kelvaro/examples/player7/beamspec.dat
+share/doc/kelvaro/examples/player7/engspec.dat
+share/doc/kelvaro/examples/player7/gen7.dat
+share/doc/kelvaro/examples/player7/hullspec.dat
+share/doc/kelvaro/examples/player7/pdata7.dat
+share/doc/kelvaro/examples/player7/pdata7.dis
+share/doc/kelvaro/examples/player7/planet.nm
+share/doc/kelvaro/examples/player7/race.nm
+share/doc/kelvaro/examples/player7/ship7.dat
+share/doc/kelvaro/examples/player7/ship7.dis
+share/doc/kelvaro/examples/player7/torpspec.dat
+share/doc/kelvaro/examples/player7/truehull.dat
+share/doc/kelvaro/examples/player7/xyplan.dat
 share/man/man1/kelvaro-mkplanetxy.1.gz
 share/man/man1/kelvaro.1.gz'
 installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
