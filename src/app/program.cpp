@@ -21,6 +21,10 @@ void run_program(const GameSession* game) {
     // Whichever calculator writes a report, and whether or not a game's map stands in for it.
     const travel::PlanetFileKept planet_file = travel::keep_planet_file();
     const game::PlayerTurn* turn = game && game->directory.turn ? &*game->directory.turn : nullptr;
+    const game::StarMap* star_map =
+        game && game->directory.star_map ? &*game->directory.star_map : nullptr;
+    const game::ShipList& ship_list = game && game->directory.ship_list ? *game->directory.ship_list
+                                                                        : ships::builtin_ship_list();
     const std::string notice = game ? game_notice(game->directory.path, kNoticeWidth, turn)
                                     : std::string(kProgramNotice);
     // The menu reopens on the entry chosen last, for the whole run.
@@ -36,30 +40,16 @@ void run_program(const GameSession* game) {
         choice = run_main_menu(choice);
         switch (choice) {
             case kShipBuilder:
-                ships::ship_builder(game && game->directory.ship_list ? *game->directory.ship_list
-                                                                      : ships::builtin_ship_list(),
-                                    turn);
+                ships::ship_builder(ship_list, turn);
                 break;
             case kTaxCalculator:
-                if (turn) {
-                    planets::tax_calculator(*turn);
-                } else {
-                    planets::tax_calculator();
-                }
+                planets::tax_calculator(turn);
                 break;
             case kDefenceCalculator:
-                if (turn) {
-                    planets::defence_calculator(*turn);
-                } else {
-                    planets::defence_calculator();
-                }
+                planets::defence_calculator(turn);
                 break;
             case kTravelCalculator:
-                if (game && game->directory.star_map) {
-                    travel::travel_calculator(*game->directory.star_map);
-                } else {
-                    travel::travel_calculator();
-                }
+                travel::travel_calculator(star_map);
                 break;
             case kAbout:
                 about_screen();

@@ -1,8 +1,8 @@
 #pragma once
-// The frame of a calculator that asks its questions on a form: pass after pass, the form, the
-// report and the closing question.
+// The steps of a calculator that asks its questions on a form, each pass read as
+//     do { paint_frame(frame); lines = ask the form; send_pass_report(frame, lines, memory); }
+//     while (another_pass(frame, memory));
 
-#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -23,28 +23,18 @@ struct PassFrame {
     std::string_view closing_question = {};
 };
 
-// Runs passes until the closing question is answered other than Yes. Each pass clears the
-// screen in the backdrop colours, shows the status line and the form window in the form
-// colours, and has fill_form ask its questions there and give its report lines (at least one);
-// the lists it shows open on, and leave, the item memory holds. The report then goes to the
-// destination the user chooses, the menu opening on that item, with its pause two rows below
-// its last line.
-void run_passes(const PassFrame& frame,
-                const std::function<report::ReportLines(PassMemory& memory)>& fill_form);
+// A pass's screen before its questions: cleared in the backdrop colours, the status line, and
+// the form window in the form colours, the colours the questions are then asked in.
+void paint_frame(const PassFrame& frame);
 
-// What a pass that may begin with a choice gives.
-struct PassReport {
-    report::ReportLines lines;
-    // Where the report stands on the screen when not in the frame's window (a report with a
-    // line above the usual ones needs a taller window).
-    std::optional<kit::Rect> window = {};
-};
+// A pass's report lines (at least one) go to the destination the user chooses, the menu opening
+// on the item memory holds and memory keeping the one chosen, with the pause two rows below the
+// last line. window, when given, stands in for the frame's report window (a report with a line
+// above the usual ones needs a taller one).
+void send_pass_report(const PassFrame& frame, const report::ReportLines& lines, PassMemory& memory,
+                      std::optional<kit::Rect> window = {});
 
-// The same, each pass first offering a choice over the form (choose gives false for Esc: the
-// calculator ends at once, on the screen No would leave). The form is painted afresh after the
-// choice, so the questions meet it as in a pass without one.
-void run_passes_after_choice(const PassFrame& frame,
-                             const std::function<bool(PassMemory& memory)>& choose,
-                             const std::function<PassReport(PassMemory& memory)>& fill_form);
+// The frame's closing question: true for another pass.
+bool another_pass(const PassFrame& frame, PassMemory& memory);
 
 }  // namespace kelvaro::dialogues

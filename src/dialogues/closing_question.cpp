@@ -9,36 +9,17 @@
 
 namespace kelvaro::dialogues {
 
-namespace {
-
-kit::YesNo ask_another_pass(std::string_view question, kit::YesNo last_reply) {
+bool ask_another_pass(std::string_view question, PassMemory& memory) {
     const std::array<std::string, 1> lines{std::string(question)};
-    const kit::YesNo reply = kit::ask_question(lines, kit::Quadrant::upper_right, last_reply);
-    if (reply != kit::YesNo::yes) platform::color(kit::kPlainScreen);
+    memory.closing_reply = kit::ask_question(lines, kit::Quadrant::upper_right, memory.closing_reply);
+    if (memory.closing_reply != kit::YesNo::yes) platform::color(kit::kPlainScreen);
     platform::cls();
-    return reply;
+    return memory.closing_reply == kit::YesNo::yes;
 }
 
-}  // namespace
-
-void repeat_passes(std::string_view question, const std::function<void(PassMemory& memory)>& pass) {
-    repeat_passes_until_left(question, [&](PassMemory& memory) {
-        pass(memory);
-        return true;
-    });
-}
-
-void repeat_passes_until_left(std::string_view question,
-                              const std::function<bool(PassMemory& memory)>& pass) {
-    PassMemory memory;
-    do {
-        if (!pass(memory)) {
-            platform::color(kit::kPlainScreen);
-            platform::cls();
-            return;
-        }
-        memory.closing_reply = ask_another_pass(question, memory.closing_reply);
-    } while (memory.closing_reply == kit::YesNo::yes);
+void leave_passes() {
+    platform::color(kit::kPlainScreen);
+    platform::cls();
 }
 
 }  // namespace kelvaro::dialogues

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "kit/query.hpp"
@@ -17,16 +16,14 @@ struct PassMemory {
     kit::YesNo closing_reply = kit::YesNo::no;
 };
 
-// A calculator's passes until the question that ends each of them ("Check Another Planet ?")
-// is answered other than Yes, each pass given what the passes before left in memory. The
-// question stands in the upper right quadrant and opens on the reply given to it last; Yes
-// clears the screen for the next pass, No or cancel leaves a cleared screen in bright white on
-// black for the main menu.
-void repeat_passes(std::string_view question, const std::function<void(PassMemory& memory)>& pass);
+// The question that ends each pass of a calculator ("Check Another Planet ?"): true for Yes,
+// which clears the screen for the next pass. It stands in the upper right quadrant and opens on
+// the reply memory holds, and memory keeps the one given; No or cancel leaves a cleared screen
+// in bright white on black for the main menu.
+bool ask_another_pass(std::string_view question, PassMemory& memory);
 
-// The same for passes that can be left at their first list (Esc there): such a pass gives
-// false, and the calculator ends at once on the screen No would leave.
-void repeat_passes_until_left(std::string_view question,
-                              const std::function<bool(PassMemory& memory)>& pass);
+// A calculator left before its closing question (Esc on the list a pass begins with): the
+// screen No would leave.
+void leave_passes();
 
 }  // namespace kelvaro::dialogues

@@ -79,17 +79,17 @@ report::ReportLines ask_and_report(const DefenceTypedAnswers& typed) {
 
 }  // namespace
 
-void defence_calculator() {
+void defence_calculator(const game::PlayerTurn* turn) {
+    PlanetList planets(turn);
     // No lists but the destination menu, which opens on its last choice, pass after pass.
-    dialogues::run_passes(kPassFrame, [](dialogues::PassMemory&) { return ask_and_report({}); });
-}
-
-void defence_calculator(const game::PlayerTurn& turn) {
-    run_planet_passes(turn, kPassFrame, kPlanetReportWindow,
-                      [&](dialogues::PassMemory&, const game::TurnPlanet* planet) {
-                          if (planet == nullptr) return ask_and_report({});
-                          return ask_and_report(defence_answers(*planet, turn.starbase(planet->id)));
-                      });
+    dialogues::PassMemory memory;
+    do {
+        if (!planets.begin_pass(kPassFrame)) return dialogues::leave_passes();
+        const game::TurnPlanet* planet = planets.planet();
+        const DefenceTypedAnswers typed =
+            planet ? defence_answers(*planet, turn->starbase(planet->id)) : DefenceTypedAnswers{};
+        planets.send_report(kPassFrame, ask_and_report(typed), kPlanetReportWindow, memory);
+    } while (dialogues::another_pass(kPassFrame, memory));
 }
 
 }  // namespace kelvaro::planets

@@ -17,10 +17,9 @@ inline constexpr std::size_t kDefenceQuestions = 4;
 using DefenceTypedAnswers = std::array<std::optional<dialogues::TypedAnswer>, kDefenceQuestions>;
 
 // The whole dialogue of this calculator, pass after pass, until the user declines to go on.
-void defence_calculator();
-// With the player's turn: each pass begins with the "Select Planet" list over the form (Esc
+// With the player's turn, each pass begins with the "Select Planet" list over the form (Esc
 // there goes back to the main menu); a planet's defences and its starbase's stand typed, and
 // its report begins with the planet and the turn.
-void defence_calculator(const game::PlayerTurn& turn);
+void defence_calculator(const game::PlayerTurn* turn = nullptr);
 
 }  // namespace kelvaro::planets

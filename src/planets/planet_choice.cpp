@@ -1,10 +1,8 @@
 #include "planets/planet_choice.hpp"
 
-#include <optional>
 #include <string_view>
 #include <utility>
 
-#include "kit/remembered_list.hpp"
 #include "planets/planet_answers.hpp"
 
 namespace kelvaro::planets {
@@ -25,30 +23,36 @@ report::ReportLines with_heading(report::ReportLines lines, const game::TurnPlan
 
 }  // namespace
 
-void run_planet_passes(const game::PlayerTurn& turn, const dialogues::PassFrame& frame,
-                       const kit::Rect& planet_window, const PlanetPass& fill_form) {
+PlanetList::PlanetList(const game::PlayerTurn* turn) : turn_(turn) {
+    if (!turn) return;
     // "133 Virgo Pegasi": the id right-aligned in three columns; a typed letter looks for a
     // planet by its name, typed digits by its id.
-    kit::RememberedList list("Select Planet", kTypeTheValues, kit::CellPoint{.row = 3, .col = 12},
-                             kPageRows);
-    for (const game::TurnPlanet& planet : turn.planets) {
-        list.add(game::planet_label(planet.id, planet.name, game::kListIdWidth), planet.name, planet.id);
+    list_.emplace("Select Planet", kTypeTheValues, kit::CellPoint{.row = 3, .col = 12}, kPageRows);
+    for (const game::TurnPlanet& planet : turn->planets) {
+        list_->add(game::planet_label(planet.id, planet.name, game::kListIdWidth), planet.name, planet.id);
     }
-    const game::TurnPlanet* planet = nullptr;
-    dialogues::run_passes_after_choice(
-        frame,
-        [&](dialogues::PassMemory&) {
-            if (!list.choose()) return false;
-            const std::optional<std::size_t> record = list.record();
-            planet = record ? &turn.planets[*record] : nullptr;
-            return true;
-        },
-        [&](dialogues::PassMemory& memory) -> dialogues::PassReport {
-            report::ReportLines lines = fill_form(memory, planet);
-            if (planet == nullptr) return {.lines = std::move(lines)};
-            return {.lines = with_heading(std::move(lines), *planet, turn.turn),
-                    .window = planet_window};
-        });
+}
+
+bool PlanetList::begin_pass(const dialogues::PassFrame& frame) {
+    dialogues::paint_frame(frame);
+    if (!list_) return true;
+    if (!list_->choose()) return false;
+    dialogues::paint_frame(frame);
+    return true;
+}
+
+const game::TurnPlanet* PlanetList::planet() const {
+    if (!list_) return nullptr;
+    const std::optional<std::size_t> record = list_->record();
+    return record ? &turn_->planets[*record] : nullptr;
+}
+
+void PlanetList::send_report(const dialogues::PassFrame& frame, report::ReportLines lines,
+                             const kit::Rect& planet_window, dialogues::PassMemory& memory) const {
+    const game::TurnPlanet* chosen = planet();
+    if (!chosen) return dialogues::send_pass_report(frame, lines, memory);
+    dialogues::send_pass_report(frame, with_heading(std::move(lines), *chosen, turn_->turn), memory,
+                                planet_window);
 }
 
 }  // namespace kelvaro::planets

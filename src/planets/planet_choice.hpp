@@ -1,26 +1,36 @@
 #pragma once
-// The passes of a calculator when the player's turn is loaded: each begins with the "Select
-// Planet" list over the form, "Type the values" first, then every planet of the player in id
-// order.
+// The "Select Planet" list a pass of the tax or defence calculator begins with when the player's
+// turn is loaded: "Type the values" first, then every planet of the player in id order.
 
-#include <functional>
+#include <optional>
 
 #include "dialogues/calculator_pass.hpp"
 #include "game/player_turn.hpp"
 #include "kit/cells.hpp"
+#include "kit/remembered_list.hpp"
 #include "report/report_line.hpp"
 
 namespace kelvaro::planets {
 
-// fill_form asks a pass's questions and gives its report lines, for the planet chosen or for
-// none ("Type the values").
-using PlanetPass = std::function<report::ReportLines(dialogues::PassMemory& memory,
-                                                     const game::TurnPlanet* planet)>;
+class PlanetList {
+public:
+    // Without a turn there is no list, and every pass is one of typed values.
+    explicit PlanetList(const game::PlayerTurn* turn);
 
-// The calculator's passes, the list opening on the item chosen last (Esc there ends them). A
-// planet's report begins with its heading on the row above the lines, and stands in
-// planet_window, which has room for it.
-void run_planet_passes(const game::PlayerTurn& turn, const dialogues::PassFrame& frame,
-                       const kit::Rect& planet_window, const PlanetPass& fill_form);
+    // A pass's start: the frame painted and, with a turn, the list over it, opening on the item
+    // chosen last, then the frame afresh, so the questions meet it as in a pass without a list.
+    // False for Esc on the list, which ends the calculator.
+    bool begin_pass(const dialogues::PassFrame& frame);
+    // The planet of this pass; none for "Type the values" or without a turn.
+    const game::TurnPlanet* planet() const;
+    // The pass's report: a planet's begins with its heading on the row above the lines, and
+    // stands in planet_window, which has room for it.
+    void send_report(const dialogues::PassFrame& frame, report::ReportLines lines,
+                     const kit::Rect& planet_window, dialogues::PassMemory& memory) const;
+
+private:
+    const game::PlayerTurn* turn_;
+    std::optional<kit::RememberedList> list_;
+};
 
 }  // namespace kelvaro::planets

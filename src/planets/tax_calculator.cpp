@@ -86,7 +86,7 @@ struct TaxMenus {
 // One pass's questions and menus and its report lines; answers (none for "Type the values")
 // gives the values already typed and the items the menus open on.
 report::ReportLines ask_and_report(const TaxMenus& menus, dialogues::PassMemory& memory,
-                                   TaxInputs& in, const TaxAnswers& answers = {}) {
+                                   TaxInputs& in, const TaxAnswers& answers) {
     dialogues::ask_form<TaxInputs>(kQuestions, in, answers.typed);
     if (in.natives != 0) {
         in.government = choose("Select Goverment ...", menus.government_items,
@@ -116,29 +116,20 @@ report::ReportLines with_colonists_alone(report::ReportLines lines, const TaxInp
 
 }  // namespace
 
-void tax_calculator() { tax_calculator(std::function<TaxTypedAnswers()>{}); }
-
-void tax_calculator(const std::function<TaxTypedAnswers()>& typed_for_pass) {
+void tax_calculator(const game::PlayerTurn* turn) {
     const TaxMenus menus;
-
+    PlanetList planets(turn);
     // Every list of the calculator opens on the item chosen in the one before, pass after pass.
-    dialogues::run_passes(kPassFrame, [&](dialogues::PassMemory& memory) {
+    dialogues::PassMemory memory;
+    do {
+        if (!planets.begin_pass(kPassFrame)) return dialogues::leave_passes();
+        const game::TurnPlanet* planet = planets.planet();
+        const TaxAnswers answers = planet ? tax_answers(*planet) : TaxAnswers{};
         TaxInputs in{};
-        if (!typed_for_pass) return ask_and_report(menus, memory, in);
-        return ask_and_report(menus, memory, in, {.typed = typed_for_pass()});
-    });
-}
-
-void tax_calculator(const game::PlayerTurn& turn) {
-    const TaxMenus menus;
-    run_planet_passes(turn, kPassFrame, kPlanetReportWindow,
-                      [&](dialogues::PassMemory& memory, const game::TurnPlanet* planet) {
-                          TaxInputs in{};
-                          if (planet == nullptr) return ask_and_report(menus, memory, in);
-                          const TaxAnswers answers = tax_answers(*planet);
-                          report::ReportLines lines = ask_and_report(menus, memory, in, answers);
-                          return with_colonists_alone(std::move(lines), in, *planet, answers);
-                      });
+        report::ReportLines lines = ask_and_report(menus, memory, in, answers);
+        if (planet) lines = with_colonists_alone(std::move(lines), in, *planet, answers);
+        planets.send_report(kPassFrame, std::move(lines), kPlanetReportWindow, memory);
+    } while (dialogues::another_pass(kPassFrame, memory));
 }
 
 }  // namespace kelvaro::planets

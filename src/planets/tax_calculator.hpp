@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <functional>
 #include <optional>
 
 #include "dialogues/question.hpp"
@@ -17,12 +16,9 @@ inline constexpr std::size_t kTaxQuestions = 3;
 using TaxTypedAnswers = std::array<std::optional<dialogues::TypedAnswer>, kTaxQuestions>;
 
 // The whole dialogue of this calculator, pass after pass, until the user declines to go on.
-void tax_calculator();
-// The same, typed_for_pass giving each pass the values already typed as it begins.
-void tax_calculator(const std::function<TaxTypedAnswers()>& typed_for_pass);
-// With the player's turn: each pass begins with the "Select Planet" list over the form (Esc
+// With the player's turn, each pass begins with the "Select Planet" list over the form (Esc
 // there goes back to the main menu); a planet's values stand typed, the menus open on its
 // government and race, and its report begins with the planet and the turn.
-void tax_calculator(const game::PlayerTurn& turn);
+void tax_calculator(const game::PlayerTurn* turn = nullptr);
 
 }  // namespace kelvaro::planets

@@ -263,44 +263,59 @@ constexpr std::string_view kAnyStarbase = "Any starbase";
 // A player's bases (up to 500) scroll in a box whose shadow ends above the status line.
 constexpr int kStarbaseRows = 18;
 
+// The "Select Starbase" list a pass begins with when the player's turn is loaded: "Any
+// starbase" first, then the player's bases. Without a turn there is no list.
+class StarbaseList {
+public:
+    StarbaseList(const game::ShipList& ships, const game::PlayerTurn* turn) {
+        if (!turn) return;
+        // A race whose list has no hulls has nothing to build at its bases.
+        const game::Race& race = ships.races[static_cast<std::size_t>(turn->player - 1)];
+        if (!race.hulls.empty()) {
+            for (const game::TurnStarbase& base : turn->starbases) {
+                sites_.push_back({.base = base, .planet = turn->planet(base.id)});
+            }
+        }
+        // A typed letter looks for a base by its planet's name, typed digits by its id. The list
+        // opens on the base chosen last; the lists after it keep the memory of the passes.
+        list_.emplace("Select Starbase", kAnyStarbase, kit::CellPoint{.row = 3, .col = 12},
+                      kStarbaseRows);
+        for (const BuildingSite& site : sites_) {
+            list_->add(site_list_item(site), site.planet ? site.planet->name : std::string(),
+                       site.base.id);
+        }
+    }
+
+    // With a turn, the list on a cleared screen under the status line; false for Esc.
+    bool begin_pass() {
+        if (!list_) return true;
+        platform::color(kit::kBackdrop);
+        platform::cls();
+        kit::show_status_line(kStatusLine);
+        return list_->choose();
+    }
+    // The base of this pass; none for "Any starbase" or without a turn.
+    const BuildingSite* site() const {
+        const std::optional<std::size_t> chosen = list_ ? list_->record() : std::nullopt;
+        return chosen ? &sites_[*chosen] : nullptr;
+    }
+
+private:
+    std::vector<BuildingSite> sites_;
+    std::optional<kit::RememberedList> list_;
+};
+
 }  // namespace
 
 void ship_builder() { ship_builder(builtin_ship_list()); }
 
 void ship_builder(const game::ShipList& ships, const game::PlayerTurn* turn) {
-    if (!turn) {
-        dialogues::repeat_passes("Check Another Ship ?", [&](dialogues::PassMemory& memory) {
-            price_one_ship(ships, memory, nullptr, 0);
-        });
-        return;
-    }
-    // A race whose list has no hulls has nothing to build at its bases.
-    const game::Race& race = ships.races[static_cast<std::size_t>(turn->player - 1)];
-    std::vector<BuildingSite> sites;
-    if (!race.hulls.empty()) {
-        for (const game::TurnStarbase& base : turn->starbases) {
-            sites.push_back({.base = base, .planet = turn->planet(base.id)});
-        }
-    }
-    // A typed letter looks for a base by its planet's name, typed digits by its id. The list opens on the
-    // base chosen last; the lists after it keep the memory of the passes.
-    kit::RememberedList site_list("Select Starbase", kAnyStarbase, kit::CellPoint{.row = 3, .col = 12},
-                                  kStarbaseRows);
-    for (const BuildingSite& site : sites) {
-        site_list.add(site_list_item(site), site.planet ? site.planet->name : std::string(),
-                      site.base.id);
-    }
-
-    dialogues::repeat_passes_until_left("Check Another Ship ?", [&](dialogues::PassMemory& memory) {
-        platform::color(kit::kBackdrop);
-        platform::cls();
-        kit::show_status_line(kStatusLine);
-        if (!site_list.choose()) return false;
-        const std::optional<std::size_t> chosen = site_list.record();
-        const BuildingSite* site = chosen ? &sites[*chosen] : nullptr;
-        price_one_ship(ships, memory, site, turn->player);
-        return true;
-    });
+    StarbaseList bases(ships, turn);
+    dialogues::PassMemory memory;
+    do {
+        if (!bases.begin_pass()) return dialogues::leave_passes();
+        price_one_ship(ships, memory, bases.site(), turn ? turn->player : 0);
+    } while (dialogues::ask_another_pass("Check Another Ship ?", memory));
 }
 
 }  // namespace kelvaro::ships

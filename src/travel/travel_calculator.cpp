@@ -6,9 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kit/palette.hpp"
 #include "kit/query.hpp"
-#include "platform/machine.hpp"
 #include "dialogues/calculator_pass.hpp"
 #include "dialogues/error_alert.hpp"
 #include "dialogues/question.hpp"
@@ -193,30 +191,23 @@ AskedTrip ask_trip(const PlanetLookup& planets) {
 
 void run_calculator(const PlanetLookup& planets) {
     // No lists but the destination menu, which opens on its last choice, pass after pass.
-    dialogues::run_passes(kPassFrame, [&](dialogues::PassMemory&) {
+    dialogues::PassMemory memory;
+    do {
+        dialogues::paint_frame(kPassFrame);
         const AskedTrip asked = ask_trip(planets);
-        return trip_report(asked.from, asked.to, asked.trip);
-    });
-}
-
-void back_to_the_menu() {
-    platform::color(kit::kPlainScreen);
-    platform::cls();
+        dialogues::send_pass_report(kPassFrame, trip_report(asked.from, asked.to, asked.trip), memory);
+    } while (dialogues::another_pass(kPassFrame, memory));
 }
 
 }  // namespace
 
-void travel_calculator() {
+void travel_calculator(const game::StarMap* map) {
+    if (map) return run_calculator(PlanetLookup{map, {}});
     PlanetLookup planets;
     bool stop = false;
     planets.file = open_planet_file(stop);
-    if (stop || (!planets.file && !go_on_without_a_map())) {
-        back_to_the_menu();
-        return;
-    }
+    if (stop || (!planets.file && !go_on_without_a_map())) return dialogues::leave_passes();
     run_calculator(planets);
 }
-
-void travel_calculator(const game::StarMap& map) { run_calculator(PlanetLookup{&map, {}}); }
 
 }  // namespace kelvaro::travel

@@ -150,9 +150,9 @@ TEST_F(DamagedTurn, EachDamagedValueIsNamedAndNeverTakenAsItStands) {
         choose_133();
         script.type(r.keys);
         if (r.calculator == Calculator::tax) {
-            EXPECT_THROW(tax_calculator(turn), platform::scripted::ScriptExhausted);
+            EXPECT_THROW(tax_calculator(&turn), platform::scripted::ScriptExhausted);
         } else {
-            EXPECT_THROW(defence_calculator(turn), platform::scripted::ScriptExhausted);
+            EXPECT_THROW(defence_calculator(&turn), platform::scripted::ScriptExhausted);
         }
         for (const Shown& s : r.shown) {
             EXPECT_EQ(row_text(s.row, s.col, static_cast<int>(s.text.size())), s.text)

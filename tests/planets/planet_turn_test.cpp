@@ -67,7 +67,7 @@ protected:
 
 TEST_F(PlanetTurn, TheListOverTheFormAndEscBackToTheMainMenu) {
     script.type("v");  // letters go by name: Virgo Pegasi, after the planets before it
-    EXPECT_THROW(tax_calculator(turn_61()), platform::scripted::ScriptExhausted);
+    EXPECT_THROW(tax_calculator(&turn_61()), platform::scripted::ScriptExhausted);
     // Fifteen items a page, over the form; the bar on Virgo Pegasi.
     EXPECT_EQ(picture(2, 11, 22, 7),
               "╒════════════════════╕\n"
@@ -84,7 +84,7 @@ TEST_F(PlanetTurn, TheListOverTheFormAndEscBackToTheMainMenu) {
     EXPECT_NE(screen_dump().find("[Planet INFO?]"), std::string::npos);  // the form under it
 
     script.type("\x1b");
-    defence_calculator(turn_61());  // Esc: back to the main menu at once
+    defence_calculator(&turn_61());  // Esc: back to the main menu at once
     EXPECT_EQ(row_trimmed(12), "");
     EXPECT_EQ(testing::attr_at(12, 40), testing::attr::kPlainScreen);
 }
@@ -92,7 +92,7 @@ TEST_F(PlanetTurn, TheListOverTheFormAndEscBackToTheMainMenu) {
 TEST_F(PlanetTurn, TypeTheValuesIsThePassWithoutATurn) {
     script.type("\r10\r5000000\r20000\rM\rH\r");
     to_file_then_no();
-    tax_calculator(turn_61());
+    tax_calculator(&turn_61());
     const std::string typed = report_file();
     script.type("10\r5000000\r20000\rM\rH\r");
     to_file_then_no();
@@ -101,8 +101,8 @@ TEST_F(PlanetTurn, TypeTheValuesIsThePassWithoutATurn) {
 
     // And its screens: the first question of each calculator as it stands without a turn.
     for (const auto& [with_turn, without] :
-         {std::pair<void (*)(), void (*)()>{[] { tax_calculator(turn_61()); }, [] { tax_calculator(); }},
-          {[] { defence_calculator(turn_61()); }, [] { defence_calculator(); }}}) {
+         {std::pair<void (*)(), void (*)()>{[] { tax_calculator(&turn_61()); }, [] { tax_calculator(); }},
+          {[] { defence_calculator(&turn_61()); }, [] { defence_calculator(); }}}) {
         script.type("\r");
         testing::fill_screen('.', 0);  // whatever either leaves unpainted shows
         EXPECT_THROW(with_turn(), platform::scripted::ScriptExhausted);
@@ -118,7 +118,7 @@ TEST_F(PlanetTurn, Planet133StandsTyped) {
     // 72133 native clans of Ghipsoldal (8) under Feudal (5) at 5 %, 383 colonist clans at 0 %.
     down_to(133);
     script.type("\r\r");
-    EXPECT_THROW(tax_calculator(turn_61()), platform::scripted::ScriptExhausted);
+    EXPECT_THROW(tax_calculator(&turn_61()), platform::scripted::ScriptExhausted);
     EXPECT_EQ(picture(5, 20, 40, 3),
               "Tax Rate Imposed = 5                    \n"
               "Native Population on Planet = 7213300   \n"
@@ -136,7 +136,7 @@ TEST_F(PlanetTurn, Planet133StandsTyped) {
 TEST_F(PlanetTurn, APlanetReportOnTheScreenKeepsEveryLineInsideItsWindow) {
     down_to(133);
     script.type("\r\r\r\r\r\r");  // answers, menus, Screen
-    EXPECT_THROW(tax_calculator(turn_61()), platform::scripted::ScriptExhausted);
+    EXPECT_THROW(tax_calculator(&turn_61()), platform::scripted::ScriptExhausted);
     EXPECT_EQ(picture(5, 4, 63, 18),
               "┌──────────────────────[Planet Results]───────────────────────┐\n"
               "│Planet 133 Virgo Pegasi, turn 61                             │\n"
@@ -168,17 +168,34 @@ TEST_F(PlanetTurn, AValueBeyondTheRangeIsShownAndRefused) {
     down_to(363);
     script.type("\r\r\r");
     script.type("\r");  // 75 refused
-    EXPECT_THROW(defence_calculator(turn), platform::scripted::ScriptExhausted);
+    EXPECT_THROW(defence_calculator(&turn), platform::scripted::ScriptExhausted);
     EXPECT_EQ(row_text(8, 20, 30), "Fighters on Star Base =       ") << screen_dump();
 
     down_to(363);
     script.type("\r\r\r");
-    EXPECT_THROW(defence_calculator(turn), platform::scripted::ScriptExhausted);
+    EXPECT_THROW(defence_calculator(&turn), platform::scripted::ScriptExhausted);
     EXPECT_EQ(picture(5, 20, 46, 4),
               "Defensive Outposts on Planet = 113            \n"
               "Starbase Defenses ( -1 for no Star Base) = 10 \n"
               "Beam Tech Level On Star Base = 5              \n"
               "Fighters on Star Base = 75                    \n")
+        << screen_dump();
+}
+
+TEST_F(PlanetTurn, ATaxValueBeyondTheRangeIsShownAndRefusedAndATypedOneIsEdited) {
+    // A rate of 200 from the file is shown and refused like a typed one, never brought into
+    // range; the natives are edited down to 0; the colonists stand typed when the script ends.
+    game::PlayerTurn turn = turn_61();
+    for (auto& planet : turn.planets) {
+        if (planet.id == 133) planet.native_tax = 200;
+    }
+    down_to(133);
+    script.type("\r10\r\b\b\b\b\b\b\b0\r");
+    EXPECT_THROW(tax_calculator(&turn), platform::scripted::ScriptExhausted);
+    EXPECT_EQ(picture(5, 20, 32, 3),
+              "Tax Rate Imposed = 10           \n"
+              "Native Population on Planet = 0 \n"
+              "Colonists On The Planet = 38300 \n")
         << screen_dump();
 }
 

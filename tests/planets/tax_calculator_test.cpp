@@ -38,25 +38,6 @@ TEST_F(TaxDialogue, OutOfRangeAnswersAreWipedAndAskedAgainOnTheirRow) {
     EXPECT_NE(row_trimmed(25).find("Kelvaro Tax Calculator v3.1 BY ZARHOLM"), std::string::npos);
 }
 
-TEST_F(TaxDialogue, ValuesAlreadyTypedStandAfterThePromptsAndARefusedOneIsAskedAgain) {
-    // A rate of 200 is shown and refused like a typed one, never brought into range; the
-    // natives are edited down to 0; the colonists stand typed when the script ends.
-    int passes = 0;
-    const auto typed = [&] {
-        ++passes;
-        using dialogues::typed_answer;
-        return TaxTypedAnswers{typed_answer(200.0f), typed_answer(5000.0f), typed_answer(20.0f)};
-    };
-    script.type("\r10\r\b\b\b\b\b0\r");
-    EXPECT_THROW(tax_calculator(typed), platform::scripted::ScriptExhausted);
-    EXPECT_EQ(passes, 1);
-    EXPECT_EQ(picture(5, 20, 32, 3),
-              "Tax Rate Imposed = 10           \n"
-              "Native Population on Planet = 0 \n"
-              "Colonists On The Planet = 20    \n")
-        << screen_dump();
-}
-
 TEST_F(TaxDialogue, TextInsteadOfANumberIsRedoneFromStart) {
     script.type("5\rlots\r");
     run_until_script_ends();

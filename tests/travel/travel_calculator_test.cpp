@@ -122,7 +122,7 @@ TEST_F(TravelCalculator, PlanetsFromAGamesMapWithoutAnyPlanetFile) {
     script.type("1\r2\r9\rn\r");
     to_file("trip.txt");
     script.type("\r");
-    travel_calculator(map);
+    travel_calculator(&map);
     const std::string report = read_file(dir / "trip.txt");
     EXPECT_EQ(report.substr(0, report.find("Time Needed")),
               "Time to travel between Ceti Alpha one   ( 1337 , 2352 ) and \r\n"
