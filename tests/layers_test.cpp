@@ -2,8 +2,9 @@
 // includes the program, a dialogue never includes a calculator, and no calculator includes
 // another. The game directory is a branch of its own beside the window kit: it reads files and
 // draws nothing, so it includes neither the kit nor the dialogues; the host's rules, one floor
-// up beside the dialogues, draw nothing either and include no kit. This test reads every
-// #include "..." under src/ and names each one that breaks it.
+// up beside the dialogues, draw nothing either and include no kit. The turn's summary shows what
+// the calculators' models work out, so it stands above them and below the program. This test
+// reads every #include "..." under src/ and names each one that breaks it.
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,8 @@ namespace fs = std::filesystem;
 // Lowest first. Folders of the same rank are siblings and may not include one another.
 const std::map<std::string, int> kLayerRank{
     {"platform", 0}, {"runtime", 1}, {"report", 2},  {"kit", 3},    {"game", 3},
-    {"dialogues", 4}, {"rules", 4},  {"ships", 5},  {"planets", 5}, {"travel", 5}, {"app", 6},
+    {"dialogues", 4}, {"rules", 4},  {"ships", 5},  {"planets", 5}, {"travel", 5},
+    {"summary", 6},   {"app", 7},
 };
 
 std::optional<int> rank_of(const std::string& folder) {

@@ -17,7 +17,8 @@ namespace kelvaro::app {
 
 const ProgramText kKelvaroText{
     "kelvaro",
-    "Usage: kelvaro [-g DIR | --game DIR [-p N | --player N]] [-h | --help] [-V | --version]",
+    "Usage: kelvaro [-g DIR | --game DIR [-p N | --player N] [-s | --summary]] [-h | --help] "
+    "[-V | --version]",
     "Calculators for players of VGA Planets 3.x, in a terminal of 80x25 or more: the cost\n"
     "of a starship, a planet's tax and defence, and the distance and travel time between\n"
     "two points or planets.\n"
@@ -25,6 +26,8 @@ const ProgramText kKelvaroText{
     "  -g, --game DIR   take the ship list, the planets and your turn from the game\n"
     "                   directory DIR\n"
     "  -p, --player N   the player whose turn to read, 1 to 11, when DIR holds several\n"
+    "  -s, --summary    print the summary of the turn in DIR (every planet, starbase\n"
+    "                   and ship) on standard output and exit, for a pipe or a file\n"
     "  -h, --help       show this text and exit\n"
     "  -V, --version    show the version and exit\n"
     "\n"
@@ -144,6 +147,7 @@ CommandLine parse_command_line(int argc, char* argv[]) {
         argc, argv,
         {{"game", 'g', "a directory", "game directory"},
          {"player", 'p', "a player number", "player"},
+         {"summary", 's'},
          {"help", 'h'},
          {"version", 'V'}},
         line.action, line.error, [&](char c, const char* value) {
@@ -156,6 +160,7 @@ CommandLine parse_command_line(int argc, char* argv[]) {
                         line.error = std::string("no player '") + value + "': players are 1 to 11";
                     }
                     break;
+                case 's': line.summary = true; break;
                 case 'h': line.action = CommandAction::help; break;
                 case 'V': line.action = CommandAction::version; break;
             }
@@ -167,6 +172,10 @@ CommandLine parse_command_line(int argc, char* argv[]) {
     if (line.action == CommandAction::run && line.player && !line.game_directory) {
         line.action = CommandAction::usage_error;
         line.error = "a player's turn is read from a game directory: --player needs --game DIR";
+    }
+    if (line.action == CommandAction::run && line.summary && !line.game_directory) {
+        line.action = CommandAction::usage_error;
+        line.error = "the summary is of a turn in a game directory: --summary needs --game DIR";
     }
     return line;
 }

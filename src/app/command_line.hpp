@@ -21,6 +21,7 @@ struct CommandLine {
     std::string error;                          // with usage_error: what is wrong
     std::optional<std::string> game_directory;  // -g DIR, --game DIR
     std::optional<int> player;                  // -p N, --player N: whose turn, 1..11
+    bool summary = false;                       // -s, --summary: the turn's summary on stdout
 };
 
 struct MkplanetxyCommandLine {

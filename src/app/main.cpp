@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "app/message_text.hpp"
 #include "game/game_files.hpp"
 #include "app/program.hpp"
+#include "app/summary_output.hpp"
 
 int main(int argc, char* argv[]) {
     using namespace kelvaro;
@@ -33,6 +35,11 @@ int main(int argc, char* argv[]) {
             return *app::answer_command_line(app::CommandAction::usage_error, e.what(),
                                              app::kKelvaroText, stdout, stderr);
         }
+    }
+    // The summary is plain text for a pipe or a file, in the locale's character set.
+    if (command.summary) {
+        std::setlocale(LC_CTYPE, "");
+        return app::print_turn_summary(*session, stdout, stderr);
     }
     if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
         std::fputs("kelvaro: standard input and output must be a terminal (it is an interactive program)\n", stderr);

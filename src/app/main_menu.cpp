@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "kit/palette.hpp"
 #include "kit/list.hpp"
@@ -24,16 +25,41 @@ void paint_main_screen(std::string_view notice) {
     platform::color(kit::kMainScreenPrint);
 }
 
-int run_main_menu(int start) {
-    const std::array<std::string, 6> entries{
-        "Starship Builder Utility", "Planetary Tax Utility", "Planetary Defense Utility",
-        "XY Distance Calculator",   "About Kelvaro",         "Exit",
-    };
+namespace {
+
+struct MenuEntry {
+    std::string_view text;
+    MainMenuEntry entry;
+};
+
+constexpr std::array<MenuEntry, 7> kEntries{{
+    {"Starship Builder Utility", kShipBuilder},
+    {"Planetary Tax Utility", kTaxCalculator},
+    {"Planetary Defense Utility", kDefenceCalculator},
+    {"XY Distance Calculator", kTravelCalculator},
+    {"Turn Summary", kTurnSummary},
+    {"About Kelvaro", kAbout},
+    {"Exit", kExit},
+}};
+
+}  // namespace
+
+int run_main_menu(int start, bool with_turn) {
+    std::vector<std::string> items;
+    std::vector<MainMenuEntry> entries;
+    int start_item = 0;
+    for (const MenuEntry& entry : kEntries) {
+        if (entry.entry == kTurnSummary && !with_turn) continue;
+        items.emplace_back(entry.text);
+        entries.push_back(entry.entry);
+        if (entry.entry == start) start_item = static_cast<int>(entries.size());
+    }
     // Esc or a click outside shows the menu again, now from its first entry.
-    return kit::choose_until_chosen({.title = " Make a selection Please ...",
-                                     .items = entries,
-                                     .place = kit::CellPoint{.row = 12, .col = 23},
-                                     .start = start});
+    const int item = kit::choose_until_chosen({.title = " Make a selection Please ...",
+                                               .items = items,
+                                               .place = kit::CellPoint{.row = 12, .col = 23},
+                                               .start = start_item});
+    return entries[static_cast<std::size_t>(item - 1)];
 }
 
 }  // namespace kelvaro::app

@@ -11,6 +11,8 @@
 #include "app/main_menu.hpp"
 #include "app/turn_notes.hpp"
 #include "ships/builtin_ship_list.hpp"
+#include "summary/summary_screen.hpp"
+#include "summary/turn_summary.hpp"
 #include "ships/ship_builder.hpp"
 #include "travel/planet_file.hpp"
 #include "travel/travel_calculator.hpp"
@@ -29,6 +31,7 @@ void run_program(const GameSession* game) {
                                     : std::string(kProgramNotice);
     // The menu reopens on the entry chosen last, for the whole run.
     int choice = 0;
+    int summary_print_choice = 1;
     bool notes_shown = false;
     for (;;) {
         paint_main_screen(notice);
@@ -37,7 +40,7 @@ void run_program(const GameSession* game) {
             notes_shown = true;
             if (show_turn_notes(turn->notes)) paint_main_screen(notice);
         }
-        choice = run_main_menu(choice);
+        choice = run_main_menu(choice, turn != nullptr);
         switch (choice) {
             case kShipBuilder:
                 ships::ship_builder(ship_list, turn);
@@ -50,6 +53,9 @@ void run_program(const GameSession* game) {
                 break;
             case kTravelCalculator:
                 travel::travel_calculator(star_map);
+                break;
+            case kTurnSummary:
+                summary::show_summary(summary::turn_summary(game->directory), summary_print_choice);
                 break;
             case kAbout:
                 about_screen();

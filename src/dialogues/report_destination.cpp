@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -99,14 +100,17 @@ void ReportDestination::choose_and_open() {
 
 void ReportDestination::choose() {
     clear_to_backdrop();
+    // The menu's items from the first destination offered; choice_ counts them as shown.
+    const std::size_t first = layout_.offers_screen ? 0 : 1;
     choice_ = kit::choose_until_chosen({.title = "PRINT TO....",
-                                        .items = kDestinations,
+                                        .items = std::span(kDestinations).subspan(first),
                                         .place = kit::CellPoint{.row = 2, .col = 23},
                                         .start = choice_});
 
-    if (choice_ == 1) {
+    const int destination = choice_ + static_cast<int>(first);
+    if (destination == 1) {
         text_ = report::kScreenDevice;
-    } else if (choice_ == 2) {
+    } else if (destination == 2) {
         text_ = report::kPrinterDevice;
     } else {
         const int row = layout_.file_name_row;

@@ -28,6 +28,8 @@ struct ReportLayout {
     // The window drawn around the report when it goes to the screen.
     kit::Rect window{.top = 3, .left = 4, .bottom = 21, .right = 60};
     std::string title;
+    // Whether "Screen..." is among the destinations: not for a report the user is looking at.
+    bool offers_screen = true;
 };
 
 // A further page of a report on the screen.

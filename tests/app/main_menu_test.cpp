@@ -8,6 +8,10 @@
 #include "support/main_screen_colours.hpp"
 #include "support/screen_picture.hpp"
 #include "support/scripted_screen.hpp"
+#include "support/standard_game.hpp"
+#include "support/temp_files.hpp"
+#include "support/turn_fixture.hpp"
+#include "app/game_session.hpp"
 
 namespace kelvaro::app {
 namespace {
@@ -120,6 +124,44 @@ TEST_F(MainMenuEsc, EscRedrawsOnlyTheMenuOnItsFirstEntry) {
     EXPECT_EQ(attr_at(14, 30), testing::attr::kMenuBar);
     EXPECT_EQ(attr_at(16, 30), testing::attr::kWindow);
     EXPECT_EQ(row_text(16, 23, 25), "Planetary Defense Utility");
+}
+
+// With a turn the menu has one more entry, above About, and it opens the summary's window;
+// Esc there comes back to the menu on the same entry.
+TEST_F(MainMenu, WithATurnTheSummaryStandsAboveAbout) {
+    const testing::TempDir dir;
+    testing::copy_standard_game(dir.path());
+    testing::copy_unpacked_turn(dir.path());
+    const GameSession game = open_game(dir.path());
+    script.key(kUp).key(kUp).key(kUp).type("\r");  // Exit, About, Turn Summary
+    script.type("\x1b");
+    EXPECT_THROW(run_program(&game), platform::scripted::ScriptExhausted);
+    EXPECT_EQ(picture(11, 20, 32, 12),
+              "  ╒════════════════════════════╕\n"
+              "  │ Make a selection Please ...│\n"
+              "  │════════════════════════════│\n"
+              "  │Starship Builder Utility    │\n"
+              "  │Planetary Tax Utility       │\n"
+              "  │Planetary Defense Utility   │\n"
+              "  │XY Distance Calculator      │\n"
+              "  │Turn Summary                │\n"
+              "  │About Kelvaro               │\n"
+              "  │Exit                        │\n"
+              "  ╘════════════════════════════╛\n"
+              "                                \n");
+    EXPECT_EQ(attr_at(18, 30), testing::attr::kMenuBar);
+}
+
+TEST_F(MainMenu, TurnSummaryOpensItsWindow) {
+    const testing::TempDir dir;
+    testing::copy_standard_game(dir.path());
+    testing::copy_unpacked_turn(dir.path());
+    const GameSession game = open_game(dir.path());
+    script.key(kUp).key(kUp).key(kUp).type("\r");
+    EXPECT_THROW(run_program(&game), platform::scripted::ScriptExhausted);
+    EXPECT_EQ(row_text(1, 34, 14), "[Turn Summary]");
+    const std::string first_line = "Player 7, turn 61, HOST rules, " + dir.path().string();
+    EXPECT_EQ(row_text(2, 4, static_cast<int>(first_line.size())), first_line);
 }
 
 }  // namespace

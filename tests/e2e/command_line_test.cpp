@@ -14,7 +14,8 @@ namespace kelvaro::e2e {
 namespace {
 
 const std::string kUsage =
-    "Usage: kelvaro [-g DIR | --game DIR [-p N | --player N]] [-h | --help] [-V | --version]\n";
+    "Usage: kelvaro [-g DIR | --game DIR [-p N | --player N] [-s | --summary]] [-h | --help] "
+    "[-V | --version]\n";
 
 TEST(CommandLine, HelpAndVersionNeedNoTerminal) {
     struct Case {
@@ -50,6 +51,7 @@ TEST(CommandLine, UsageErrorsGoToStandardErrorWithStatusTwo) {
         {{"stray"}, "kelvaro: unexpected argument 'stray'\n"},
         {{"--game"}, "kelvaro: option '--game' needs a directory\n"},
         {{"--version=2"}, "kelvaro: option '--version' takes no value\n"},
+        {{"-s"}, "kelvaro: the summary is of a turn in a game directory: --summary needs --game DIR\n"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = run_program(KELVARO_BINARY, c.args);

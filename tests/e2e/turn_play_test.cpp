@@ -128,7 +128,7 @@ TEST_F(TurnPlay, ReportsOfPlanets133And363AndTheDirectoryUntouched) {
     accept(s, 8, "Fighters on Star Base = 20");
     report_to_file(s, 4, "defence363.txt");
     decline_another(s);
-    open_entry(s, 3);  // Exit
+    open_entry(s, 4);  // Exit, below Turn Summary and About
     const auto status = s.wait_exit();
     ASSERT_TRUE(status && status->exited && status->code == 0);
 
@@ -169,8 +169,8 @@ TEST_F(TurnPlay, WhatTheChecksFoundIsNotedOnceAfterStartUp) {
     s.key(Key::enter);
     ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
     EXPECT_FALSE(on_screen(s, "N  O  T  E")) << s.screen_text();
-    // Not again after About.
-    open_entry(s, 4);
+    // Not again after About (below Turn Summary).
+    open_entry(s, 5);
     ASSERT_TRUE(shows(s, "Press any key to continue")) << s.screen_text();
     s.key(Key::enter);
     ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
@@ -235,12 +235,12 @@ TEST_F(TurnPlay, ThePasswordsBytesAppearNowhere) {
         report_to_file(s, 4, "defence363.txt");
         decline_another(s);
 
-        open_entry(s, 4);  // round to the first entry
+        open_entry(s, 5);  // round to the first entry
         ASSERT_TRUE(shows(s, "Select Starbase")) << s.screen_text();
         look("starbase list", s.screen_text());
         s.key(Key::esc);
         ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
-        open_entry(s, 5);
+        open_entry(s, 6);  // Exit
         ASSERT_TRUE(s.wait_exit());
         look("the screen left at Exit", s.screen_text());
         look("every byte written to the terminal", s.output());
