@@ -1,0 +1,78 @@
+// A turn with one damaged value or a stale leftover in the real program: the start-up note names
+// it, a newer result file is read over a stale damaged set, and a value named as asked for
+// stands typed until Enter refuses it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "e2e/dialogue_steps.hpp"
+#include "e2e/program_run.hpp"
+#include "e2e/pty_session.hpp"
+#include "support/standard_game.hpp"
+#include "support/temp_files.hpp"
+#include "support/turn_fixture.hpp"
+
+namespace kelvaro::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DamagedTurn : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directory(game);
+        testing::copy_standard_game(game);
+        testing::copy_unpacked_turn(game);
+    }
+    Options options() const {
+        Options o;
+        o.cwd = temp.path().string();
+        o.argv = {KELVARO_BINARY, "--game", "game"};
+        return o;
+    }
+
+    testing::TempDir temp;
+    const fs::path game = temp / "game";
+};
+
+TEST_F(DamagedTurn, ANewerResultFileIsReadOverAStaleDamagedSet) {
+    testing::copy_result_file(game, "player7-turn61.rst");
+    testing::patch_le16(game / "player7.rst", testing::result_section(game / "player7.rst", 6) + 140, 62);
+    testing::patch_le16(game / "pdata7.dat", 0, -1);
+    PtySession s(options());
+    ASSERT_TRUE(shows(s, "N  O  T  E")) << s.screen_text();
+    EXPECT_TRUE(on_screen(s, " Not unpacked: player7.rst (turn 62) read, not gen7.dat (turn 61) "))
+        << s.screen_text();
+    EXPECT_TRUE(on_screen(s, " Not read: pdata7.dat: a count of -1 planets is not 0 to 500 "))
+        << s.screen_text();
+    s.key(Key::enter);
+    ASSERT_TRUE(shows(s, "Player 7, turn 62")) << s.screen_text();
+    open_entry(s, 5);  // Exit
+    const auto status = s.wait_exit();
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->code, 0);
+}
+
+TEST_F(DamagedTurn, AStarbaseDefenceOfMinusOneStandsTypedAndEnterRefusesIt) {
+    testing::patch_le16(game / "bdata7.dat", testing::record_at(testing::kStarbaseRecord, 0, 4), -1);
+    testing::reseal_unpacked(game);
+    PtySession s(options());
+    ASSERT_TRUE(shows(s, "N  O  T  E")) << s.screen_text();
+    EXPECT_TRUE(on_screen(s, " starbase 133: defense -1 is below 0, asked for ")) << s.screen_text();
+    s.key(Key::enter);
+    open_entry(s, 2);
+    ASSERT_TRUE(shows(s, "Select Planet")) << s.screen_text();
+    for (int i = 0; i < 8; ++i) s.key(Key::down);  // planet 133
+    s.key(Key::enter);
+    ASSERT_TRUE(s.wait_for_text(5, 20, "Defensive Outposts on Planet = 68")) << s.screen_text();
+    s.key(Key::enter);
+    ASSERT_TRUE(s.wait_for_text(6, 20, "Starbase Defenses ( -1 for no Star Base) = -1")) << s.screen_text();
+    s.key(Key::enter);
+    ASSERT_TRUE(s.wait_for_text(6, 20, "Starbase Defenses ( -1 for no Star Base) =    ")) << s.screen_text();
+    EXPECT_FALSE(on_screen(s, "Beam Tech Level")) << s.screen_text();
+}
+
+}  // namespace
+}  // namespace kelvaro::e2e
