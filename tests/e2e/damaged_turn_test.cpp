@@ -49,9 +49,12 @@ TEST_F(DamagedTurn, ANewerResultFileIsReadOverAStaleDamagedSet) {
         << s.screen_text();
     s.key(Key::enter);
     ASSERT_TRUE(shows(s, "Player 7, turn 62")) << s.screen_text();
-    open_entry(s, 5);  // Exit
+    ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
+    s.key(Key::up);  // Exit, the last entry
+    s.key(Key::enter);
     const auto status = s.wait_exit();
-    ASSERT_TRUE(status);
+    ASSERT_TRUE(status) << s.screen_text();
+    EXPECT_TRUE(status->exited);
     EXPECT_EQ(status->code, 0);
 }
 
