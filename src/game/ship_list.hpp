@@ -44,6 +44,11 @@ struct Component {
     std::int16_t molybdenum = 0;
     // Its record in the game's own table, from 1: where a starbase's storage counts it.
     int slot = 0;
+    // A beam's or a torpedo launcher's mass, kt.
+    std::int16_t mass = 0;
+    // An engine's fuel figures: what a ship of 100,000 kt burns in a month at warp 1..9 ([0]
+    // is warp 1), the host scaling it to the ship's mass and way.
+    std::array<std::int32_t, 9> fuel_use{};
 
     const std::string& list_name() const { return choice_name.empty() ? name : choice_name; }
 };
@@ -75,6 +80,20 @@ struct ShipList {
 
     const HullRecord& hull(int number) const {
         return hulls.at(static_cast<std::size_t>(number - 1));
+    }
+    // The engine, beam or torpedo system the game numbers slot (a ship's record names its parts
+    // so), nothing for a number the list does not hold.
+    const Component* engine_of_slot(int slot) const { return of_slot(engines, slot); }
+    const Component* beam_of_slot(int slot) const { return of_slot(beams, slot); }
+    const TorpedoSystem* torpedo_of_slot(int slot) const { return of_slot(torpedoes, slot); }
+
+private:
+    template <typename Part>
+    static const Part* of_slot(const std::vector<Part>& parts, int slot) {
+        for (const Part& part : parts) {
+            if (part.slot == slot) return &part;
+        }
+        return nullptr;
     }
 };
 

@@ -120,6 +120,30 @@ std::vector<Record> decode_components(const ListFile& file, std::size_t record_s
     return records;
 }
 
+// The engines' fuel figures, nine 32-bit numbers from offset 30.
+void decode_fuel_use(const ListFile& file, std::vector<Component>& engines) {
+    for (std::size_t i = 0; i < engines.size(); ++i) {
+        for (std::size_t w = 0; w < engines[i].fuel_use.size(); ++w) {
+            const std::int32_t fuel = read_le32(file.at(i * kEngineRecordSize + 30 + 4 * w));
+            if (fuel < 0) {
+                file.fault("engine " + std::to_string(i + 1) + "'s fuel use at warp " +
+                           std::to_string(w + 1) + " is negative (" + std::to_string(fuel) + ")");
+            }
+            engines[i].fuel_use[w] = fuel;
+        }
+    }
+}
+
+// A beam's or a launcher's mass: a ship's mass, and so its fuel, counts it.
+template <typename Record>
+void decode_masses(const ListFile& file, std::size_t record_size, std::size_t offset,
+                   const std::string& kind, std::vector<Record>& records) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        records[i].mass = file.not_negative(i * record_size + offset,
+                                            kind + " " + std::to_string(i + 1) + "'s mass");
+    }
+}
+
 void decode_race_hulls(const ListFile& file, std::size_t hull_count, ShipList& list) {
     file.need_bytes(kTrueHullSize, "11 races' hull slots");
     for (int p = 0; p < kPlayerCount; ++p) {
@@ -192,6 +216,7 @@ std::optional<ShipList> read_ship_list(const fs::path& dir, std::vector<fs::path
                                                 "engine");
     list.beams =
         decode_components<Component>(parts[1], kBeamRecordSize, kWeaponCount, 30, 20, "beam");
+    decode_fuel_use(parts[0], list.engines);
     // A torpedo system's record gives the torpedo's price before the launcher's four costs.
     list.torpedoes = decode_components<TorpedoSystem>(parts[2], kTorpedoRecordSize, kWeaponCount,
                                                       32, 22, "torpedo system");
@@ -200,6 +225,9 @@ std::optional<ShipList> read_ship_list(const fs::path& dir, std::vector<fs::path
             i * kTorpedoRecordSize + 20,
             "torpedo system " + std::to_string(i + 1) + "'s torpedo MC cost");
     }
+
+    decode_masses(parts[1], kBeamRecordSize, 28, "beam", list.beams);
+    decode_masses(parts[2], kTorpedoRecordSize, 30, "torpedo system", list.torpedoes);
 
     const ListFile slots = read_list_file(*paths[4], kTrueHullSize, files_read);
     decode_race_hulls(slots, list.hulls.size(), list);

@@ -232,6 +232,23 @@ constexpr std::array<BuiltinTorpedo, 10> kTorpedoes = {{
     {{"Mark 8 Photon", 10, 190, 1, 1, 9}, 54, 10},
 }};
 
+// What the standard engines burn, by engine and then by warp 1..9, for a 100,000 kt ship.
+constexpr std::array<std::array<std::int32_t, 9>, 9> kEngineFuelUse = {{
+    {100, 800, 2700, 6400, 12500, 21600, 34300, 51200, 72900},
+    {100, 430, 2700, 6400, 12500, 21600, 34300, 51200, 72900},
+    {100, 425, 970, 5400, 12500, 21600, 34300, 51200, 72900},
+    {100, 415, 940, 1700, 7500, 11600, 24300, 31200, 72900},
+    {100, 415, 940, 1700, 2600, 10500, 14300, 23450, 72900},
+    {100, 415, 940, 1700, 2600, 3733, 12300, 21450, 72900},
+    {100, 415, 940, 1700, 2600, 3733, 5300, 19450, 42900},
+    {100, 400, 900, 1600, 2500, 3600, 5000, 7000, 42900},
+    {100, 400, 900, 1600, 2500, 3600, 4900, 6400, 8100},
+}};
+
+// The mass of one beam, in the game's order, and of one torpedo launcher, by the game's slot.
+constexpr std::array<std::int16_t, 10> kBeamMasses = {1, 1, 2, 4, 3, 4, 7, 5, 7, 6};
+constexpr std::array<std::int16_t, 10> kLauncherMassesBySlot = {2, 2, 2, 4, 2, 2, 3, 2, 3, 3};
+
 template <typename Record>
 Record component(const BuiltinComponent& c) {
     Record r;
@@ -255,16 +272,19 @@ game::ShipList make_ship_list() {
     for (const auto& e : kEngines) {
         list.engines.push_back(component<game::Component>(e));
         list.engines.back().slot = static_cast<int>(list.engines.size());
+        list.engines.back().fuel_use = kEngineFuelUse[list.engines.size() - 1];
     }
     for (const auto& b : kBeams) {
         list.beams.push_back(component<game::Component>(b));
         list.beams.back().slot = static_cast<int>(list.beams.size());
+        list.beams.back().mass = kBeamMasses[list.beams.size() - 1];
     }
     for (const auto& t : kTorpedoes) {
         game::TorpedoSystem& system =
             list.torpedoes.emplace_back(component<game::TorpedoSystem>(t.launcher));
         system.torpedo_mc = t.torpedo_mc;
         system.slot = t.slot;
+        system.mass = kLauncherMassesBySlot[static_cast<std::size_t>(t.slot - 1)];
         if (t.choice_name) system.choice_name = t.choice_name;
     }
     for (std::size_t p = 0; p < kRaces.size(); ++p) {

@@ -85,7 +85,8 @@ std::vector<std::pair<const Record*, const Record*>> paired_choices(
 }
 
 // A starbase stores parts by the game's slots: each built-in hull and part carries the slot
-// the standard files give it, whatever the order of the builder's own menus.
+// the standard files give it, whatever the order of the builder's own menus, and the standard
+// masses and fuel figures.
 TEST(BuiltinShipList, StorageSlotsAreTheStandardFilesOwn) {
     const ShipList& ours = builtin_ship_list();
     const ShipList& theirs = standard_files();
@@ -102,8 +103,11 @@ TEST(BuiltinShipList, StorageSlotsAreTheStandardFilesOwn) {
         for (const auto& part : our_table) {
             ASSERT_GE(part.slot, 1) << part.name;
             ASSERT_LE(part.slot, static_cast<int>(their_table.size())) << part.name;
-            EXPECT_EQ(folded(their_table[static_cast<std::size_t>(part.slot - 1)].name),
-                      folded(part.name));
+            const auto& theirs_of_slot = their_table[static_cast<std::size_t>(part.slot - 1)];
+            EXPECT_EQ(folded(theirs_of_slot.name), folded(part.name));
+            // What a ship's mass and fuel are worked out from.
+            EXPECT_EQ(theirs_of_slot.mass, part.mass) << part.name;
+            EXPECT_EQ(theirs_of_slot.fuel_use, part.fuel_use) << part.name;
         }
     };
     same_records(ours.engines, theirs.engines);
