@@ -5,6 +5,8 @@
 
 #include "planets/tax_model.hpp"
 #include "report/report_channel_text.hpp"
+#include "rules/next_turn.hpp"
+#include "ships/builtin_ship_list.hpp"
 #include "summary/text_table.hpp"
 
 namespace kelvaro::summary {
@@ -27,6 +29,37 @@ std::string tech_levels(const game::TurnStarbase& base) {
            "/" + number(base.torpedo_tech);
 }
 
+// "100 (+0)": next turn's happiness and the change applied.
+std::string happiness_text(const rules::HappinessNextTurn& happiness) {
+    const int change = happiness.applied();
+    return number(happiness.next) + " (" + (change >= 0 ? "+" : "") + number(change) + ")";
+}
+
+// What a player should look at on a planet next turn, the most pressing first.
+std::string flags_of(const rules::NextTurn& next) {
+    const bool natives = next.has_natives;
+    std::vector<std::string> flags;
+    if (next.colonists.no_tax != rules::NoTax::none || (natives && next.natives.no_tax != rules::NoTax::none)) {
+        flags.emplace_back("no tax");
+    }
+    if (next.capped) flags.emplace_back("cap");
+    if (next.colonists.happiness.falls() || (natives && next.natives.happiness.falls())) {
+        flags.emplace_back("falls");
+    }
+    if (next.colonists.happiness.riots() || (natives && next.natives.happiness.riots())) {
+        flags.emplace_back("riots");
+    }
+    std::string text;
+    for (const std::string& flag : flags) text += (text.empty() ? "" : ", ") + flag;
+    return text;
+}
+
+// The ship list's name of a hull, "?" for a number it does not hold.
+std::string hull_name(const game::ShipList& list, int hull) {
+    const bool known = hull >= 1 && static_cast<std::size_t>(hull) <= list.hulls.size();
+    return known ? list.hull(hull).name : "?";
+}
+
 // A table's lines after its title.
 std::vector<std::string> titled(std::string title, const TextTable& table) {
     std::vector<std::string> lines{std::move(title)};
@@ -38,7 +71,8 @@ std::vector<std::string> titled(std::string title, const TextTable& table) {
 
 std::string summary_first_line(const SummarySource& source) {
     return "Player " + number(source.turn.player) + ", turn " + number(source.turn.turn) + ", " +
-           std::string(source.rules) + " rules, " + std::string(source.directory);
+           std::string(game::host_name(source.options.kind)) + " rules, " +
+           std::string(source.directory);
 }
 
 std::vector<std::string> planet_table(const SummarySource& source) {
@@ -47,15 +81,25 @@ std::vector<std::string> planet_table(const SummarySource& source) {
                      {"Clans", Align::right},
                      {"Tax %", Align::right},
                      {"Natives"},
-                     {"Native tax %", Align::right}});
+                     {"Native tax %", Align::right},
+                     {"Income", Align::right},
+                     {"Happiness", Align::right},
+                     {"Natives' happiness", Align::right},
+                     {"Flags"}});
     std::int64_t clans = 0;
+    std::int64_t income = 0;
     for (const game::TurnPlanet& planet : source.turn.planets) {
+        const rules::NextTurn next = rules::next_turn(planet, source.options, source.turn.player);
         clans += planet.colonist_clans;
+        income += next.income;
         table.add_row({number(planet.id), planet.name, number(planet.colonist_clans),
                        number(planet.colonist_tax), natives_of(planet),
-                       planet.has_natives() ? number(planet.native_tax) : "-"});
+                       planet.has_natives() ? number(planet.native_tax) : "-", number(next.income),
+                       happiness_text(next.colonists.happiness),
+                       next.has_natives ? happiness_text(next.natives.happiness) : "-",
+                       flags_of(next)});
     }
-    table.add_row({"", "Total", number(clans)});
+    table.add_row({"", "Total", number(clans), "", "", "", number(income)});
     return titled("Planets", table);
 }
 
@@ -83,9 +127,24 @@ std::vector<std::string> starbase_table(const SummarySource& source) {
     return titled("Starbases (minerals in kt)", table);
 }
 
+std::vector<std::string> ship_table(const SummarySource& source) {
+    TextTable table({{"Id", Align::right},
+                     {"Name"},
+                     {"Hull"},
+                     {"Position", Align::right},
+                     {"Warp", Align::right},
+                     {"Fuel kt", Align::right}});
+    for (const game::TurnShip& ship : source.turn.ships) {
+        table.add_row({number(ship.id), ship.name, hull_name(source.ship_list, ship.hull),
+                       "(" + number(ship.x) + ", " + number(ship.y) + ")", number(ship.warp),
+                       number(ship.fuel)});
+    }
+    return titled("Ships", table);
+}
+
 std::vector<std::string> turn_summary(const SummarySource& source) {
     std::vector<std::string> lines{summary_first_line(source)};
-    for (const auto& table : {planet_table(source), starbase_table(source)}) {
+    for (const auto& table : {planet_table(source), starbase_table(source), ship_table(source)}) {
         lines.emplace_back();
         lines.insert(lines.end(), table.begin(), table.end());
     }
@@ -94,7 +153,10 @@ std::vector<std::string> turn_summary(const SummarySource& source) {
 
 std::vector<std::string> turn_summary(const game::GameDirectory& game) {
     const std::string directory = report::cp437_message(game.path.string());
-    return turn_summary(SummarySource{.turn = game.turn.value(), .directory = directory});
+    return turn_summary(SummarySource{.turn = game.turn.value(),
+                                      .options = game.configuration.options,
+                                      .ship_list = game.ship_list ? *game.ship_list : ships::builtin_ship_list(),
+                                      .directory = directory});
 }
 
 }  // namespace kelvaro::summary

@@ -9,14 +9,18 @@
 #include <vector>
 
 #include "game/game_directory.hpp"
+#include "game/host_configuration.hpp"
 #include "game/player_turn.hpp"
+#include "game/ship_list.hpp"
 
 namespace kelvaro::summary {
 
 struct SummarySource {
     const game::PlayerTurn& turn;
-    // The rules the figures follow, as the first line names them ("HOST", "PHost").
-    std::string_view rules = "HOST";
+    // The host's options the figures follow; the first line names the host ("HOST", "PHost").
+    const game::HostConfiguration& options;
+    // The ship list the ships are built from: the game's own, or the standard one.
+    const game::ShipList& ship_list;
     // The game directory as the user named it, in code page 437.
     std::string_view directory = {};
 };
@@ -27,6 +31,7 @@ std::string summary_first_line(const SummarySource& source);
 // Each table: a title line, the heading line, the rows (and the planets' total).
 std::vector<std::string> planet_table(const SummarySource& source);
 std::vector<std::string> starbase_table(const SummarySource& source);
+std::vector<std::string> ship_table(const SummarySource& source);
 
 // The whole summary: the first line, then the tables, a blank line before each.
 std::vector<std::string> turn_summary(const SummarySource& source);

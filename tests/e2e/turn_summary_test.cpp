@@ -43,7 +43,7 @@ TEST_F(TurnSummaryRun, APipeAndAFileGetTheSameLines) {
     EXPECT_EQ(piped.status, 0);
     EXPECT_EQ(piped.err, "");
     EXPECT_EQ(piped.out.rfind("Player 7, turn 61, HOST rules, game\n\nPlanets\n", 0), 0u) << piped.out;
-    EXPECT_NE(piped.out.find("\n167 Owen 1717          698     7 Insectoid 113807            2\n"),
+    EXPECT_NE(piped.out.find("\n167 Owen 1717          698     7 Insectoid 113807            2    825  100 (+0)           100 (+0)\n"),
               std::string::npos);
     EXPECT_EQ(piped.out.find('\r'), std::string::npos);
     EXPECT_EQ(piped.out.back(), '\n');
@@ -99,31 +99,31 @@ TEST_F(TurnSummaryRun, OnTheScreenScrolledToItsEnd) {
     open_entry(s, 4);
     ASSERT_TRUE(shows(s, "[Turn Summary]")) << s.screen_text();
     s.key(Key::end);
-    ASSERT_TRUE(shows(s, "Lines 28-48 of 48")) << s.screen_text();
+    ASSERT_TRUE(shows(s, "Lines 68-88 of 88")) << s.screen_text();
     EXPECT_EQ(s.screen_text(),
         "  ┌──────────────────────────────[Turn Summary]───────────────────────────────┐ \n"
-        "  │361 Garfield           113     6 -                           -             │ \n"
-        "  │363 Rambo 3          24172     7 -                           -             │ \n"
-        "  │369 Nothing Planet     140     0 ghipsoidal 37786            3             │ \n"
-        "  │379 Kennedy Center     299     8 -                           -             │ \n"
-        "  │413 Centouria          601    11 Insectoid 38348             0             │ \n"
-        "  │423 Doggle              11     0 -                           -             │ \n"
-        "  │426 Bootie              10     0 -                           -             │ \n"
-        "  │437 Amascusin           29     0 ghipsoidal 9675             6             │ \n"
-        "  │452 Helios              87     3 -                           -             │ \n"
-        "  │492 Tyre               156    10 -                           -             │ \n"
-        "  │495 Ohular             125     0 Insectoid 181               0             │ \n"
-        "  │499 Yukindo            101     0 Siliconoid 11932            5             │ \n"
-        "  │    Total            29230                                                 │ \n"
-        "  │                                                                           │ \n"
-        "  │Starbases (minerals in kt)                                                 │ \n"
-        "  │ Id Planet           Tech H/E/B/T Defense Fighters   MC Supplies Neutronium│ \n"
-        "  │133 Virgo Pegasi         6/10/5/5      20        0 1639      996       1211│ \n"
-        "  │167 Owen 1717             1/1/1/1       0        0 1492     1606          3│ \n"
-        "  │336 The Right Planet     10/1/6/6       0        0 1612      750        488│ \n"
-        "  │363 Rambo 3               6/6/5/5      10       20 1027     1272        288│ \n"
-        "  │369 Nothing Planet       3/10/1/1      10        0 1120      596       1332│ \n"
-        "  └───────────────── Lines 28-48 of 48, columns 1-75 of 105 ──────────────────┘ \n"
+        "  │194 C.C.S.S. Gnab Gib    EMERALD CLASS BATTLECRUISER    (1545, 2318)    7  │ \n"
+        "  │198 C.C.S.S. Intrepid    NEUTRONIC FUEL CARRIER         (1233, 2326)    9  │ \n"
+        "  │207 C.C.S.S. Horizon     SMALL DEEP SPACE FREIGHTER     (1265, 2334)    6  │ \n"
+        "  │216 C.C.S.S. Desert II   EMERALD CLASS BATTLECRUISER    (1044, 2491)    9  │ \n"
+        "  │217 C.C.S.S. Lexington   RUBY CLASS LIGHT CRUISER       (1186, 2647)    0  │ \n"
+        "  │234 C.C.S.S. Phoenix     MEDIUM DEEP SPACE FREIGHTER    (1040, 2742)    9  │ \n"
+        "  │237 C.C.S.S. Lantree     LARGE DEEP SPACE FREIGHTER     (1300, 2473)    6  │ \n"
+        "  │245 C.C.S.S. Farragut    MEDIUM DEEP SPACE FREIGHTER    (1059, 2483)    9  │ \n"
+        "  │259 C.C.S.S. Roadrunner  SMALL DEEP SPACE FREIGHTER     (1356, 2818)    9  │ \n"
+        "  │263 C.C.S.S. Jenolan     RUBY CLASS LIGHT CRUISER       (1139, 2542)    9  │ \n"
+        "  │267 C.C.S.S. Orinoco     MEDIUM DEEP SPACE FREIGHTER    (1636, 2432)    9  │ \n"
+        "  │274 C.C.S.S. Saratoga    EMERALD CLASS BATTLECRUISER    (1186, 2647)    6  │ \n"
+        "  │303 C.C.S.S. Al Bundy    RUBY CLASS LIGHT CRUISER       (1251, 2510)    9  │ \n"
+        "  │335 C.C.S.S. Carrier III NEUTRONIC FUEL CARRIER         (1186, 2647)    9  │ \n"
+        "  │336 C.C.S.S. Voyager     RUBY CLASS LIGHT CRUISER       (1186, 2647)    9  │ \n"
+        "  │348 EMERALD CLASS BATTLE EMERALD CLASS BATTLECRUISER    (1449, 2329)    0  │ \n"
+        "  │352 C.C.S.S. Descent     EMERALD CLASS BATTLECRUISER    (1480, 2346)    6  │ \n"
+        "  │356 C.C.S.S. Yosemite    RUBY CLASS LIGHT CRUISER       (1243, 2788)    9  │ \n"
+        "  │390 C.C.S.S. Idaho       RUBY CLASS LIGHT CRUISER       (1186, 2647)    9  │ \n"
+        "  │406 C.C.S.S. Pasteur     LARGE DEEP SPACE FREIGHTER     (1195, 2555)    7  │ \n"
+        "  │415 C.C.S.S. Tritanic    EMERALD CLASS BATTLECRUISER    (1556, 2533)    9  │ \n"
+        "  └───────────────── Lines 68-88 of 88, columns 1-75 of 105 ──────────────────┘ \n"
         "                                                                                \n"
         "         ☼  Arrows PgUp PgDn Home End: move  P: print  Esc: back  ☼             \n");
     // The window and its frame in the form's colours, its shadow on the left and below.
@@ -139,7 +139,7 @@ TEST_F(TurnSummaryRun, OnTheScreenScrolledToItsEnd) {
     }
     for (int k = 0; k < 3; ++k) s.key(Key::right);
     ASSERT_TRUE(shows(s, "columns 31-105 of 105")) << s.screen_text();
-    EXPECT_EQ(s.row_text(22, 3, 77), "│1/1      10        0 1120      596       1332       178      117          8│");
+    EXPECT_EQ(s.row_text(22, 3, 77), "│LD CLASS BATTLECRUISER    (1556, 2533)    9     418                        │");
     s.key(Key::esc);
     ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
     EXPECT_EQ(s.row_text(18, 23, 12), "Turn Summary");

@@ -37,24 +37,28 @@ protected:
     testing::TempDir dir;
 };
 
+const std::string kPlanetHeading =
+    " Id Name             Clans Tax % Natives          Native tax % Income Happiness Natives' happiness Flags";
+
 TEST_F(TurnSummary, FirstLineAndPlanetsByHand) {
     const std::vector<std::string> summary = lines();
     EXPECT_EQ(summary[0], "Player 7, turn 61, HOST rules, " + dir.path().string());
     EXPECT_EQ(summary[1], "");
     EXPECT_EQ(summary[2], "Planets");
-    EXPECT_EQ(summary[3], " Id Name             Clans Tax % Natives          Native tax %");
+    EXPECT_EQ(summary[3], kPlanetHeading);
     // pdata7.dat: clans at 29, colonists' tax at 65, natives' tax at 67, natives' race at 79
-    // and clans at 75; names from planet.nm.
+    // and clans at 75; names from planet.nm. Next turn under HOST's defaults as worked out by
+    // hand for these four: 133 pays 361 MC (the natives alone), 167 825 MC, 363 169 MC, and 413
+    // 7 MC with its colonists' happiness falling from 86 by 2.
     for (const std::string_view row : {
-             "  1 Ceti Alpha one     173     0 ghipsoidal 22335            5",
-             "133 Virgo Pegasi       383     0 ghipsoidal 72133            5",
-             "167 Owen 1717          698     7 Insectoid 113807            2",
-             "363 Rambo 3          24172     7 -                           -",
-             "499 Yukindo            101     0 Siliconoid 11932            5",
+             "133 Virgo Pegasi       383     0 ghipsoidal 72133            5    361  100 (+0)           100 (+0)",
+             "167 Owen 1717          698     7 Insectoid 113807            2    825  100 (+0)           100 (+0)",
+             "363 Rambo 3          24172     7 -                           -    169  100 (+0)                  -",
+             "413 Centouria          601    11 Insectoid 38348             0      7   84 (-2)            46 (+5) falls",
          }) {
         EXPECT_NE(std::find(summary.begin(), summary.end(), std::string(row)), summary.end()) << row;
     }
-    // The total: the clans of every planet of player 7 in the file, in order of its records.
+    // The totals: the clans of every planet of player 7 in the file, and the incomes above.
     const std::vector<std::uint8_t> pdata = testing::file_bytes(dir / "pdata7.dat");
     std::int64_t clans = 0;
     for (int i = 0; i < testing::le16_at(pdata, 0); ++i) {
@@ -62,8 +66,32 @@ TEST_F(TurnSummary, FirstLineAndPlanetsByHand) {
         clans += testing::le32_at(pdata, testing::record_at(testing::kPlanetRecord, i, 29));
     }
     const std::size_t planets = 35;
-    EXPECT_EQ(line_after(summary, "Planets", planets + 2), "    Total            " + std::to_string(clans));
+    const std::size_t income_end = kPlanetHeading.find("Income") + 6;
+    std::int64_t income = 0;
+    for (std::size_t k = 0; k < planets; ++k) {
+        const std::string row = line_after(summary, "Planets", 2 + k);
+        income += std::stoll(row.substr(income_end - 6, 6));
+    }
+    const std::string total = line_after(summary, "Planets", planets + 2);
+    EXPECT_EQ(total.substr(0, 26), "    Total            " + std::to_string(clans));
+    EXPECT_EQ(std::stoll(total.substr(income_end - 6)), income);
+    EXPECT_EQ(total.size(), income_end);
     EXPECT_EQ(line_after(summary, "Planets", planets + 3), "");
+}
+
+// ship7.dat: the name at 45, the hull at 19 by the ship list's name, x and y at 13 and 15, the
+// warp at 7 and the fuel at 65.
+TEST_F(TurnSummary, ShipsByHand) {
+    const std::vector<std::string> summary = lines();
+    EXPECT_EQ(line_after(summary, "Ships", 1), " Id Name                 Hull                               Position Warp Fuel kt");
+    EXPECT_EQ(line_after(summary, "Ships", 2), "  5 C.C.S.S. Clementine  OPAL CLASS TORPEDO BOAT        (1449, 2329)    0       1");
+    for (const std::string_view row : {
+             " 55 C.C.S.S. Challenger  EMERALD CLASS BATTLECRUISER    (1233, 2326)    9     197",
+             "100 DIAMOND FLAME CLASS  DIAMOND FLAME CLASS BATTLESHIP (1186, 2647)    0       0",
+         }) {
+        EXPECT_NE(std::find(summary.begin(), summary.end(), std::string(row)), summary.end()) << row;
+    }
+    EXPECT_EQ(summary.back().substr(0, 4), "415 ");
 }
 
 TEST_F(TurnSummary, StarbasesWithTheirPlanetsGoods) {
@@ -81,6 +109,43 @@ TEST_F(TurnSummary, StarbasesWithTheirPlanetsGoods) {
         "363 Rambo 3               6/6/5/5      10       20 1027     1272        288       827      126        150",
         "369 Nothing Planet       3/10/1/1      10        0 1120      596       1332       178      117          8",
     }));
+}
+
+// Each flag by a planet of 100 clans at 50 degrees whose next turn is plain to work out: HOST's
+// colonists change by (1000 - 10 - 80 x rate) / 100, and pay clans x rate / 1000.
+TEST(TurnSummaryFlags, EachFlagFromTheRules) {
+    struct Case {
+        int happiness;
+        int rate;
+        std::string_view flags;
+    };
+    const Case cases[] = {
+        {100, 0, ""},               // +9, held at 100
+        {20, 10, "no tax, riots"},  // below 30 the rate is 0: +9 to 29
+        {100, 20, "falls"},         // -6 to 94
+        {45, 20, "falls, riots"},   // -6 to 39
+        {100, 50, "cap, falls"},    // 5 MC, over a cap of 4
+    };
+    game::PlayerTurn turn;
+    turn.player = 1;
+    for (const Case& c : cases) {
+        game::TurnPlanet planet;
+        planet.id = static_cast<std::int16_t>(turn.planets.size() + 1);
+        planet.colonist_clans = 100;
+        planet.colonist_tax = static_cast<std::int16_t>(c.rate);
+        planet.colonist_happiness = static_cast<std::int16_t>(c.happiness);
+        planet.temperature = 50;
+        turn.planets.push_back(planet);
+    }
+    game::HostConfiguration options = game::default_host_configuration(game::HostKind::host);
+    options.max_planetary_income.set_all(4);
+    const game::ShipList no_ships;
+    const std::vector<std::string> table = planet_table({.turn = turn, .options = options, .ship_list = no_ships});
+    const std::size_t flags_at = table[1].find("Flags");
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const std::string& row = table[2 + k];
+        EXPECT_EQ(row.size() > flags_at ? row.substr(flags_at) : "", cases[k].flags) << row;
+    }
 }
 
 }  // namespace
