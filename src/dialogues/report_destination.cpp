@@ -61,15 +61,36 @@ void clear_to_backdrop() {
     platform::cls();
 }
 
-// The rows a text takes in width columns, each broken as broken_once breaks; later rows are
-// kContinuationIndent narrower.
+// A report's row too long for room broken after the last comma that fits, else at the last
+// blank that fits and does not follow a digit (a number keeps its unit: "13 kt Duranium"
+// stays whole where it can), else as broken_once breaks.
+std::pair<std::string_view, std::string_view> report_row_broken(std::string_view text,
+                                                                std::size_t room) {
+    const auto last_blank = [&](auto fits) {
+        for (std::size_t cut = std::min(room, text.size() - 1); cut > 0; --cut) {
+            if (text[cut] == ' ' && fits(text[cut - 1])) return cut;
+        }
+        return std::string_view::npos;
+    };
+    std::size_t cut = last_blank([](char before) { return before == ','; });
+    if (cut == std::string_view::npos) {
+        cut = last_blank([](char before) { return before < '0' || before > '9'; });
+    }
+    if (cut == std::string_view::npos) return broken_once(text, room);
+    std::string_view rest = text.substr(cut);
+    rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+    return {text.substr(0, cut), rest};
+}
+
+// The rows a text takes in width columns, each broken as report_row_broken breaks; later rows
+// are kContinuationIndent narrower.
 constexpr int kContinuationIndent = 2;
 
 std::vector<std::string> broken_between_words(std::string_view text, int width) {
     std::vector<std::string> rows;
     std::size_t room = static_cast<std::size_t>(std::max(width, kContinuationIndent + 1));
     while (text.size() > room) {
-        const auto [row, rest] = broken_once(text, room);
+        const auto [row, rest] = report_row_broken(text, room);
         rows.emplace_back(row);
         text = rest;
         if (rows.size() == 1) room -= kContinuationIndent;

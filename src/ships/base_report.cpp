@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/number_form.hpp"
@@ -72,8 +73,43 @@ std::string to_pay(const Bill& bill) {
 std::string holdings(const PlanetStock& planet) {
     return "The planet holds:" + exact_number_form(planet.money) + "MC," +
            exact_number_form(planet.supplies) + "supplies," +
-           exact_number_form(planet.tritanium) + "kt," + exact_number_form(planet.duranium) +
-           "kt," + exact_number_form(planet.molybdenum) + "kt";
+           exact_number_form(planet.tritanium) + "kt Tritanium," +
+           exact_number_form(planet.duranium) + "kt Duranium," +
+           exact_number_form(planet.molybdenum) + "kt Molybdenum";
+}
+
+// " -1 hull", " -2 engines": the parts storage gives, each kind it gives any of.
+void add_stored(std::vector<std::string>& parts, const StorageUse& use, std::string_view one,
+                std::string_view several) {
+    if (use.taken == 0) return;
+    parts.push_back(" -" + std::to_string(use.taken) + " " +
+                    std::string(use.taken == 1 ? one : several));
+}
+
+// Why what is to pay here is not the design's cost: one line for each cause there is.
+std::vector<std::string> differences(const CostAtBase& cost) {
+    std::vector<std::string> lines{"Against the ship's cost of" +
+                                   exact_number_form(cost.design_mc) + "MC:"};
+    if (cost.tech_mc > 0) lines.push_back("Tech: +" + std::to_string(cost.tech_mc) + " MC");
+    std::vector<std::string> stored;
+    add_stored(stored, cost.hull, "hull", "hulls");
+    add_stored(stored, cost.engines, "engine", "engines");
+    add_stored(stored, cost.beams, "beam", "beams");
+    add_stored(stored, cost.launchers, "launcher", "launchers");
+    if (!stored.empty()) {
+        lines.push_back("From storage:" + joined(stored, ",") + " (-" +
+                        std::to_string(cost.stored_mc) + " MC)");
+    }
+    if (cost.torpedoes_bought > 0) {
+        std::string torpedoes = "Torpedoes:" + exact_number_form(cost.torpedoes_bought) + "at" +
+                                exact_number_form(cost.torpedo_mc) + "MC";
+        if (cost.torpedoes.taken > 0) {
+            torpedoes += ", " + std::to_string(cost.torpedoes.taken) + " more from storage";
+        }
+        lines.push_back(torpedoes);
+    }
+    if (lines.size() == 1) return {};  // the same as the ship's cost: nothing to explain
+    return lines;
 }
 
 // Money short is named with the supplies that would make it up, or with those the planet has
@@ -120,15 +156,15 @@ std::string tech_line(const BaseTech& tech) {
 }
 
 report::ReportLines base_report(const BaseLabel& base, const CostAtBase& cost, int first_row) {
-    const std::array<std::string, 6> texts{
-        "At starbase " + std::string(base.name) + " (tech " +
-            tech_line(base.tech) + "):",
+    std::vector<std::string> texts{
+        "At starbase " + std::string(base.name) + " (tech " + tech_line(base.tech) + "):",
         tech_to_buy(cost),
         from_storage(cost),
         to_pay(cost.to_pay),
-        holdings(cost.planet),
-        verdict(cost),
     };
+    for (std::string& line : differences(cost)) texts.push_back(std::move(line));
+    texts.push_back(holdings(cost.planet));
+    texts.push_back(verdict(cost));
     constexpr int kCol = 5;
     report::ReportLines lines;
     for (const std::string& text : texts) {

@@ -17,7 +17,9 @@ struct BaseLabel {
 // "H6 E10 B5 T5"
 std::string tech_line(const BaseTech& tech);
 
-// Six lines at column 5, one a row from first_row.
+// Lines at column 5, one a row from first_row: the base, the tech to buy, what storage gives,
+// what is to pay, one line for each cause of its difference from the design's own cost, what
+// the planet holds, and whether that is enough.
 report::ReportLines base_report(const BaseLabel& base, const CostAtBase& cost, int first_row);
 
 }  // namespace kelvaro::ships

@@ -59,8 +59,9 @@ dialogues::SecondPage site_report_page(const BuildingSite& site, const CostAtBas
     report::ReportLines lines =
         base_report({.name = name, .tech = base_tech(site.base)}, cost, kFirstRow);
     const int pause_row = kFirstRow + static_cast<int>(lines.size()) + 1;
-    // Room below the six lines for the rows their breaking takes, however long the figures.
-    return {.window = {.top = 3, .left = 4, .bottom = 20, .right = 77},
+    // Room below the lines for the rows their breaking takes, however long the figures, down
+    // to the row above the shadow's.
+    return {.window = {.top = 3, .left = 4, .bottom = 22, .right = 77},
             .title = "The Starbase",
             .lines = std::move(lines),
             .pause_row = pause_row};

@@ -72,14 +72,26 @@ CostAtBase cost_at_base(const BaseDesign& design, const BuildingBase& base) {
         }
         const std::int64_t mc = to > kHighestBaseTech ? 0 : tech_price(from, to);
         cost.tech.push_back({.area = static_cast<TechArea>(a), .from = from, .to = to, .mc = mc});
-        cost.to_pay.mc += mc;
+        cost.tech_mc += mc;
     }
+    cost.to_pay.mc += cost.tech_mc;
+
+    const auto design_and_stored = [&](const StorageUse& use, std::int64_t part_mc) {
+        cost.design_mc += use.needed * part_mc;
+        cost.stored_mc += use.taken * part_mc;
+    };
+    design_and_stored(cost.hull, hull.mc);
+    design_and_stored(cost.engines, design.engine.mc);
+    design_and_stored(cost.beams, design.beam.mc);
+    design_and_stored(cost.launchers, design.torpedo.mc);
 
     add_parts(cost.to_pay, cost.hull, hull);
     add_parts(cost.to_pay, cost.engines, design.engine);
     add_parts(cost.to_pay, cost.beams, design.beam);
     add_parts(cost.to_pay, cost.launchers, design.torpedo);
     const std::int64_t torpedoes = cost.torpedoes.needed - cost.torpedoes.taken;
+    cost.torpedoes_bought = torpedoes;
+    cost.torpedo_mc = design.torpedo.torpedo_mc;
     cost.to_pay.mc += torpedoes * design.torpedo.torpedo_mc;
     cost.to_pay.tritanium += torpedoes;
     cost.to_pay.duranium += torpedoes;

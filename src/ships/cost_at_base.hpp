@@ -93,6 +93,14 @@ struct CostAtBase {
     // The parts storage lacks, the tech and the torpedoes storage lacks, each torpedo with its
     // 1 kt of each mineral.
     Bill to_pay;
+    // Why to_pay differs from the design's own cost (hull, engines, beams and launchers, as
+    // the builder prices it without a base): the tech bought, the parts storage gives, and the
+    // torpedoes bought at their price each.
+    std::int64_t design_mc = 0;
+    std::int64_t tech_mc = 0;
+    std::int64_t stored_mc = 0;
+    std::int64_t torpedoes_bought = 0;
+    std::int64_t torpedo_mc = 0;
     PlanetStock planet;
     // What the planet lacks. Money short first counts against supplies sold 1 MC each: those
     // are what the planet would have to sell, and whatever money is still missing after that

@@ -144,14 +144,19 @@ TEST_F(ShipsAtBase, RubyAtStarbase133OnTheScreen) {
     ASSERT_TRUE(s.wait_for_text(18, 5, "Press any key to continue...")) << s.screen_text();
     EXPECT_EQ(s.row_text(7, 5, 37), "Ship Name : Ruby Class Light Cruiser ");
     s.send("x");
-    ASSERT_TRUE(s.wait_for_text(10, 5, "Press any key to continue...")) << s.screen_text();
+    ASSERT_TRUE(s.wait_for_text(13, 5, "Press any key to continue...")) << s.screen_text();
     EXPECT_NE(s.row_text(2).find("The Starbase"), std::string::npos) << s.screen_text();
     EXPECT_EQ(s.row_text(3, 5, 49), "At starbase 133 Virgo Pegasi (tech H6 E10 B5 T5):");
     EXPECT_EQ(s.row_text(5, 5, 62), "From storage: the hull, no engines, no beams, 2 of 2 launchers");
-    EXPECT_EQ(s.row_text(8, 5, 21), "Short: 67 kt Duranium");
+    // Each figure with what it counts, the number never apart from its unit, and why 652 MC.
+    EXPECT_EQ(s.row_text(7, 5, 34), "Against the ship's cost of 787 MC:");
+    EXPECT_EQ(s.row_text(8, 5, 45), "From storage: -1 hull, -2 launchers (-135 MC)");
+    EXPECT_EQ(s.row_text(9, 5, 59), "The planet holds: 1639 MC, 996 supplies, 1065 kt Tritanium,");
+    EXPECT_EQ(s.row_text(10, 5, 36), "  13 kt Duranium, 1383 kt Molybdenum");
+    EXPECT_EQ(s.row_text(11, 5, 21), "Short: 67 kt Duranium");
     EXPECT_EQ(s.attr_at(3, 5), testing::attr::kWindow);
-    EXPECT_EQ(s.attr_at(21, 77), testing::attr::kWindow);
-    EXPECT_EQ(s.attr_at(22, 5), testing::attr::kShadow);
+    EXPECT_EQ(s.attr_at(23, 77), testing::attr::kWindow);
+    EXPECT_EQ(s.attr_at(24, 5), testing::attr::kShadow);
     s.send("x");
     ASSERT_TRUE(shows(s, "Check Another Ship ?")) << s.screen_text();
 }
@@ -196,7 +201,10 @@ TEST_F(ShipsAtBase, OnyxFromStorageAtStarbase133) {
         "From storage: the hull, 1 of 2 engines, 3 of 8 beams, 1 of 1 launcher, 4 of 10 "
         "torpedoes\r\n"
         "To pay here: 443 MC, 14 kt Tritanium, 82 kt Duranium, 46 kt Molybdenum\r\n"
-        "The planet holds: 1639 MC, 996 supplies, 1065 kt, 13 kt, 1383 kt\r\n"
+        "Against the ship's cost of 1004 MC:\r\n"
+        "From storage: -1 hull, -1 engine, -3 beams, -1 launcher (-639 MC)\r\n"
+        "Torpedoes: 6 at 13 MC, 4 more from storage\r\n"
+        "The planet holds: 1639 MC, 996 supplies, 1065 kt Tritanium, 13 kt Duranium, 1383 kt Molybdenum\r\n"
         "Short: 69 kt Duranium\r\n");
 }
 
@@ -228,7 +236,9 @@ TEST_F(ShipsAtBase, ADamagedBaseIsNotedAndPricedAsTechOneWithNothingStored) {
         "Tech to buy: hull 1 to 3 (300 MC)\r\n"
         "From storage: no hull, no engines, no beams, no launchers\r\n"
         "To pay here: 1049 MC, 59 kt Tritanium, 114 kt Duranium, 117 kt Molybdenum\r\n"
-        "The planet holds: 1639 MC, 996 supplies, 1065 kt, 13 kt, 1383 kt\r\n"
+        "Against the ship's cost of 749 MC:\r\n"
+        "Tech: +300 MC\r\n"
+        "The planet holds: 1639 MC, 996 supplies, 1065 kt Tritanium, 13 kt Duranium, 1383 kt Molybdenum\r\n"
         "Short: 101 kt Duranium\r\n");
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 using report::ReportLine;
 
-TEST(BaseReport, SixLinesFromTheBaseDownToTheVerdict) {
+TEST(BaseReport, FromTheBaseDownToTheVerdict) {
     CostAtBase cost;
     cost.tech = {{TechArea::hull, 6, 7, 600}};
     cost.hull = {1, 1};
@@ -16,6 +16,11 @@ TEST(BaseReport, SixLinesFromTheBaseDownToTheVerdict) {
     cost.launchers = {1, 3};
     cost.torpedoes = {5, 20};
     cost.to_pay = {3221061634, 20, 0, 1};
+    cost.design_mc = 3221061310;
+    cost.tech_mc = 600;
+    cost.stored_mc = 471;
+    cost.torpedoes_bought = 15;
+    cost.torpedo_mc = 13;
     cost.planet = {1639, 996, 1065, 13, 1383};
     cost.money_short = 300;
     cost.supplies_to_sell = 300;
@@ -29,8 +34,13 @@ TEST(BaseReport, SixLinesFromTheBaseDownToTheVerdict) {
         {21, 5, "From storage: the hull, 2 of 4 engines, no beams, 1 of 3 launchers, 5 of 20 "
                 "torpedoes"},
         {22, 5, "To pay here: 3221061634 MC, 20 kt Tritanium, 0 kt Duranium, 1 kt Molybdenum"},
-        {23, 5, "The planet holds: 1639 MC, 996 supplies, 1065 kt, 13 kt, 1383 kt"},
-        {24, 5, "Short: 300 MC (or 300 supplies sold), 20 kt Duranium"},
+        {23, 5, "Against the ship's cost of 3221061310 MC:"},
+        {24, 5, "Tech: +600 MC"},
+        {25, 5, "From storage: -1 hull, -2 engines, -1 launcher (-471 MC)"},
+        {26, 5, "Torpedoes: 15 at 13 MC, 5 more from storage"},
+        {27, 5, "The planet holds: 1639 MC, 996 supplies, 1065 kt Tritanium, 13 kt Duranium, "
+                "1383 kt Molybdenum"},
+        {28, 5, "Short: 300 MC (or 300 supplies sold), 20 kt Duranium"},
     };
     EXPECT_EQ(lines, expected);
 }
@@ -88,7 +98,7 @@ TEST(BaseReport, TechAndVerdictWording) {
         const report::ReportLines lines = base_report({.name = "5 X"}, cost, 1);
         EXPECT_EQ(lines[1].text, c.tech_text);
         EXPECT_EQ(lines[2].text, c.storage_text);
-        EXPECT_EQ(lines[5].text, c.verdict_text);
+        EXPECT_EQ(lines.back().text, c.verdict_text);
     }
 }
 

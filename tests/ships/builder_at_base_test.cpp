@@ -240,13 +240,16 @@ TEST_F(BuilderAtBaseTest, OnTheScreenTheBaseIsASecondPage) {
     script.type("x");       // the first page's pause
     run_until_script_ends();
     EXPECT_EQ(row_trimmed(18).find("Press any key"), std::string::npos);
-    EXPECT_EQ(picture(2, 3, 76, 10),
+    EXPECT_EQ(picture(2, 3, 76, 13),
               "┌──────────────────────────────[The Starbase]──────────────────────────────┐\n"
               "│ At starbase 133 Virgo Pegasi (tech H6 E10 B5 T5):                        │\n"
               "│ Tech to buy: none, the base's levels suffice.                            │\n"
               "│ From storage: the hull, no engines, no beams, 2 of 2 launchers           │\n"
               "│ To pay here: 652 MC, 10 kt Tritanium, 80 kt Duranium, 74 kt Molybdenum   │\n"
-              "│ The planet holds: 1639 MC, 996 supplies, 1065 kt, 13 kt, 1383 kt         │\n"
+              "│ Against the ship's cost of 787 MC:                                       │\n"
+              "│ From storage: -1 hull, -2 launchers (-135 MC)                            │\n"
+              "│ The planet holds: 1639 MC, 996 supplies, 1065 kt Tritanium,              │\n"
+              "│   13 kt Duranium, 1383 kt Molybdenum                                     │\n"
               "│ Short: 67 kt Duranium                                                    │\n"
               "│                                                                          │\n"
               "│ Press any key to continue...                                             │\n"
@@ -259,7 +262,7 @@ TEST_F(BuilderAtBaseTest, OnTheScreenTheBaseIsASecondPage) {
               ".." + std::string(76, 'w') + "..\n" +
               "ss" + std::string(76, 'w') + "..\n" +
               "ss" + std::string(76, 'w') + "..\n");
-    EXPECT_EQ(colour_picture(21, 1, 80, 2, legend),
+    EXPECT_EQ(colour_picture(23, 1, 80, 2, legend),
               "ss" + std::string(76, 'w') + "..\n" +
               std::string(77, 's') + "...\n");
 }
@@ -279,8 +282,13 @@ TEST_F(BuilderAtBaseTest, TheBasePageHoldsItsLongestLines) {
     }
     cost.hull = {0, 1};
     cost.engines = cost.beams = cost.launchers = {32767, 32767};
-    cost.torpedoes = {32767, 32767};
+    cost.torpedoes = {1, 32767};
     cost.to_pay = {3221061634, 1073807361, 1073807361, 1073807361};
+    cost.design_mc = 3221061634;
+    cost.tech_mc = 18000;
+    cost.stored_mc = 3221061634;
+    cost.torpedoes_bought = 32766;
+    cost.torpedo_mc = 54;
     cost.planet = {2147483647, 2147483647, 2147483647, 2147483647, 2147483647};
     cost.money_short = 3221061634;
     cost.supplies_to_sell = 2147483647;

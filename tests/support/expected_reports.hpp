@@ -49,7 +49,11 @@ inline constexpr std::string_view kOnyxAtBase133Report =
     "Tech to buy: hull 6 to 8 (1300 MC)\r\n"
     "From storage: no hull, no engines, no beams, 1 of 1 launcher, no torpedoes\r\n"
     "To pay here: 2414 MC, 59 kt Tritanium, 163 kt Duranium, 183 kt Molybdenum\r\n"
-    "The planet holds: 1639 MC, 996 supplies, 1065 kt, 13 kt, 1383 kt\r\n"
+    "Against the ship's cost of 1004 MC:\r\n"
+    "Tech: +1300 MC\r\n"
+    "From storage: -1 launcher (-20 MC)\r\n"
+    "Torpedoes: 10 at 13 MC\r\n"
+    "The planet holds: 1639 MC, 996 supplies, 1065 kt Tritanium, 13 kt Duranium, 1383 kt Molybdenum\r\n"
     "Short: 775 MC (or 775 supplies sold), 150 kt Duranium\r\n";
 
 // Planet 1 of the standard map to planet 3 at warp 5, with gravitonic accelerators.
