@@ -1,11 +1,17 @@
 // What reading the player's turn adds to start-up: the real program in a pseudo-terminal, timed
 // from its start until the main menu stands whole, on a game directory with the standard ship
-// list and map alone and on the same directory with the largest turn there can be (500 planets
-// and 500 starbases, unpacked). The runs alternate, so both meet the same machine; each figure
-// is the median of its runs, and the turn's is given as a ratio to the plain start-up. The
-// private dirty memory of each program once its menu shows goes beside it.
+// list and map alone and on the same directory with the largest turn there can be (500 planets,
+// 500 starbases and 999 ships, unpacked). The runs alternate, so both meet the same machine;
+// each figure is the median of its runs, and the turn's is given as a ratio to the plain
+// start-up. The private dirty memory of each program once its menu shows goes beside it. The
+// turn's summary (--summary into /dev/null, from start to exit) is timed in the same rounds and
+// given as a ratio to the start-up with the turn.
 //
 //   kelvaro_turn_bench [--runs N]      (20 by default)
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -35,6 +41,7 @@ using kelvaro::e2e::PtySession;
 
 constexpr int kPlayer = 7;
 constexpr int kRecords = 500;
+constexpr int kShips = 999;
 
 void put16(std::vector<std::uint8_t>& bytes, std::size_t at, int value) {
     bytes[at] = static_cast<std::uint8_t>(value & 0xFF);
@@ -54,14 +61,15 @@ void write(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-// A counted file of 500 records of the player's, ids 1..500, filled by fill(record, id); the
-// .dat with the signature of a password of zero bytes, the .dis with its own.
+// A counted file of count records of the player's, ids 1..count, filled by fill(record, id);
+// the .dat with the signature of a password of zero bytes, the .dis with its own.
 std::array<std::vector<std::uint8_t>, 2> counted(std::size_t record_size, std::size_t owner_at,
                                                  std::size_t id_at,
-                                                 void (*fill)(std::vector<std::uint8_t>&, std::size_t, int)) {
-    std::vector<std::uint8_t> dat(2 + kRecords * record_size + 10, 0);
-    put16(dat, 0, kRecords);
-    for (int id = 1; id <= kRecords; ++id) {
+                                                 void (*fill)(std::vector<std::uint8_t>&, std::size_t, int),
+                                                 int count = kRecords) {
+    std::vector<std::uint8_t> dat(2 + static_cast<std::size_t>(count) * record_size + 10, 0);
+    put16(dat, 0, count);
+    for (int id = 1; id <= count; ++id) {
         const std::size_t r = 2 + static_cast<std::size_t>(id - 1) * record_size;
         put16(dat, r + owner_at, kPlayer);
         put16(dat, r + id_at, id);
@@ -84,10 +92,23 @@ void make_largest_turn(const fs::path& dir) {
     const auto bases = counted(156, 2, 0, [](std::vector<std::uint8_t>& b, std::size_t r, int) {
         for (std::size_t t = 0; t < 4; ++t) put16(b, r + 8 + 2 * t, 5);
     });
+    // Small freighters (hull 15, StarDrive 1) spread over the map, each bound somewhere at warp 5.
+    const auto ships = counted(107, 2, 0, [](std::vector<std::uint8_t>& b, std::size_t r, int id) {
+        put16(b, r + 7, 5);                       // warp
+        put16(b, r + 9, id % 50);                 // waypoint dx, dy
+        put16(b, r + 11, -(id % 30));
+        put16(b, r + 13, 1000 + id * 2);          // x, y
+        put16(b, r + 15, 1000 + (id * 7) % 2000);
+        put16(b, r + 17, 1);                      // engine
+        put16(b, r + 19, 15);                     // hull
+        put16(b, r + 41, 2);                      // crew
+        put16(b, r + 65, id % 200);               // fuel
+    }, kShips);
     std::vector<std::uint8_t> gen(157, 0);
     const std::string_view stamp = "05-23-199622:08:01";
     std::copy(stamp.begin(), stamp.end(), gen.begin());
     put16(gen, 106, kPlayer);
+    put32(gen, 129, sum(ships[0]) + sum(ships[1]));
     put32(gen, 133, sum(planets[0]) + sum(planets[1]));
     put32(gen, 137, sum(bases[0]) + sum(bases[1]));
     put16(gen, 153, 61);
@@ -98,6 +119,8 @@ void make_largest_turn(const fs::path& dir) {
     write(dir / "pdata7.dis", planets[1]);
     write(dir / "bdata7.dat", bases[0]);
     write(dir / "bdata7.dis", bases[1]);
+    write(dir / "ship7.dat", ships[0]);
+    write(dir / "ship7.dis", ships[1]);
 }
 
 struct Start {
@@ -123,6 +146,27 @@ Start start_once(const fs::path& game, std::string_view notice) {
     const std::optional<kelvaro::bench::MemoryUse> memory = kelvaro::bench::memory_of(s.pid());
     return {.ms = std::chrono::duration<double, std::milli>(end - begin).count(),
             .dirty_kb = memory ? memory->private_dirty_kb : 0};
+}
+
+// One --summary of game into /dev/null, from the start of the program to its exit.
+double summary_once(const fs::path& game) {
+    const auto begin = Clock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO);
+        ::execl(KELVARO_BINARY, KELVARO_BINARY, "--game", game.c_str(), "--summary", nullptr);
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    const auto end = Clock::now();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "kelvaro --summary failed (status %d)\n", status);
+        std::exit(1);
+    }
+    return std::chrono::duration<double, std::milli>(end - begin).count();
 }
 
 double median(std::vector<double> v) {
@@ -151,13 +195,14 @@ int main(int argc, char** argv) {
     }
     make_largest_turn(with_turn);
 
-    std::vector<double> plain_ms, turn_ms;
+    std::vector<double> plain_ms, turn_ms, summary_ms;
     long plain_kb = 0, turn_kb = 0;
     for (int i = 0; i < runs; ++i) {
         const Start a = start_once(plain, "Game: ");
-        const Start b = start_once(with_turn, "Player 7, turn 61: ");
+        const Start b = start_once(with_turn, "Player 7, turn 61");
         plain_ms.push_back(a.ms);
         turn_ms.push_back(b.ms);
+        summary_ms.push_back(summary_once(with_turn));
         plain_kb = std::max(plain_kb, a.dirty_kb);
         turn_kb = std::max(turn_kb, b.dirty_kb);
     }
@@ -166,10 +211,17 @@ int main(int argc, char** argv) {
     const double ratio = with / without;
     std::printf("%-44s %10s %14s\n", "start-up until the main menu stands", "median", "private dirty");
     std::printf("%-44s %7.1f ms %11ld kB\n", "standard game, no turn", without, plain_kb);
-    std::printf("%-44s %7.1f ms %11ld kB\n", "the same with 500 planets and 500 starbases", with, turn_kb);
+    std::printf("%-44s %7.1f ms %11ld kB\n", "with 500 planets, 500 bases and 999 ships", with, turn_kb);
     // No visible start-up time: within a tenth of the plain start, or under 10 ms more.
     const bool met = ratio <= 1.10 || with - without < 10.0;
     std::printf("%-44s %10.2f   (target <= 1.10 or < 10 ms more: %s)\n", "ratio, with turn / without", ratio,
                 met ? "met" : "NOT MET");
-    return met ? 0 : 1;
+    // Well under the start-up it stands beside: at most half of it.
+    const double summary = median(summary_ms);
+    const double summary_ratio = summary / with;
+    const bool summary_met = summary_ratio <= 0.5;
+    std::printf("%-44s %7.1f ms\n", "--summary of that turn, start to exit", summary);
+    std::printf("%-44s %10.2f   (target <= 0.50: %s)\n", "ratio, summary / start-up with turn",
+                summary_ratio, summary_met ? "met" : "NOT MET");
+    return met && summary_met ? 0 : 1;
 }
