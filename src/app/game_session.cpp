@@ -51,17 +51,20 @@ GameSession open_game(const fs::path& dir, std::optional<int> player) {
     return session;
 }
 
-std::string game_notice(const fs::path& dir, std::size_t width, const game::PlayerTurn* turn) {
-    const std::string prefix = turn ? "Player " + std::to_string(turn->player) + ", turn " +
-                                          std::to_string(turn->turn) + ": "
-                                    : std::string(kPrefix);
+std::string shown_directory(const fs::path& dir, std::size_t width) {
     std::error_code ec;
     fs::path shown = fs::absolute(dir, ec).lexically_normal();
     if (ec) shown = dir;
     std::string name = shown.string();
     while (name.size() > 1 && name.back() == '/') name.pop_back();
-    name = screen_codes(name);
-    return prefix + runtime::keep_end(name, width - prefix.size());
+    return runtime::keep_end(screen_codes(name), width);
+}
+
+std::string game_notice(const fs::path& dir, std::size_t width, const game::PlayerTurn* turn) {
+    const std::string prefix = turn ? "Player " + std::to_string(turn->player) + ", turn " +
+                                          std::to_string(turn->turn) + ": "
+                                    : std::string(kPrefix);
+    return prefix + shown_directory(dir, width - prefix.size());
 }
 
 }  // namespace kelvaro::app

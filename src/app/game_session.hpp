@@ -23,6 +23,10 @@ struct GameSession {
 // message naming the file and the fault, or game::NoTurnOfPlayer.
 GameSession open_game(const std::filesystem::path& dir, std::optional<int> player = std::nullopt);
 
+// A directory as the screen shows it: made absolute, shortened from the left with "..." to at
+// most width cells, in code page 437.
+std::string shown_directory(const std::filesystem::path& dir, std::size_t width);
+
 // The main screen's notice line for a game: "Game: " or, with a turn, "Player 7, turn 61: ",
 // then its directory, made absolute, shortened from the left with "..." to at most width cells
 // in all, in code page 437.

@@ -52,7 +52,10 @@ void run_program(const GameSession* game) {
                 planets::defence_calculator(turn);
                 break;
             case kTravelCalculator:
-                travel::travel_calculator(star_map);
+                travel::travel_calculator(star_map, game && !star_map
+                                                        ? shown_directory(game->directory.path,
+                                                                          travel::kMapNoteWidth)
+                                                        : std::string());
                 break;
             case kTurnSummary:
                 summary::show_summary(summary::turn_summary(game->directory), summary_print_choice);

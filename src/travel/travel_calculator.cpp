@@ -151,14 +151,27 @@ std::optional<PlanetFile> open_planet_file(bool& stop) {
 
 // Without a map only coordinates can be typed: say what planet numbers need. True to go on
 // (OK), false for the main menu.
-bool go_on_without_a_map() {
-    const std::vector<std::string> lines = {
+// The note's lines: with a game, that its directory holds no map; without one, where planet
+// numbers come from.
+std::vector<std::string> no_map_lines(std::string_view game_dir) {
+    if (!game_dir.empty()) {
+        const std::string says = "holds no map (" + std::string(game::kMapPositionFile) +
+                                 "): type coordinates ";
+        const std::string dir(game_dir);
+        if (dir.size() + says.size() <= kMapNoteWidth) return {" " + dir + " " + says};
+        return {" " + dir + " ", " " + says};
+    }
+    return {
         " Planet numbers need the planet file " + std::string(kPlanetFileName) + " ",
         " in the current directory, made with ",
         "     kelvaro-mkplanetxy GAME_DIR ",
         " or a game directory: kelvaro --game DIR ",
         " Coordinates can be typed without either. ",
     };
+}
+
+bool go_on_without_a_map(std::string_view game_dir) {
+    const std::vector<std::string> lines = no_map_lines(game_dir);
     return kit::ask_query({.lines = lines,
                            .place = kit::Quadrant::centre,
                            .title = "N  O  T  E",
@@ -201,12 +214,12 @@ void run_calculator(const PlanetLookup& planets) {
 
 }  // namespace
 
-void travel_calculator(const game::StarMap* map) {
+void travel_calculator(const game::StarMap* map, std::string_view game_without_map) {
     if (map) return run_calculator(PlanetLookup{map, {}});
     PlanetLookup planets;
     bool stop = false;
     planets.file = open_planet_file(stop);
-    if (stop || (!planets.file && !go_on_without_a_map())) return dialogues::leave_passes();
+    if (stop || (!planets.file && !go_on_without_a_map(game_without_map))) return dialogues::leave_passes();
     run_calculator(planets);
 }
 

@@ -20,7 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Text standing at a row and column; with an attribute, the first cell's colours too.
+// Text standing at a row and column (anywhere on the screen for row 0); with an attribute, the
+// first cell's colours too.
 struct Shown {
     int row;
     int col;
@@ -71,6 +72,7 @@ protected:
     }
 
     static bool stands(PtySession& s, const Shown& want) {
+        if (want.row == 0) return shows(s, want.text);
         return s.wait_for([&] {
             return s.row_text(want.row, want.col, cells_of(want.text)) == want.text &&
                    (want.attr < 0 || s.attr_at(want.row, want.col) == want.attr);
@@ -159,6 +161,27 @@ TEST_F(PlayerFlow, WithATurnTheRaceMenuOpensOnThePlayersRace) {
          {{5, 12, "Solar Federation", kMenuBar}}, "", {}},
     };
     for (const FlowRow& row : rows) run(row);
+}
+
+// A game directory of a ship list alone, without the map: the distance calculator's note names
+// it, and OK goes on to the questions, where coordinates can be typed.
+TEST_F(PlayerFlow, TheMapNoteNamesTheGameThatHoldsNoMap) {
+    fs::remove_all(game);
+    fs::create_directory(game);
+    testing::copy_standard_game(game);
+    fs::remove(game / "xyplan.dat");
+    fs::remove(game / "planet.nm");
+    const std::string dir = fs::canonical(game).string();
+    const FlowRow row{"no xyplan.dat", true, [](PtySession& s) { open_entry(s, 3); },
+                      {{0, 0, dir}, {0, 0, "holds no map (xyplan.dat): type coordinates"}},
+                      "\r",
+                      {{5, 20, "Starting Planet Number or X coordinate = "}}};
+    run(row);
+    PtySession s(options(true));
+    ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
+    open_entry(s, 3);
+    ASSERT_TRUE(shows(s, "holds no map")) << s.screen_text();
+    EXPECT_FALSE(on_screen(s, "--game")) << s.screen_text();
 }
 
 TEST_F(PlayerFlow, ALongFileNameIsWrittenWhole) {
