@@ -6,7 +6,9 @@
 #include "planets/tax_model.hpp"
 #include "report/report_channel_text.hpp"
 #include "rules/next_turn.hpp"
+#include "ships/building_site.hpp"
 #include "ships/builtin_ship_list.hpp"
+#include "ships/cost_at_base.hpp"
 #include "summary/text_table.hpp"
 
 namespace kelvaro::summary {
@@ -24,9 +26,11 @@ std::string natives_of(const game::TurnPlanet& planet) {
     return std::string(name) + " " + number(planet.native_clans);
 }
 
+// The levels as the ship builder reads them: "6/10/5/5" for hull, engine, beam and torpedo.
 std::string tech_levels(const game::TurnStarbase& base) {
-    return number(base.hull_tech) + "/" + number(base.engine_tech) + "/" + number(base.beam_tech) +
-           "/" + number(base.torpedo_tech);
+    std::string levels;
+    for (const int level : ships::base_tech(base)) levels += (levels.empty() ? "" : "/") + number(level);
+    return levels;
 }
 
 // "100 (+0)": next turn's happiness and the change applied.
@@ -116,13 +120,13 @@ std::vector<std::string> starbase_table(const SummarySource& source) {
                      {"Duranium", Align::right},
                      {"Molybdenum", Align::right}});
     for (const game::TurnStarbase& base : source.turn.starbases) {
+        // What the builder pays with at this base; a base without its planet has nothing.
         const game::TurnPlanet* planet = source.turn.planet(base.id);
-        const auto mined = [&](game::Mineral m) { return planet ? number(planet->mined[m]) : "-"; };
+        const ships::PlanetStock stock = ships::planet_stock(planet);
         table.add_row({number(base.id), planet ? planet->name : "", tech_levels(base),
-                       number(base.defense), number(base.fighters),
-                       planet ? number(planet->money) : "-", planet ? number(planet->supplies) : "-",
-                       mined(game::kNeutronium), mined(game::kTritanium), mined(game::kDuranium),
-                       mined(game::kMolybdenum)});
+                       number(base.defense), number(base.fighters), number(stock.money),
+                       number(stock.supplies), number(planet ? planet->mined[game::kNeutronium] : 0),
+                       number(stock.tritanium), number(stock.duranium), number(stock.molybdenum)});
     }
     return titled("Starbases (minerals in kt)", table);
 }

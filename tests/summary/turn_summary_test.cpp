@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "game/game_directory.hpp"
+#include "report/report_line.hpp"
+#include "ships/base_report.hpp"
+#include "ships/building_site.hpp"
+#include "ships/cost_at_base.hpp"
 #include "support/standard_game.hpp"
 #include "support/temp_files.hpp"
 #include "support/turn_fixture.hpp"
@@ -109,6 +113,46 @@ TEST_F(TurnSummary, StarbasesWithTheirPlanetsGoods) {
         "363 Rambo 3               6/6/5/5      10       20 1027     1272        288       827      126        150",
         "369 Nothing Planet       3/10/1/1      10        0 1120      596       1332       178      117          8",
     }));
+}
+
+// A column from a table's row: the cells are parted by blanks, and each value a figure.
+std::vector<std::string> words_of(std::string_view row) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while ((at = row.find_first_not_of(' ', at)) != std::string_view::npos) {
+        const std::size_t end = std::min(row.find(' ', at), row.size());
+        words.emplace_back(row.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+// Base 133's row holds what the ship builder says of the base: its levels as the Select
+// Starbase list gives them, and its planet's goods as the base block's "The planet holds".
+TEST_F(TurnSummary, ABaseAsTheShipBuilderSeesIt) {
+    const game::GameDirectory game = game::load_game_directory(dir.path());
+    const game::PlayerTurn& turn = *game.turn;
+    const ships::BuildingSite site{*turn.starbase(133), turn.planet(133)};
+    EXPECT_EQ(ships::site_list_item(site), "133 Virgo Pegasi  H6 E10 B5 T5");
+    ships::CostAtBase cost;
+    cost.planet = ships::planet_stock(site.planet);
+    std::string holds;
+    for (const report::ReportLine& line : ships::base_report({.name = "133 Virgo Pegasi"}, cost, 1)) {
+        if (line.text.starts_with("The planet holds:")) holds = line.text;
+    }
+    EXPECT_EQ(holds, "The planet holds: 1639 MC, 996 supplies, 1065 kt Tritanium, 13 kt Duranium, "
+                     "1383 kt Molybdenum");
+    const std::vector<std::string> summary = turn_summary(game);
+    const auto bases = std::find(summary.begin(), summary.end(), "Starbases (minerals in kt)");
+    const auto row = std::find_if(bases, summary.end(),
+                                  [](const std::string& line) { return line.starts_with("133 Virgo Pegasi   "); });
+    ASSERT_NE(row, summary.end());
+    // Id, name (two words), tech, defense, fighters, MC, supplies, N, T, D, M.
+    const std::vector<std::string> cells = words_of(*row);
+    ASSERT_EQ(cells.size(), 12u) << *row;
+    EXPECT_EQ(cells[3], "6/10/5/5");
+    EXPECT_EQ((std::vector<std::string>{cells[6], cells[7], cells[9], cells[10], cells[11]}),
+              (std::vector<std::string>{"1639", "996", "1065", "13", "1383"}));
 }
 
 // Each flag by a planet of 100 clans at 50 degrees whose next turn is plain to work out: HOST's
