@@ -32,6 +32,10 @@ inline constexpr ValueCheck kSupplies{.field = "supplies", .range = {.low = 0}, 
 inline constexpr ValueCheck kTritaniumHeld{.field = "tritanium", .range = {.low = 0}, .unit = "kt", .outcome = kTakenAs0};
 inline constexpr ValueCheck kDuraniumHeld{.field = "duranium", .range = {.low = 0}, .unit = "kt", .outcome = kTakenAs0};
 inline constexpr ValueCheck kMolybdenumHeld{.field = "molybdenum", .range = {.low = 0}, .unit = "kt", .outcome = kTakenAs0};
+// What the next turn's figures of a planet are worked out from, used as they stand.
+inline constexpr ValueCheck kMines{.field = "mines", .range = {.low = 0}};
+inline constexpr ValueCheck kFactories{.field = "factories", .range = {.low = 0}};
+inline constexpr ValueCheck kTemperature{.field = "temperature", .range = {.low = 0, .high = 100}};
 
 inline constexpr ValueCheck kStarbaseDefense{.field = "defense", .range = {.low = 0}, .outcome = kAskedFor};
 inline constexpr ValueCheck kStarbaseFighters{.field = "fighters", .range = {.low = 0, .high = 60}, .outcome = kAskedFor};
@@ -43,5 +47,8 @@ inline constexpr std::array<ValueCheck, 4> kTechLevels{{
     {.field = "beam tech", .range = kTechLevel, .outcome = kTakenAs1},
     {.field = "torpedo tech", .range = kTechLevel, .outcome = kTakenAs1},
 }};
+
+// A ship's warp: its engine's fuel figures go up to warp 9, and a ship of another is not moved.
+inline constexpr ValueCheck kShipWarp{.field = "warp", .range = {.low = 0, .high = 9}, .outcome = kTakenAs0};
 
 }  // namespace kelvaro::game::turn_limits

@@ -115,6 +115,9 @@ void note_planet_values(const TurnPlanet& p, std::vector<std::string>& notes) {
     check_value(which, kTritaniumHeld, p.mined[game::kTritanium], notes);
     check_value(which, kDuraniumHeld, p.mined[game::kDuranium], notes);
     check_value(which, kMolybdenumHeld, p.mined[game::kMolybdenum], notes);
+    check_value(which, kMines, p.mines, notes);
+    check_value(which, kFactories, p.factories, notes);
+    check_value(which, kTemperature, p.temperature, notes);
 }
 
 void note_starbase_values(const TurnStarbase& b, std::vector<std::string>& notes) {
@@ -249,6 +252,9 @@ void finish_turn(PlayerTurn& turn) {
                                  number(turn.player));
         }
         note_starbase_values(b, turn.notes);
+    }
+    for (TurnShip& s : turn.ships) {
+        if (!check_value("ship " + number(s.id), turn_limits::kShipWarp, s.warp, turn.notes)) s.warp = 0;
     }
 }
 

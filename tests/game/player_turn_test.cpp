@@ -94,8 +94,8 @@ std::vector<ShipRow> ship_rows(const std::vector<std::uint8_t>& bytes, std::size
     for (int i = 0; i < le16_at(bytes, at); ++i) {
         const std::size_t r = at + record_at(kShipRecord, i);
         ShipRow row;
-        for (const std::size_t o : {0, 2, 13, 15, 9, 11, 7, 17, 19, 65, 67, 69, 71, 73, 43, 29, 21,
-                                    23, 27, 31, 33, 37, 39}) {
+        for (const std::size_t o : std::initializer_list<std::size_t>{
+                 0, 2, 13, 15, 9, 11, 7, 17, 19, 65, 67, 69, 71, 73, 43, 29, 21, 23, 27, 31, 33, 37, 39}) {
             row.push_back(le16_at(bytes, r + o));
         }
         rows.push_back(row);
@@ -357,6 +357,15 @@ TEST_F(PlayerTurnTest, OddSetsAreReadWithNotes) {
           "planet 133: native government 0 is not 1 to 9, asked for",
           "planet 363: defense posts -2 is below 0, asked for",
           "starbase 363: fighters 61 is not 0 to 60, asked for"}},
+        {"values the next turn's figures take, used as they stand",
+         [&] {
+             planet_field(7, 7, -1);    // planet 133's mines
+             planet_field(7, 81, 150);  // its temperature, stored as 100 less it
+         },
+         {"planet 133: mines -1 is below 0", "planet 133: temperature -50 is not 0 to 100"}},
+        {"a warp past the engines' figures",
+         [&] { patch_le16(at("ship7.dat"), record_at(107, 1, 7), 12); },
+         {"ship 7: warp 12 is not 0 to 9, taken as 0"}},
         {"a damaged time stamp", [&] { patch_le16(at("gen7.dat"), 2, 0x2f2f); },
          {"gen7.dat: the host's time stamp is damaged"}},
         // The .dis is read for the checksum only: one that cannot be read is as good as none.
@@ -433,11 +442,13 @@ TEST_F(PlayerTurnTest, ShipsOfPartsTheListLacksAreLeftOut) {
     EXPECT_NE(turn.ship(39), nullptr);
 }
 
-TEST_F(PlayerTurnTest, AnOddBaseIsSetRight) {
+TEST_F(PlayerTurnTest, AnOddBaseAndShipAreSetRight) {
     patch_le16(at("bdata7.dat"), record_at(kStarbaseRecord, 0, 10), 12);          // hull tech
     patch_le16(at("bdata7.dat"), record_at(kStarbaseRecord, 0, 34 + 2 * 7), -1);  // a hull
+    patch_le16(at("ship7.dat"), record_at(107, 1, 7), -3);                         // ship 7's warp
     testing::reseal_unpacked(game.path());
     const PlayerTurn turn = read();
+    EXPECT_EQ(turn.ship(7)->warp, 0);
     const TurnStarbase& base = *turn.starbase(133);
     EXPECT_EQ((std::array<int, 4>{base.engine_tech, base.hull_tech, base.beam_tech, base.torpedo_tech}),
               (std::array<int, 4>{10, 1, 5, 5}));
