@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/cp437.hpp"
+#include "platform/foreign_text.hpp"
 #include "platform/terminal/key_map.hpp"
 #include "report/report_channel_text.hpp"
 #include "support.hpp"
@@ -65,15 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (char& c : shown) {
         if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
     }
-    check(report::cp437_message(name) == shown, "a file name does not read back as typed");
+    check(platform::screen_codes(name) == shown, "a file name does not read back as typed");
 
     // The same text on its way into a report file or print job: as the file name under a
     // UTF-8 locale but for the control codes, which a report carries as the glyphs the screen
     // shows; one byte a code in a one-byte character set, plain ASCII where the locale has
     // nothing more, and never a control byte.
-    static const report::LocaleText utf8("UTF-8");
-    static const report::LocaleText latin1("ISO-8859-1");
-    static const report::LocaleText ascii("ANSI_X3.4-1968");
+    static const platform::LocaleText utf8("UTF-8");
+    static const platform::LocaleText latin1("ISO-8859-1");
+    static const platform::LocaleText ascii("ANSI_X3.4-1968");
     const auto is_control = [](unsigned char c) { return c < 0x20 || c == 0x7f; };
     std::string glyphs;
     for (const char c : typed) {
@@ -96,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Any bytes as a message: never longer than they are; well-formed text one code a character.
-    const std::string message = report::cp437_message(typed);
+    const std::string message = platform::screen_codes(typed);
     check(message.size() <= typed.size(), "a message grew on the way to the screen");
     if (const auto chars = utf8_characters(typed)) {
         check(message.size() == chars->size(), "a well-formed message lost or gained characters");

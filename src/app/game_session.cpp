@@ -1,11 +1,9 @@
 #include "app/game_session.hpp"
 
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
-#include "platform/cp437.hpp"
-#include "platform/utf8.hpp"
+#include "platform/foreign_text.hpp"
 #include "runtime/text_value.hpp"
 #include "ships/builtin_ship_list.hpp"
 
@@ -16,19 +14,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kPrefix = "Game: ";
-
-// A file name's UTF-8 as screen codes; a byte that starts no character, or a character code
-// page 437 has no glyph for, shows as "?".
-std::string screen_codes(std::string_view utf8) {
-    std::string out;
-    for (std::size_t at = 0; at < utf8.size();) {
-        const std::optional<char32_t> c = platform::next_utf8(utf8, at);
-        std::optional<std::uint8_t> code;
-        if (c) code = *c < 0x80 ? static_cast<std::uint8_t>(*c) : platform::cp437_from_unicode(*c);
-        out.push_back(code ? static_cast<char>(*code) : '?');
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -57,7 +42,7 @@ std::string shown_directory(const fs::path& dir, std::size_t width) {
     if (ec) shown = dir;
     std::string name = shown.string();
     while (name.size() > 1 && name.back() == '/') name.pop_back();
-    return runtime::keep_end(screen_codes(name), width);
+    return runtime::keep_end(platform::screen_codes(name), width);
 }
 
 std::string game_notice(const fs::path& dir, std::size_t width, const game::PlayerTurn* turn) {

@@ -5,7 +5,7 @@
 
 #include "app/command_line.hpp"
 #include "app/message_text.hpp"
-#include "report/report_channel_text.hpp"
+#include "platform/foreign_text.hpp"
 #include "summary/turn_summary.hpp"
 
 namespace kelvaro::app {
@@ -18,13 +18,13 @@ int print_turn_summary(const GameSession& game, std::FILE* out, std::FILE* err) 
     }
     const game::PlayerTurn& turn = *game.directory.turn;
     for (const std::string& note : turn.notes) {
-        const std::string line = "note: " + printable_text(note) + "\n";
+        const std::string line = "note: " + platform::stderr_text(note) + "\n";
         std::fwrite(line.data(), 1, line.size(), err);
     }
     std::fflush(err);
 
     const std::vector<std::string> lines = summary::turn_summary(game.directory);
-    const report::LocaleText locale_text = report::LocaleText::of_current_locale();
+    const platform::LocaleText locale_text = platform::LocaleText::of_current_locale();
     for (const std::string& line : lines) {
         const std::string text = locale_text(line) + "\n";
         if (std::fwrite(text.data(), 1, text.size(), out) != text.size()) break;

@@ -11,9 +11,9 @@
 #include "kit/palette.hpp"
 #include "kit/list.hpp"
 #include "kit/windows.hpp"
+#include "platform/foreign_text.hpp"
 #include "platform/machine.hpp"
 #include "report/report_channel.hpp"
-#include "report/report_channel_text.hpp"
 #include "runtime/text_value.hpp"
 #include "dialogues/error_alert.hpp"
 #include "dialogues/question.hpp"
@@ -178,11 +178,11 @@ bool ReportDestination::alert(const std::string& reason) {
     std::vector<std::string> lines;
     if (text_ == report::kPrinterDevice) {
         lines.push_back("The report could not be printed:");
-        for (std::string& line : message_lines(report::cp437_message(reason))) lines.push_back(std::move(line));
+        for (std::string& line : message_lines(platform::screen_codes(reason))) lines.push_back(std::move(line));
     } else {
         lines.push_back("The report could not be written to the file");
         lines.push_back(fitted("\"" + text_ + "\""));  // code page 437 already, as typed
-        lines.push_back(fitted(report::cp437_message(reason)));
+        lines.push_back(fitted(platform::screen_codes(reason)));
     }
     return retry_after_error(std::move(lines));
 }

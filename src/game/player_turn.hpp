@@ -31,7 +31,7 @@ struct TurnPlanet {
     std::int16_t id = 0;
     // From the map's planet.nm, its bytes as the map holds them; empty without a map.
     std::string name = {};
-    std::string friendly_code = {};  // control codes shown as '?'
+    std::string friendly_code = {};  // its bytes as the file holds them, like a name
     std::int16_t mines = 0;
     std::int16_t factories = 0;
     std::int16_t defense_posts = 0;

@@ -28,7 +28,7 @@ std::array<std::int32_t, N> le32_array(const std::uint8_t* bytes) {
 TurnPlanet decode_planet(const std::uint8_t* r, const StarMap* map) {
     TurnPlanet p;
     p.id = read_le16(r + 2);
-    p.friendly_code = printable(field_text(r + 4, 3));
+    p.friendly_code = field_text(r + 4, 3);
     p.mines = read_le16(r + 7);
     p.factories = read_le16(r + 9);
     p.defense_posts = read_le16(r + 11);
@@ -152,14 +152,6 @@ bool belongs(int id, int owner, int player, int highest_id, bool lost_quietly,
         return false;
     }
     return true;
-}
-
-std::string printable(std::string text) {
-    for (char& c : text) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 0x20 || code == 0x7f) c = '?';
-    }
-    return text;
 }
 
 void check_count(int count, int most, std::string_view kind, const std::filesystem::path& file) {

@@ -57,10 +57,6 @@ void check_count(int count, int most, std::string_view kind, const std::filesyst
 // A 32-bit byte sum, as every checksum of the turn files.
 std::uint32_t byte_sum(std::span<const std::uint8_t> bytes);
 
-// Bytes from the player's files that reach a screen or a report (a friendly code): a control
-// code would act on the terminal or land in a report file, so it becomes '?'.
-std::string printable(std::string text);
-
 // Whether a record of id and owner belongs in the turn; a note for each one left out that the
 // user should know of. Planets of owner 0 were lost this turn: the host still reports them.
 bool belongs(int id, int owner, int player, int highest_id, bool lost_quietly,

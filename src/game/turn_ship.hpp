@@ -19,7 +19,7 @@ inline constexpr int kMissionCloak = 10;
 struct TurnShip {
     std::int16_t id = 0;
     std::int16_t owner = 0;
-    std::string friendly_code = {};  // control codes shown as '?'
+    std::string friendly_code = {};  // its bytes as the file holds them, like a name
     std::int16_t warp = 0;
     std::int16_t x = 0;
     std::int16_t y = 0;

@@ -17,7 +17,7 @@ TurnShip decode_ship(const std::uint8_t* r) {
     TurnShip s;
     s.id = at(0);
     s.owner = at(2);
-    s.friendly_code = turn_detail::printable(field_text(r + 4, 3));
+    s.friendly_code = field_text(r + 4, 3);
     s.warp = at(7);
     s.waypoint_dx = at(9);
     s.waypoint_dy = at(11);

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "platform/foreign_text.hpp"
 #include "platform/machine.hpp"
-#include "report/report_channel_text.hpp"
 #include "report/report_file_channel.hpp"
 #include "report/report_printer_channel.hpp"
 
@@ -25,14 +25,14 @@ public:
 class LocaleTextChannel : public ReportChannel {
 public:
     explicit LocaleTextChannel(std::unique_ptr<ReportChannel> channel)
-        : channel_(std::move(channel)), text_(LocaleText::of_current_locale()) {}
+        : channel_(std::move(channel)), text_(platform::LocaleText::of_current_locale()) {}
     void write(std::string_view text) override { channel_->write(text_(text)); }
     void end_line() override { channel_->end_line(); }
     void close() override { channel_->close(); }
 
 private:
     std::unique_ptr<ReportChannel> channel_;
-    LocaleText text_;
+    platform::LocaleText text_;
 };
 
 }  // namespace

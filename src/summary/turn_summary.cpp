@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "planets/tax_model.hpp"
-#include "report/report_channel_text.hpp"
+#include "platform/foreign_text.hpp"
 #include "rules/next_turn.hpp"
 #include "ships/building_site.hpp"
 #include "ships/builtin_ship_list.hpp"
@@ -156,7 +156,7 @@ std::vector<std::string> turn_summary(const SummarySource& source) {
 }
 
 std::vector<std::string> turn_summary(const game::GameDirectory& game) {
-    const std::string directory = report::cp437_message(game.path.string());
+    const std::string directory = platform::screen_codes(game.path.string());
     return turn_summary(SummarySource{.turn = game.turn.value(),
                                       .options = game.configuration.options,
                                       .ship_list = game.ship_list ? *game.ship_list : ships::builtin_ship_list(),

@@ -1,21 +1,14 @@
 #include "travel/trip_report.hpp"
 
-#include <algorithm>
-
 #include "runtime/number_form.hpp"
 
 namespace kelvaro::travel {
 
 namespace {
 
-std::string printable(std::string label) {
-    std::replace(label.begin(), label.end(), '\0', ' ');
-    return label;
-}
-
 std::string place(const Endpoint& p) {
     using runtime::number_form;
-    return printable(p.label) + "(" + number_form(p.x) + "," + number_form(p.y) + ")";
+    return p.label + "(" + number_form(p.x) + "," + number_form(p.y) + ")";
 }
 
 }  // namespace
