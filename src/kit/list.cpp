@@ -336,14 +336,14 @@ std::optional<int> choose_from_list(const ListRequest& list) {
     return ListDialogue(list).run();
 }
 
-int choose_until_chosen(ListRequest list) {
+int choose_until_chosen(ListRequest list, int reopen_on) {
     // An empty list closes at once without a choice: showing it again would never end.
     if (list.items.empty()) {
         throw std::invalid_argument("a menu without items: " + std::string(list.title));
     }
     for (;;) {
         if (std::optional<int> chosen = choose_from_list(list)) return *chosen;
-        list.start = 0;
+        list.start = reopen_on;
     }
 }
 

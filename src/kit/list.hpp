@@ -129,9 +129,10 @@ private:
 // click outside the items). An empty list is closed at once.
 std::optional<int> choose_from_list(const ListRequest& list);
 
-// The program's own menus: the list shown again, now from its first item, for as long as it is
-// closed without a choice. Throws std::invalid_argument for a list without items, which could
-// never give one.
-int choose_until_chosen(ListRequest list);
+// The program's own menus: the list shown again, now on item reopen_on (the first unless
+// given: a menu that opened on a value of the player's own opens on it again), for as long as
+// it is closed without a choice. Throws std::invalid_argument for a list without items, which
+// could never give one.
+int choose_until_chosen(ListRequest list, int reopen_on = 0);
 
 }  // namespace kelvaro::kit

@@ -36,11 +36,12 @@ std::array<std::string, N> names_of(const std::array<Entry, N>& table) {
 }
 
 // A menu over the "Planet INFO?" window, opening on the item of the calculator's last list (or
-// the planet's own) and remembering its own.
+// the planet's own, again after Esc) and remembering its own.
 int choose(std::string_view title, std::span<const std::string> items, kit::CellPoint place,
            dialogues::PassMemory& memory, std::optional<int> own = {}) {
     return memory.list_item = kit::choose_until_chosen(
-               {.title = title, .items = items, .place = place, .start = own.value_or(memory.list_item)});
+               {.title = title, .items = items, .place = place, .start = own.value_or(memory.list_item)},
+               own.value_or(0));
 }
 
 bool answers_fit(const TaxInputs& in) { return tax_answers_fit(in.rate, in.natives, in.colonists); }

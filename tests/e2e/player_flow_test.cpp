@@ -184,6 +184,30 @@ TEST_F(PlayerFlow, TheMapNoteNamesTheGameThatHoldsNoMap) {
     EXPECT_FALSE(on_screen(s, "--game")) << s.screen_text();
 }
 
+// Planet 133's tax questions taken as they stand, up to its government menu.
+void to_government_of_133(PtySession& s) {
+    to_select_planet(s);
+    s.send("133\r");
+    const Shown typed[] = {{5, 20, "Tax Rate Imposed = 5"},
+                           {6, 20, "Native Population on Planet = 7213300"},
+                           {7, 20, "Colonists On The Planet = 38300"}};
+    for (const Shown& answer : typed) {
+        ASSERT_TRUE(s.wait_for_text(answer.row, answer.col, answer.text)) << s.screen_text();
+        s.key(Key::enter);
+    }
+    ASSERT_TRUE(shows(s, "Select Goverment")) << s.screen_text();
+}
+
+TEST_F(PlayerFlow, EscInAMenuOnThePlanetsOwnValueKeepsIt) {
+    const FlowRow rows[] = {
+        {"the government menu of planet 133 opens on Fuedal again", true, to_government_of_133,
+         {{9, 12, "Fuedal", kMenuBar}},
+         "\x1b",
+         {{9, 12, "Fuedal", kMenuBar}, {5, 12, "Anarchy", kWindow}}},
+    };
+    for (const FlowRow& row : rows) run(row);
+}
+
 TEST_F(PlayerFlow, ALongFileNameIsWrittenWhole) {
     PtySession s(options(false));
     to_file_name(s);

@@ -214,6 +214,14 @@ TEST_F(List, LetterSearchSkipsLeadingBlanksAndFoldsTheItemsToo) {
     }
 }
 
+TEST_F(List, AMenuClosedWithoutAChoiceOpensAgainOnItsFirstItemOrTheOneGiven) {
+    const std::vector<std::string> items{"one", "two", "three"};
+    script.key(kEsc).type("\r");
+    EXPECT_EQ(choose_until_chosen({.items = items, .start = 3}), 1);
+    script.key(kEsc).type("\r");
+    EXPECT_EQ(choose_until_chosen({.items = items, .start = 3}, 3), 3);
+}
+
 TEST_F(List, EscClosesWithoutAChoice) {
     keys({kDown, kEsc});
     EXPECT_EQ(menu(3), std::nullopt);
