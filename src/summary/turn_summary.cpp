@@ -6,6 +6,7 @@
 #include "planets/tax_model.hpp"
 #include "platform/foreign_text.hpp"
 #include "rules/next_turn.hpp"
+#include "rules/ship_trip.hpp"
 #include "ships/building_site.hpp"
 #include "ships/builtin_ship_list.hpp"
 #include "ships/cost_at_base.hpp"
@@ -62,6 +63,20 @@ std::string flags_of(const rules::NextTurn& next) {
 std::string hull_name(const game::ShipList& list, int hull) {
     const bool known = hull >= 1 && static_cast<std::size_t>(hull) <= list.hulls.size();
     return known ? list.hull(hull).name : "?";
+}
+
+// Where the trip to the waypoint ends: "arrives turn 62", "out of fuel turn 63", "stays".
+std::string trip_text(const rules::ShipTrip& trip) {
+    const std::string turn = " turn " + number(trip.end_turn);
+    switch (trip.end) {
+        case rules::TripEnd::no_warp:
+        case rules::TripEnd::no_waypoint: return "stays";
+        case rules::TripEnd::arrives: return "arrives" + turn;
+        case rules::TripEnd::out_of_fuel: return "out of fuel" + turn;
+        case rules::TripEnd::stops_short: return "jumps short of it" + turn;
+        case rules::TripEnd::too_long: return "still on its way" + turn;
+    }
+    return "";
 }
 
 // A table's lines after its title.
@@ -137,11 +152,13 @@ std::vector<std::string> ship_table(const SummarySource& source) {
                      {"Hull"},
                      {"Position", Align::right},
                      {"Warp", Align::right},
-                     {"Fuel kt", Align::right}});
+                     {"Fuel kt", Align::right},
+                     {"Waypoint"}});
     for (const game::TurnShip& ship : source.turn.ships) {
+        const rules::ShipTrip trip = rules::ship_trip(ship, source.turn, source.ship_list, source.options);
         table.add_row({number(ship.id), ship.name, hull_name(source.ship_list, ship.hull),
                        "(" + number(ship.x) + ", " + number(ship.y) + ")", number(ship.warp),
-                       number(ship.fuel)});
+                       number(ship.fuel), trip_text(trip)});
     }
     return titled("Ships", table);
 }

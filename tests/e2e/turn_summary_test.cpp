@@ -139,7 +139,7 @@ TEST_F(TurnSummaryRun, OnTheScreenScrolledToItsEnd) {
     }
     for (int k = 0; k < 3; ++k) s.key(Key::right);
     ASSERT_TRUE(shows(s, "columns 31-105 of 105")) << s.screen_text();
-    EXPECT_EQ(s.row_text(22, 3, 77), "│LD CLASS BATTLECRUISER    (1556, 2533)    9     418                        │");
+    EXPECT_EQ(s.row_text(22, 3, 77), "│LD CLASS BATTLECRUISER    (1556, 2533)    9     418 arrives turn 62        │");
     s.key(Key::esc);
     ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
     EXPECT_EQ(s.row_text(18, 23, 12), "Turn Summary");

@@ -84,18 +84,37 @@ TEST_F(TurnSummary, FirstLineAndPlanetsByHand) {
 }
 
 // ship7.dat: the name at 45, the hull at 19 by the ship list's name, x and y at 13 and 15, the
-// warp at 7 and the fuel at 65.
+// warp at 7, the fuel at 65, and the waypoint's offset at 9 and 11: ship 5 has warp 0 and ship
+// 9 no waypoint; 135 goes 1 ly at warp 9, 104 84.5 ly (two turns of 81 ly) and 352 97.5 ly at
+// warp 6 (three of 36).
 TEST_F(TurnSummary, ShipsByHand) {
     const std::vector<std::string> summary = lines();
-    EXPECT_EQ(line_after(summary, "Ships", 1), " Id Name                 Hull                               Position Warp Fuel kt");
-    EXPECT_EQ(line_after(summary, "Ships", 2), "  5 C.C.S.S. Clementine  OPAL CLASS TORPEDO BOAT        (1449, 2329)    0       1");
+    EXPECT_EQ(line_after(summary, "Ships", 1),
+              " Id Name                 Hull                               Position Warp Fuel kt Waypoint");
+    EXPECT_EQ(line_after(summary, "Ships", 2),
+              "  5 C.C.S.S. Clementine  OPAL CLASS TORPEDO BOAT        (1449, 2329)    0       1 stays");
     for (const std::string_view row : {
-             " 55 C.C.S.S. Challenger  EMERALD CLASS BATTLECRUISER    (1233, 2326)    9     197",
-             "100 DIAMOND FLAME CLASS  DIAMOND FLAME CLASS BATTLESHIP (1186, 2647)    0       0",
+             "  9 C.C.S.S. Martin      SMALL DEEP SPACE FREIGHTER     (1282, 2607)    6      11 stays",
+             "104 C.C.S.S. Atlantis    EMERALD CLASS BATTLECRUISER    (1393, 2654)    9     177 arrives turn 63",
+             "135 C.C.S.S. Galaxy      EMERALD CLASS BATTLECRUISER    (1300, 2472)    9     126 arrives turn 62",
+             "352 C.C.S.S. Descent     EMERALD CLASS BATTLECRUISER    (1480, 2346)    6      85 arrives turn 64",
          }) {
         EXPECT_NE(std::find(summary.begin(), summary.end(), std::string(row)), summary.end()) << row;
     }
     EXPECT_EQ(summary.back().substr(0, 4), "415 ");
+}
+
+// Ship 352 with 1 kt left cannot make its first move of 36 ly.
+TEST_F(TurnSummary, AShipOutOfFuel) {
+    const std::vector<std::uint8_t> ships = testing::file_bytes(dir / "ship7.dat");
+    int record = 0;
+    while (testing::le16_at(ships, testing::record_at(107, record)) != 352) ++record;
+    testing::patch_le16(dir / "ship7.dat", testing::record_at(107, record, 65), 1);
+    testing::reseal_unpacked(dir.path());
+    const std::vector<std::string> summary = lines();
+    EXPECT_NE(std::find(summary.begin(), summary.end(),
+                        "352 C.C.S.S. Descent     EMERALD CLASS BATTLECRUISER    (1480, 2346)    6       1 out of fuel turn 62"),
+              summary.end());
 }
 
 TEST_F(TurnSummary, StarbasesWithTheirPlanetsGoods) {
