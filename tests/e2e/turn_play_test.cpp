@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "e2e/dialogue_steps.hpp"
@@ -177,10 +180,24 @@ TEST_F(TurnPlay, WhatTheChecksFoundIsNotedOnceAfterStartUp) {
     EXPECT_FALSE(on_screen(s, "N  O  T  E")) << s.screen_text();
 }
 
+// Runs its step on leaving the scope, however it is left (a failed assertion included).
+class OnLeaving {
+public:
+    explicit OnLeaving(std::function<void()> step) : step_(std::move(step)) {}
+    OnLeaving(const OnLeaving&) = delete;
+    OnLeaving& operator=(const OnLeaving&) = delete;
+    ~OnLeaving() { step_(); }
+
+private:
+    std::function<void()> step_;
+};
+
 // The encoded password (and the pending new one) of gen7.dat and of the result file's gen
-// section are a pattern here, and the signature blocks made from them match: no screen of a
-// session over every calculator, no report, no --help and no message on standard error holds
-// a piece of either.
+// section are a pattern here, and the signature blocks made from them match but for ship7.dat's,
+// so the note of the mismatch is shown too: no screen of a session over every calculator, no
+// report, no --help and no message on standard error holds a piece of either. Each screen is
+// scanned before the session goes on, and every byte the terminal got is scanned however the
+// session ends, so a leak that brings a box of its own is caught all the same.
 TEST_F(TurnPlay, ThePasswordsBytesAppearNowhere) {
     const std::string password = "XyZzY-PRIVATE-BYTES!";
     const std::string new_password = "NeWpAsS-Qw";
@@ -191,7 +208,8 @@ TEST_F(TurnPlay, ThePasswordsBytesAppearNowhere) {
     for (std::size_t i = 0; i < 10; ++i) dat_signature += static_cast<char>(password[10 + i] + static_cast<int>(i) + 1);
     for (const char* kind : {"pdata7", "bdata7", "ship7"}) {
         const std::string name = kind;
-        testing::patch_text(game / (name + ".dat"), fs::file_size(game / (name + ".dat")) - 10, 10, dat_signature);
+        testing::patch_text(game / (name + ".dat"), fs::file_size(game / (name + ".dat")) - 10, 10,
+                            name == "ship7" ? std::string("NOT-A-SIGN") : dat_signature);
         testing::patch_text(game / (name + ".dis"), fs::file_size(game / (name + ".dis")) - 10, 10,
                             password.substr(10));
     }
@@ -215,14 +233,25 @@ TEST_F(TurnPlay, ThePasswordsBytesAppearNowhere) {
 
     {
         PtySession s(options());
-        ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
-        EXPECT_FALSE(on_screen(s, "N  O  T  E")) << s.screen_text();  // the signatures match
-        look("main screen", s.screen_text());
+        const OnLeaving scan_everything([&] {
+            look("the screen last shown", s.screen_text());
+            look("every byte written to the terminal", s.output());
+        });
+        // Waits for text, then scans the screen as it stands, whether the text came or not.
+        const auto reached = [&](std::string_view text, const std::string& where) {
+            const bool came = shows(s, text);
+            look(where, s.screen_text());
+            return came;
+        };
+        ASSERT_TRUE(reached("N  O  T  E", "the turn's note")) << s.screen_text();
+        EXPECT_TRUE(on_screen(s, " ship7.dat: signature does not match (another turn or game?) "))
+            << s.screen_text();
+        s.key(Key::enter);
+        ASSERT_TRUE(reached("Make a selection Please", "main screen")) << s.screen_text();
         tax_of_planet_133(s);
         look("destination menu", s.screen_text());
         s.key(Key::enter);
-        ASSERT_TRUE(shows(s, "Press any key")) << s.screen_text();
-        look("tax report", s.screen_text());
+        ASSERT_TRUE(reached("Press any key", "tax report")) << s.screen_text();
         s.key(Key::enter);
         decline_another(s);
 
@@ -236,14 +265,11 @@ TEST_F(TurnPlay, ThePasswordsBytesAppearNowhere) {
         decline_another(s);
 
         open_entry(s, 5);  // round to the first entry
-        ASSERT_TRUE(shows(s, "Select Starbase")) << s.screen_text();
-        look("starbase list", s.screen_text());
+        ASSERT_TRUE(reached("Select Starbase", "starbase list")) << s.screen_text();
         s.key(Key::esc);
         ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
         open_entry(s, 6);  // Exit
         ASSERT_TRUE(s.wait_exit());
-        look("the screen left at Exit", s.screen_text());
-        look("every byte written to the terminal", s.output());
     }
     look("defence report", testing::read_file(temp / "defence363.txt"));
     const ProgramRun help = run_program(KELVARO_BINARY, {"--help"});
@@ -253,7 +279,7 @@ TEST_F(TurnPlay, ThePasswordsBytesAppearNowhere) {
     look("a refusal", refused.out + refused.err);
     const ProgramRun no_terminal = run_program(KELVARO_BINARY, {"--game", game.string()});
     look("a run without a terminal", no_terminal.out + no_terminal.err);
-    EXPECT_EQ(seen.size(), 10u);
+    EXPECT_EQ(seen.size(), 11u);
 }
 
 }  // namespace
