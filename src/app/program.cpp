@@ -1,5 +1,6 @@
 #include "app/program.hpp"
 
+#include <optional>
 #include <string>
 
 #include "planets/defence_calculator.hpp"
@@ -27,6 +28,9 @@ void run_program(const GameSession* game) {
         game && game->directory.star_map ? &*game->directory.star_map : nullptr;
     const game::ShipList& ship_list = game && game->directory.ship_list ? *game->directory.ship_list
                                                                         : ships::builtin_ship_list();
+    // The distance calculator's ships, in the game's own rules.
+    std::optional<travel::TurnShips> ships;
+    if (turn) ships.emplace(*turn, ship_list, game->directory.configuration.options);
     const std::string notice = game ? game_notice(game->directory.path, kNoticeWidth, turn)
                                     : std::string(kProgramNotice);
     // The menu reopens on the entry chosen last, for the whole run.
@@ -52,10 +56,11 @@ void run_program(const GameSession* game) {
                 planets::defence_calculator(turn);
                 break;
             case kTravelCalculator:
-                travel::travel_calculator(star_map, game && !star_map
-                                                        ? shown_directory(game->directory.path,
-                                                                          travel::kMapNoteWidth)
-                                                        : std::string());
+                travel::travel_calculator(star_map,
+                                          game && !star_map
+                                              ? shown_directory(game->directory.path, travel::kMapNoteWidth)
+                                              : std::string(),
+                                          ships ? &*ships : nullptr);
                 break;
             case kTurnSummary:
                 summary::show_summary(summary::turn_summary(game->directory), summary_print_choice);

@@ -15,6 +15,14 @@ void paint_frame(const PassFrame& frame) {
     kit::show_dialogue_window(frame.form, frame.form_title);
 }
 
+bool begin_pass_with_list(const PassFrame& frame, kit::RememberedList* list) {
+    paint_frame(frame);
+    if (!list) return true;
+    if (!list->choose()) return false;
+    paint_frame(frame);
+    return true;
+}
+
 void send_pass_report(const PassFrame& frame, const report::ReportLines& lines, PassMemory& memory,
                       std::optional<kit::Rect> window) {
     ReportLayout layout = frame.report;

@@ -9,6 +9,7 @@
 #include "dialogues/closing_question.hpp"
 #include "dialogues/report_destination.hpp"
 #include "kit/cells.hpp"
+#include "kit/remembered_list.hpp"
 #include "report/report_line.hpp"
 
 namespace kelvaro::dialogues {
@@ -26,6 +27,12 @@ struct PassFrame {
 // A pass's screen before its questions: cleared in the backdrop colours, the status line, and
 // the form window in the form colours, the colours the questions are then asked in.
 void paint_frame(const PassFrame& frame);
+
+// A pass's start with a list of the turn's records ("Select Planet", "Select Ship"): the frame
+// painted and the list over it, opening on the item chosen last, then the frame afresh, so the
+// questions meet it as in a pass without a list. Without a list only the frame. False for Esc
+// on the list, which ends the calculator.
+bool begin_pass_with_list(const PassFrame& frame, kit::RememberedList* list);
 
 // A pass's report lines (at least one) go to the destination the user chooses, the menu opening
 // on the item memory holds and memory keeping the one chosen, with the pause two rows below the

@@ -63,9 +63,9 @@ float ask_number(const Question& question, const std::function<bool(float)>& che
     }
 }
 
-std::string ask_text(const Question& question) {
+std::string ask_text(const Question& question, std::string_view typed) {
     go_to_prompt(question, true);
-    return runtime::input_text(question.prompt, field_of(question, true));
+    return runtime::input_text(question.prompt, field_of(question, true), typed);
 }
 
 }  // namespace kelvaro::dialogues

@@ -67,8 +67,9 @@ TypedAnswer typed_answer(std::int64_t value, NumberRange within = {});
 float ask_number(const Question& question, const std::function<bool(float)>& check = {},
                  const std::optional<TypedAnswer>& typed = {});
 
-// A text question (a y/n answer): the prompt at its place and the item typed after it.
-std::string ask_text(const Question& question);
+// A text question (a y/n answer): the prompt at its place and the item typed after it; typed
+// stands after the prompt as for ask_number.
+std::string ask_text(const Question& question, std::string_view typed = {});
 
 // One question of a calculator's form and the answer it fills in.
 template <typename Answers>

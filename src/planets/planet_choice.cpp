@@ -34,11 +34,7 @@ PlanetList::PlanetList(const game::PlayerTurn* turn) : turn_(turn) {
 }
 
 bool PlanetList::begin_pass(const dialogues::PassFrame& frame) {
-    dialogues::paint_frame(frame);
-    if (!list_) return true;
-    if (!list_->choose()) return false;
-    dialogues::paint_frame(frame);
-    return true;
+    return dialogues::begin_pass_with_list(frame, list_ ? &*list_ : nullptr);
 }
 
 const game::TurnPlanet* PlanetList::planet() const {

@@ -133,13 +133,18 @@ ShipTrip ship_trip(const TurnShip& ship, bool gravitonic, const TripRules& rules
     return trip;
 }
 
-ShipTrip ship_trip(const TurnShip& ship, const game::PlayerTurn& turn, const game::ShipList& list,
-                   const game::HostConfiguration& host) {
+TripRules trip_rules_of(const TurnShip& ship, const game::PlayerTurn& turn,
+                        const game::ShipList& list, const game::HostConfiguration& host) {
     TripRules rules{.list = list, .host = host, .turn = turn.turn};
     if (ship.mission == game::kMissionTow && ship.tow_target != ship.id) {
         if (const TurnShip* towed = turn.ship(ship.tow_target)) rules.towed_ship_mass = ship_mass(*towed, list);
     }
-    return ship_trip(ship, has_gravitonic_accelerator(ship.hull), rules);
+    return rules;
+}
+
+ShipTrip ship_trip(const TurnShip& ship, const game::PlayerTurn& turn, const game::ShipList& list,
+                   const game::HostConfiguration& host) {
+    return ship_trip(ship, has_gravitonic_accelerator(ship.hull), trip_rules_of(ship, turn, list, host));
 }
 
 }  // namespace kelvaro::rules

@@ -68,6 +68,11 @@ struct TripRules {
 // turn's), with or without gravitonic accelerators.
 ShipTrip ship_trip(const game::TurnShip& ship, bool gravitonic, const TripRules& rules);
 
+// The rules of ship's trips in turn: the turn's number, and the mass of the ship it tows when
+// that is one of the player's.
+TripRules trip_rules_of(const game::TurnShip& ship, const game::PlayerTurn& turn,
+                        const game::ShipList& list, const game::HostConfiguration& host);
+
 // The trip of one of the player's ships as the turn holds it: gravitonic accelerators from its
 // hull, a towed ship looked up among the player's. What the turn summary tells of each ship.
 ShipTrip ship_trip(const game::TurnShip& ship, const game::PlayerTurn& turn,

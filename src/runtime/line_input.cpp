@@ -177,8 +177,8 @@ float input_number(std::string_view prompt, std::string_view typed, const LineFi
     return input_until_valid(prompt, typed, field, parse_number);
 }
 
-std::string input_text(std::string_view prompt, const LineField& field) {
-    return input_until_valid(prompt, {}, field, parse_text);
+std::string input_text(std::string_view prompt, const LineField& field, std::string_view typed) {
+    return input_until_valid(prompt, typed, field, parse_text);
 }
 
 }  // namespace kelvaro::runtime

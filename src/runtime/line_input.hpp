@@ -31,7 +31,8 @@ float input_number(std::string_view prompt, std::string_view typed = {},
                    const LineField& field = {});
 
 // A text item: blanks around it dropped, surrounding quotes removed; an entry with a comma
-// outside quotes gets "Redo from start" and the prompt again.
-std::string input_text(std::string_view prompt, const LineField& field = {.scrolls = true});
+// outside quotes gets "Redo from start" and the prompt again. typed as for input_number.
+std::string input_text(std::string_view prompt, const LineField& field = {.scrolls = true},
+                       std::string_view typed = {});
 
 }  // namespace kelvaro::runtime

@@ -1,5 +1,6 @@
 #include "travel/travel_calculator.hpp"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,7 +12,9 @@
 #include "dialogues/error_alert.hpp"
 #include "dialogues/question.hpp"
 #include "game/star_map.hpp"
+#include "rules/ship_trip.hpp"
 #include "travel/planet_file.hpp"
+#include "travel/ship_block.hpp"
 #include "travel/trip_model.hpp"
 #include "travel/trip_report.hpp"
 
@@ -30,6 +33,10 @@ const dialogues::PassFrame kPassFrame{
     .closing_question = "Check Another Distance ?"};
 
 constexpr int kPromptCol = 20;
+
+// A ship's trip: up to 18 lines from row 3 and the pause below them, as wide as the screen
+// allows.
+constexpr kit::Rect kShipWindow{.top = 3, .left = 4, .bottom = 22, .right = 77};
 
 struct PointPrompts {
     std::string_view point;
@@ -105,26 +112,30 @@ dialogues::Question gravitonic_question(int row) {
             .last_col = kPassFrame.form.right};
 }
 
+using Typed = std::optional<dialogues::TypedAnswer>;
+
 // A point on row: a planet number looked up in the map, or an X coordinate with its Y on the
-// next row. row is left on the point's last row.
-Endpoint ask_point(int& row, const PlanetLookup& planets, const PointPrompts& prompts) {
+// next row; x and y stand typed at their first asking when given. row is left on the point's
+// last row.
+Endpoint ask_point(int& row, const PlanetLookup& planets, const PointPrompts& prompts,
+                   const Typed& x = {}, const Typed& y = {}) {
     // The planet is looked up once, as the answer is checked; it stays empty for coordinates.
     std::optional<Endpoint> planet;
     const float v = dialogues::ask_number(point_question(row, prompts.point), [&](float typed) {
         if (is_coordinate(typed)) return true;
         planet = point_of(typed, planets);
         return planet.has_value();
-    });
+    }, x);
     if (planet) return *planet;
     ++row;
-    const float y = dialogues::ask_number(y_question(row, prompts.y));
-    return Endpoint{v, y, std::string(kLabelSize, ' ')};
+    const float y_typed = dialogues::ask_number(y_question(row, prompts.y), {}, y);
+    return Endpoint{v, y_typed, std::string(kLabelSize, ' ')};
 }
 
-float ask_warp(int row) { return dialogues::ask_number(warp_question(row)); }
+float ask_warp(int row, const Typed& warp) { return dialogues::ask_number(warp_question(row), {}, warp); }
 
-bool ask_gravitonic(int row) {
-    const std::string answer = dialogues::ask_text(gravitonic_question(row));
+bool ask_gravitonic(int row, std::string_view typed) {
+    const std::string answer = dialogues::ask_text(gravitonic_question(row), typed);
     return answer == "y" || answer == "Y";
 }
 
@@ -184,43 +195,81 @@ bool go_on_without_a_map(std::string_view game_dir) {
 struct AskedTrip {
     Endpoint from;
     Endpoint to;
+    float warp = 0;
+    bool gravitonic = false;
     Trip trip;
 };
 
-// One trip's questions on the form, from its first row.
-AskedTrip ask_trip(const PlanetLookup& planets) {
+// One trip's questions on the form, from its first row, a ship's answers standing typed.
+AskedTrip ask_trip(const PlanetLookup& planets, const ShipAnswers& typed) {
     int row = kPassFrame.form.top;
     AskedTrip asked;
-    asked.from = ask_point(row, planets, kStart);
+    asked.from = ask_point(row, planets, kStart, typed.start_x, typed.start_y);
     ++row;
-    asked.to = ask_point(row, planets, kEnd);
+    asked.to = ask_point(row, planets, kEnd, typed.end_x, typed.end_y);
     ++row;
-    const float warp = ask_warp(row);
+    asked.warp = ask_warp(row, typed.warp);
     row += 2;
-    const bool gravitonic = ask_gravitonic(row);
-    asked.trip = plan_trip({asked.from.x, asked.from.y, asked.to.x, asked.to.y, warp, gravitonic});
+    asked.gravitonic = ask_gravitonic(row, typed.gravitonic);
+    asked.trip = plan_trip({asked.from.x, asked.from.y, asked.to.x, asked.to.y, asked.warp,
+                            asked.gravitonic});
     return asked;
 }
 
-void run_calculator(const PlanetLookup& planets) {
-    // No lists but the destination menu, which opens on its last choice, pass after pass.
+// The ship as the pass asked it: from the start typed, to the destination typed, at the whole
+// warp typed.
+game::TurnShip as_asked(game::TurnShip ship, const AskedTrip& asked) {
+    const auto whole = [](float v) { return static_cast<std::int16_t>(std::lround(v)); };
+    ship.x = whole(asked.from.x);
+    ship.y = whole(asked.from.y);
+    ship.waypoint_dx = static_cast<std::int16_t>(whole(asked.to.x) - ship.x);
+    ship.waypoint_dy = static_cast<std::int16_t>(whole(asked.to.y) - ship.y);
+    ship.warp = static_cast<std::int16_t>(asked.warp);
+    return ship;
+}
+
+// A ship's report: the distance report, then on a page of its own the ship's trip.
+void send_ship_report(const report::ReportLines& lines, const TurnShips& ships,
+                      const game::TurnShip& chosen, const AskedTrip& asked, const game::StarMap* map,
+                      dialogues::PassMemory& memory) {
+    const game::TurnShip ship = as_asked(chosen, asked);
+    const rules::ShipTrip trip = rules::ship_trip(
+        ship, asked.gravitonic, rules::trip_rules_of(chosen, ships.turn, ships.list, ships.host));
+    constexpr int kFirstRow = 3;
+    report::ReportLines block = ship_block(
+        {.ship = ship, .trip = trip, .list = ships.list, .host = ships.host, .map = map}, kFirstRow);
+    const int pause_row = block.back().row + 2;
+    memory.list_item = dialogues::send_report(
+        kPassFrame.report, memory.list_item, lines, lines.back().row + 2,
+        {.window = kShipWindow, .title = "The Ship", .lines = std::move(block), .pause_row = pause_row});
+}
+
+void run_calculator(const PlanetLookup& planets, const TurnShips* ships) {
+    ShipChoice choice(ships);
     dialogues::PassMemory memory;
     do {
-        dialogues::paint_frame(kPassFrame);
-        const AskedTrip asked = ask_trip(planets);
-        dialogues::send_pass_report(kPassFrame, trip_report(asked.from, asked.to, asked.trip), memory);
+        if (!choice.begin_pass(kPassFrame)) return dialogues::leave_passes();
+        const game::TurnShip* ship = choice.ship();
+        const AskedTrip asked = ask_trip(planets, ship ? ship_answers(*ship) : ShipAnswers{});
+        const report::ReportLines lines = trip_report(asked.from, asked.to, asked.trip);
+        if (ship) {
+            send_ship_report(lines, *ships, *ship, asked, planets.map, memory);
+        } else {
+            dialogues::send_pass_report(kPassFrame, lines, memory);
+        }
     } while (dialogues::another_pass(kPassFrame, memory));
 }
 
 }  // namespace
 
-void travel_calculator(const game::StarMap* map, std::string_view game_without_map) {
-    if (map) return run_calculator(PlanetLookup{map, {}});
+void travel_calculator(const game::StarMap* map, std::string_view game_without_map,
+                       const TurnShips* ships) {
+    if (map) return run_calculator(PlanetLookup{map, {}}, ships);
     PlanetLookup planets;
     bool stop = false;
     planets.file = open_planet_file(stop);
     if (stop || (!planets.file && !go_on_without_a_map(game_without_map))) return dialogues::leave_passes();
-    run_calculator(planets);
+    run_calculator(planets, ships);
 }
 
 }  // namespace kelvaro::travel

@@ -1,0 +1,62 @@
+#include "travel/ship_choice.hpp"
+
+#include <string_view>
+
+#include "rules/ship_mass.hpp"
+
+namespace kelvaro::travel {
+
+namespace {
+
+constexpr std::string_view kTypeTheValues = "Type the values";
+// A page that stays over the form and clear of the status line, as Select Planet's.
+constexpr int kPageRows = 15;
+
+std::string position(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
+
+}  // namespace
+
+std::string ship_name(const game::TurnShip& ship, const game::ShipList& list) {
+    return ship.name.empty() ? list.hull(ship.hull).name : ship.name;
+}
+
+std::string ship_item(const game::TurnShip& ship, const game::ShipList& list) {
+    return game::planet_label(ship.id, ship_name(ship, list), game::kListIdWidth) + "  w" +
+           std::to_string(ship.warp) + " " + position(ship.x, ship.y);
+}
+
+ShipAnswers ship_answers(const game::TurnShip& ship) {
+    using dialogues::typed_answer;
+    ShipAnswers answers{.start_x = typed_answer(std::int64_t{ship.x}),
+                        .start_y = typed_answer(std::int64_t{ship.y}),
+                        .end_x = {},
+                        .end_y = {},
+                        .warp = typed_answer(std::int64_t{ship.warp}),
+                        .gravitonic = rules::has_gravitonic_accelerator(ship.hull) ? "y" : "n"};
+    if (ship.has_waypoint()) {
+        answers.end_x = typed_answer(std::int64_t{ship.waypoint_x()});
+        answers.end_y = typed_answer(std::int64_t{ship.waypoint_y()});
+    }
+    return answers;
+}
+
+ShipChoice::ShipChoice(const TurnShips* ships) : ships_(ships) {
+    if (!ships) return;
+    // A typed letter looks for a ship by its name, typed digits by its id.
+    list_.emplace("Select Ship", kTypeTheValues, kit::CellPoint{.row = 3, .col = 12}, kPageRows);
+    for (const game::TurnShip& ship : ships->turn.ships) {
+        list_->add(ship_item(ship, ships->list), ship_name(ship, ships->list), ship.id);
+    }
+}
+
+bool ShipChoice::begin_pass(const dialogues::PassFrame& frame) {
+    return dialogues::begin_pass_with_list(frame, list_ ? &*list_ : nullptr);
+}
+
+const game::TurnShip* ShipChoice::ship() const {
+    if (!list_) return nullptr;
+    const std::optional<std::size_t> record = list_->record();
+    return record ? &ships_->turn.ships[*record] : nullptr;
+}
+
+}  // namespace kelvaro::travel
