@@ -1,16 +1,46 @@
 #include "app/turn_notes.hpp"
 
+#include <string_view>
+
 #include "kit/query.hpp"
 
 namespace kelvaro::app {
 
+namespace {
+
+// A note as the rows it takes: broken at a blank (or, with none, where the row is full) when
+// longer than a row, the rest indented under it.
+std::vector<std::string> rows_of(std::string_view note) {
+    std::vector<std::string> rows;
+    std::string indent;
+    while (indent.size() + note.size() > kNoteWidth) {
+        const std::size_t room = kNoteWidth - indent.size();
+        std::size_t cut = note.rfind(' ', room);
+        if (cut == std::string_view::npos || cut == 0) cut = room;
+        rows.push_back(indent + std::string(note.substr(0, cut)));
+        note.remove_prefix(cut);
+        while (!note.empty() && note.front() == ' ') note.remove_prefix(1);
+        indent = "  ";
+    }
+    rows.push_back(indent + std::string(note));
+    return rows;
+}
+
+}  // namespace
+
 std::vector<std::string> turn_note_lines(std::span<const std::string> notes) {
     std::vector<std::string> lines;
-    for (std::size_t i = 0; i < notes.size() && i < kMostNoteLines; ++i) {
-        lines.push_back(" " + notes[i] + " ");  // a margin inside the frame
+    std::size_t shown = 0;
+    for (; shown < notes.size(); ++shown) {
+        std::vector<std::string> rows = rows_of(notes[shown]);
+        if (lines.size() + rows.size() > kMostNoteLines) {
+            if (!lines.empty()) break;
+            rows.resize(kMostNoteLines);  // one note of more rows than the box holds
+        }
+        for (const std::string& row : rows) lines.push_back(" " + row + " ");  // a margin inside the frame
     }
-    if (notes.size() > kMostNoteLines) {
-        lines.push_back(" ... and " + std::to_string(notes.size() - kMostNoteLines) + " more ");
+    if (shown < notes.size()) {
+        lines.push_back(" ... and " + std::to_string(notes.size() - shown) + " more ");
     }
     return lines;
 }

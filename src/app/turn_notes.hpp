@@ -9,8 +9,11 @@
 namespace kelvaro::app {
 
 inline constexpr std::size_t kMostNoteLines = 8;
+// The longest row of a note that leaves the box whole on the screen.
+inline constexpr std::size_t kNoteWidth = 72;
 
-// The note's lines: at most eight of the notes, then "... and K more" for the rest.
+// The note's lines: as many whole notes as eight rows hold, a note longer than a row broken
+// onto rows of its own, then "... and K more" for the rest.
 std::vector<std::string> turn_note_lines(std::span<const std::string> notes);
 
 // The note with OK, shown when there is anything to say; whether it was.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,33 @@ TEST_F(TurnNoteBox, TheLongestNotesFitTheScreenWithHowManyMore) {
         if (at == std::string::npos) continue;
         EXPECT_NE(cells.substr(0, at).find(frame), std::string::npos) << "row " << row << "\n" << screen;
         EXPECT_NE(cells.find(frame, at + longest.size()), std::string::npos) << "row " << row << "\n" << screen;
+    }
+}
+
+// A note longer than a row (a fault quoted in full, the reason a file cannot be read) goes on
+// at the next row, indented, and still counts as one note.
+TEST_F(TurnNoteBox, ALongNoteIsBrokenOntoRowsInsideTheBox) {
+    const std::string fault =
+        "Not read: player11.rst: the starbase records do not match their checksum (damaged on the way?)";
+    const std::string unbroken(80, 'x');
+    EXPECT_EQ(turn_note_lines(std::vector<std::string>{fault, "short"}),
+              (std::vector<std::string>{
+                  " Not read: player11.rst: the starbase records do not match their checksum ",
+                  "   (damaged on the way?) ", " short "}));
+    EXPECT_EQ(turn_note_lines(std::vector<std::string>{unbroken}),
+              (std::vector<std::string>{" " + std::string(72, 'x') + " ", "   " + std::string(8, 'x') + " "}));
+    // Eight rows hold four notes of two rows each: the fifth is counted.
+    const std::vector<std::string> lines = turn_note_lines(std::vector<std::string>(5, fault));
+    EXPECT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines.back(), " ... and 1 more ");
+
+    script.type("\r");
+    EXPECT_TRUE(show_turn_notes(std::vector<std::string>(5, fault)));
+    const char frame = static_cast<char>(0xB3);
+    for (int row = 1; row <= 25; ++row) {
+        const std::string cells = testing::row_text(row, 1, 80);
+        if (cells.find("damaged on the way") == std::string::npos) continue;
+        EXPECT_EQ(std::count(cells.begin(), cells.end(), frame), 2) << "row " << row << "\n" << screen_dump();
     }
 }
 
