@@ -96,7 +96,9 @@ std::string hconfig_bytes(std::size_t size) {
         bytes[at] = static_cast<char>(value & 0xFF);
         bytes[at + 1] = static_cast<char>((value >> 8) & 0xFF);
     };
-    for (int player = 1; player <= 11; ++player) put16(108 + 2 * player, player == 1 ? 200 : 100 + player);
+    for (int player = 1; player <= 11; ++player) {
+        put16(static_cast<std::size_t>(108 + 2 * player), player == 1 ? 200 : 100 + player);
+    }
     put16(154, 7);                // CloakFuelBurn
     put16(176, 0);                // AllowNoFuelMovement
     put16(290, 1);                // AllowHyperWarps

@@ -586,7 +586,7 @@ TEST(ListBoxState, TypedDigitsGoToTheItemOfThatId) {
         ListBox::Clock::time_point at{};
         ListOutcome outcome;
         for (const char* d = c.digits; *d != '\0'; ++d, at += milliseconds(c.apart_ms)) {
-            outcome = box.press(ch(static_cast<std::uint8_t>(*d)), at);
+            outcome = box.press(ch(*d), at);
         }
         EXPECT_EQ(box.choice(), c.choice);
         EXPECT_EQ(outcome.result, c.result);
