@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/environment_value.hpp"
 #include "platform/machine.hpp"
 #include "platform/scripted/scripted_backend.hpp"
 #include "support/attributes.hpp"
@@ -343,9 +344,7 @@ TEST_F(ReportDialogue, SecondPageInAFileFollowsTheLastLineWhole) {
 }
 
 TEST_F(ReportDialogue, PrinterFailureThenTheScreenDrawsTheReportWindow) {
-    const char* old = std::getenv("LPDEST");
-    std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
-    ::setenv("LPDEST", "kelvaro-no-such-queue", 1);
+    const platform::EnvironmentValue queue("LPDEST", "kelvaro-no-such-queue");
 
     choice = 2;
     script.type("\r");
@@ -357,11 +356,6 @@ TEST_F(ReportDialogue, PrinterFailureThenTheScreenDrawsTheReportWindow) {
     look_at_alert_when(4);
     script.type("\r").type("S\r").type("x");
     report.finish(6);
-    if (saved) {
-        ::setenv("LPDEST", saved->c_str(), 1);
-    } else {
-        ::unsetenv("LPDEST");
-    }
 
     EXPECT_NE(alert_screen.find("The report could not be printed:"), std::string::npos)
         << alert_screen;

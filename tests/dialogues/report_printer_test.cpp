@@ -19,7 +19,7 @@
 namespace kelvaro::dialogues {
 namespace {
 
-using testing::ScopedEnv;
+using platform::EnvironmentValue;
 using testing::StandInLp;
 
 TEST(ReportPrinter, ReportArrivesByteForByte) {
@@ -30,9 +30,9 @@ TEST(ReportPrinter, ReportArrivesByteForByte) {
         e2e::CaptureQueue queue;
         ASSERT_TRUE(queue.start()) << "the capture queue could not be set up";
         {
-            ScopedEnv lpdest("LPDEST", nullptr);
-            ScopedEnv printer("PRINTER", nullptr);
-            ScopedEnv chosen(variable, queue.name().c_str());
+            EnvironmentValue lpdest("LPDEST", nullptr);
+            EnvironmentValue printer("PRINTER", nullptr);
+            EnvironmentValue chosen(variable, queue.name().c_str());
             platform::scripted::ScriptedBackend script;
             platform::install(&script);
             script.type("\r");

@@ -10,6 +10,7 @@
 
 #include "e2e/dialogue_steps.hpp"
 #include "e2e/pty_session.hpp"
+#include "support/expected_reports.hpp"
 #include "support/standard_game.hpp"
 #include "support/temp_files.hpp"
 
@@ -55,22 +56,7 @@ TEST(GamePlay, TheStandardGameFromItsOwnDirectory) {
     report_to_file(s, 3, "nova.txt");
     ASSERT_TRUE(shows(s, "Check Another Ship ?")) << s.screen_text();
     s.key(Key::enter);
-    EXPECT_EQ(testing::read_file(temp / "nova.txt"),
-              "Cost of Ship is             = 4050 MC.\r\n"
-              "Amount of Tritanium Needed  = 375 \r\n"
-              "Amount of Duranium Needed   = 422 \r\n"
-              "Amount of Molybodium Needed = 1090 \r\n"
-              "Ship Name : NOVA CLASS SUPER-DREADNOUGHT \r\n"
-              "Tech Level : 10 \r\n"
-              "Engines : 4  Hyper Drive 8\r\n"
-              "Fuel Capacity : 560 \r\n"
-              "Crew : 1810 \r\n"
-              "Ship mass : 650 \r\n"
-              "Cargo space : 320 \r\n"
-              "Beam Weapons : 10  Heavy Phaser\r\n"
-              "Torpedo tubes : 10  Mark 8 Photon\r\n"
-              "Fighter bays : 0 \r\n"
-              " 20 torpedo(s) were built at a cost of  1080  MC.\r\n");
+    EXPECT_EQ(testing::read_file(temp / "nova.txt"), testing::nova_report("NOVA CLASS SUPER-DREADNOUGHT"));
 
     // Planets 1 and 2 of the game's map; the menu opens on the builder's entry.
     open_entry(s, 3);

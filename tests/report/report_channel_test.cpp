@@ -224,12 +224,12 @@ TEST_F(ReportFile, FailedWriteLeavesTheOldFileAndNoHalfWrittenOne) {
     EXPECT_EQ(file_names(dir), (std::vector<std::string>{"old.txt"}));
 }
 
-using testing::ScopedEnv;
+using platform::EnvironmentValue;
 
 TEST_F(ReportFile, PrinterThatIsNotThereIsReportedWithLpsReason) {
     {
         // lp may be missing or the scheduler down; either way the job is refused, with a reason.
-        ScopedEnv dest("LPDEST", "kelvaro-no-such-queue");
+        EnvironmentValue dest("LPDEST", "kelvaro-no-such-queue");
         auto channel = ReportChannel::open("lpt1");
         send(*channel);
         std::string reason = reason_of([&] { channel->close(); });
@@ -237,7 +237,7 @@ TEST_F(ReportFile, PrinterThatIsNotThereIsReportedWithLpsReason) {
         EXPECT_EQ(reason.rfind("lp", 0), 0u) << reason;
     }
     {
-        ScopedEnv path("PATH", dir.c_str());
+        EnvironmentValue path("PATH", dir.c_str());
         auto channel = ReportChannel::open("lpt1");
         send(*channel);
         // Said as what is missing and where it comes from, not as a bare "No such file".
@@ -252,7 +252,7 @@ TEST_F(ReportFile, PrinterThatDoesNotAnswerIsGivenUpOn) {
     const fs::path lp = dir / "lp";
     write_file(lp, "#!/bin/sh\nexec sleep 30\n");
     fs::permissions(lp, fs::perms::owner_all);
-    ScopedEnv path("PATH", (dir.string() + ":/usr/bin:/bin").c_str());
+    EnvironmentValue path("PATH", (dir.string() + ":/usr/bin:/bin").c_str());
     EXPECT_EQ(reason_of([] { print_document("x\r\n", std::chrono::milliseconds(300)); }),
               "lp: no answer from the printing system in time");
 }

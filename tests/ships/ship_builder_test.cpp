@@ -101,22 +101,7 @@ TEST_F(ShipBuilderTest, NovaWithTorpedoesToAFile) {
     script.type("\r");
     run_to_the_end();
 
-    EXPECT_EQ(contents(path("nova.txt")),
-              "Cost of Ship is             = 4050 MC.\r\n"
-              "Amount of Tritanium Needed  = 375 \r\n"
-              "Amount of Duranium Needed   = 422 \r\n"
-              "Amount of Molybodium Needed = 1090 \r\n"
-              "Ship Name : Nova Class Super-Dreadnought \r\n"
-              "Tech Level : 10 \r\n"
-              "Engines : 4  Hyper Drive 8\r\n"
-              "Fuel Capacity : 560 \r\n"
-              "Crew : 1810 \r\n"
-              "Ship mass : 650 \r\n"
-              "Cargo space : 320 \r\n"
-              "Beam Weapons : 10  Heavy Phaser\r\n"
-              "Torpedo tubes : 10  Mark 8 Photon\r\n"
-              "Fighter bays : 0 \r\n"
-              " 20 torpedo(s) were built at a cost of  1080  MC.\r\n");
+    EXPECT_EQ(contents(path("nova.txt")), testing::nova_report("Nova Class Super-Dreadnought"));
 }
 
 // Every list shares one choice variable, so each opens on the number chosen last.

@@ -2,6 +2,7 @@
 // Reports a dialogue test and an end-to-end test both expect, byte for byte: the same answers
 // given to the calculator on the scripted screen and to the real program in a terminal.
 
+#include <string>
 #include <string_view>
 
 namespace kelvaro::testing {
@@ -22,6 +23,26 @@ inline constexpr std::string_view kOutriderReport =
     "Beam Weapons : 1  Laser\r\n"
     "Torpedo tubes : 0  \r\n"
     "Fighter bays : 0 \r\n";
+
+// The Solar Federation's Nova Class Super-Dreadnought, under the hull's name in the ship list,
+// with tech 9 engines (Hyper Drive 8), tech 10 beams and torpedoes, and 20 torpedoes.
+inline std::string nova_report(std::string_view hull_name) {
+    return "Cost of Ship is             = 4050 MC.\r\n"
+           "Amount of Tritanium Needed  = 375 \r\n"
+           "Amount of Duranium Needed   = 422 \r\n"
+           "Amount of Molybodium Needed = 1090 \r\n"
+           "Ship Name : " + std::string(hull_name) + " \r\n"
+           "Tech Level : 10 \r\n"
+           "Engines : 4  Hyper Drive 8\r\n"
+           "Fuel Capacity : 560 \r\n"
+           "Crew : 1810 \r\n"
+           "Ship mass : 650 \r\n"
+           "Cargo space : 320 \r\n"
+           "Beam Weapons : 10  Heavy Phaser\r\n"
+           "Torpedo tubes : 10  Mark 8 Photon\r\n"
+           "Fighter bays : 0 \r\n"
+           " 20 torpedo(s) were built at a cost of  1080  MC.\r\n";
+}
 
 // Player 7's Onyx Class Frigate at starbase 133 of turn 61 (hull tech 6, engine 10, beam 5,
 // torpedo 5), each tech menu taken as it opens, and 10 torpedoes. Bought: the hull 280 MC, 35 T,

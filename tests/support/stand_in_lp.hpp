@@ -1,7 +1,7 @@
 #pragma once
-// The environment of a test for one scope: a variable set or removed and put back afterwards,
-// and a stand-in for the print system's lp, a shell script found first on PATH (by the test
-// and by the programs it starts). processes.hpp comes with it, for the pids the script notes.
+// A stand-in for the print system's lp, a shell script found first on PATH (by the test and by
+// the programs it starts), for one scope. processes.hpp comes with it, for the pids the script
+// notes.
 
 #include <sys/types.h>
 
@@ -9,41 +9,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include "platform/environment_value.hpp"
 #include "support/processes.hpp"
 #include "support/temp_files.hpp"
 
 namespace kelvaro::testing {
-
-class ScopedEnv {
-public:
-    // nullptr removes the variable.
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value != nullptr) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 // lp as the script's body (after "#!/bin/sh"), in a directory of its own put before the rest
 // of PATH. The script finds its directory as "${0%/*}", for the files it leaves for the test.
@@ -78,7 +52,7 @@ private:
     }
 
     TempDir dir_;
-    ScopedEnv path_;
+    platform::EnvironmentValue path_;
 };
 
 }  // namespace kelvaro::testing

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/cp437.hpp"
+#include "platform/environment_value.hpp"
 #include "platform/machine.hpp"
 #include "platform/terminal/key_map.hpp"
 #include "platform/terminal/size_message.hpp"
@@ -44,28 +45,6 @@ constexpr std::pair<const char*, int> kExtraKeys[] = {
     {"\x1b[H", KEY_HOME},  {"\x1b[F", KEY_END},   {"\x1bOH", KEY_HOME},  {"\x1bOF", KEY_END},
     {"\x1b[1~", KEY_HOME}, {"\x1b[4~", KEY_END},  {"\x1b[7~", KEY_HOME}, {"\x1b[8~", KEY_END},
     {"\x1b[5~", KEY_PPAGE}, {"\x1b[6~", KEY_NPAGE},
-};
-
-// An environment variable set for a scope, and put back as it was.
-class EnvironmentValue {
-public:
-    EnvironmentValue(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        ::setenv(name, value, 1);
-    }
-    ~EnvironmentValue() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-    EnvironmentValue(const EnvironmentValue&) = delete;
-    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
 };
 
 // Whether the locale reads the bytes above 127 as characters: every 8-bit character set and
