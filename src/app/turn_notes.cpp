@@ -37,7 +37,8 @@ std::vector<std::string> turn_note_lines(std::span<const std::string> notes) {
             if (!lines.empty()) break;
             rows.resize(kMostNoteLines);  // one note of more rows than the box holds
         }
-        for (const std::string& row : rows) lines.push_back(" " + row + " ");  // a margin inside the frame
+        // A margin inside the frame.
+        for (const std::string& row : rows) lines.push_back(" " + row + " ");
     }
     if (shown < notes.size()) {
         lines.push_back(" ... and " + std::to_string(notes.size() - shown) + " more ");

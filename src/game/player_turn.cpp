@@ -84,7 +84,8 @@ std::string as_note(std::string message, const fs::path& dir) {
     for (std::size_t at = message.find(prefix); at != std::string::npos; at = message.find(prefix, at)) {
         const std::size_t close = message.find('\'', at + prefix.size());
         if (close == std::string::npos) break;
-        message.replace(at, close + 1 - at, message.substr(at + prefix.size(), close - at - prefix.size()));
+        const std::string name = message.substr(at + prefix.size(), close - at - prefix.size());
+        message.replace(at, close + 1 - at, name);
     }
     return message;
 }
@@ -115,7 +116,8 @@ FormRead read_form(const fs::path& dir, std::string name, const Read& read,
     return form;
 }
 
-FormRead read_unpacked_form(const fs::path& dir, const TurnFiles& files, int player, const StarMap* map) {
+FormRead read_unpacked_form(const fs::path& dir, const TurnFiles& files, int player,
+                            const StarMap* map) {
     // Of genN.dat and pdataN.dat, the one that may stand without the other.
     const TurnFile half = files[kGen] ? kGen : kPlanets;
     if (!files[kGen] || !files[kPlanets]) {
@@ -211,7 +213,8 @@ std::optional<PlayerTurn> read_player_turn(const fs::path& dir, std::optional<in
     PlayerTurn& turn = *chosen.turn;
     turn.notes.insert(turn.notes.begin(), choice.notes.begin(), choice.notes.end());
     if (const auto& other = unpacked_chosen ? result : unpacked) {
-        turn.files_read.insert(turn.files_read.end(), other->files_read.begin(), other->files_read.end());
+        const auto& more = other->files_read;
+        turn.files_read.insert(turn.files_read.end(), more.begin(), more.end());
     }
     finish_turn(turn);
     return std::move(turn);

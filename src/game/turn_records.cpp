@@ -67,7 +67,9 @@ TurnStarbase decode_starbase(const std::uint8_t* r, const std::string& file_name
     std::array<std::int16_t, 4> tech = le16_array<4>(r + 8);
     const std::string which = file_name + ": starbase " + number(b.id);
     for (std::size_t i = 0; i < tech.size(); ++i) {
-        if (!check_value("starbase " + number(b.id), turn_limits::kTechLevels[i], tech[i], notes)) tech[i] = 1;
+        if (!check_value("starbase " + number(b.id), turn_limits::kTechLevels[i], tech[i], notes)) {
+            tech[i] = 1;
+        }
     }
     b.engine_tech = tech[0];
     b.hull_tech = tech[1];

@@ -3,7 +3,8 @@
 namespace kelvaro::game {
 
 std::string off_range_note(std::string_view subject, const ValueCheck& check, std::int64_t value) {
-    std::string note = std::string(subject) + ": " + std::string(check.field) + " " + std::to_string(value);
+    std::string note = std::string(subject) + ": " + std::string(check.field) + " " +
+                       std::to_string(value);
     if (!check.unit.empty()) note.append(" ").append(check.unit);
     const std::string low = std::to_string(check.range.low);
     if (check.range.high) {

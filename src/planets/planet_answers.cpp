@@ -52,7 +52,9 @@ DefenceTypedAnswers defence_answers(const game::TurnPlanet& planet, const game::
         return {posts, dialogues::typed_answer(kNoStarbase), dialogues::typed_answer(0.0f),
                 dialogues::typed_answer(0.0f)};
     }
-    return {posts, from_turn(base->defense, kStarbaseDefense), dialogues::typed_answer(std::int64_t{base->beam_tech}),
+    // The beam tech as the builder takes it: a level off 1 to 10 is 1, as the note says.
+    return {posts, from_turn(base->defense, kStarbaseDefense),
+            dialogues::typed_answer(std::int64_t{base->beam_tech}),
             from_turn(base->fighters, kStarbaseFighters)};
 }
 
