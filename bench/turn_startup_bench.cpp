@@ -5,7 +5,8 @@
 // each figure is the median of its runs, and the turn's is given as a ratio to the plain
 // start-up. The private dirty memory of each program once its menu shows goes beside it. The
 // turn's summary (--summary into /dev/null, from start to exit) is timed in the same rounds and
-// given as a ratio to the start-up with the turn.
+// given as a ratio to the start-up with the turn, and so is a ship's trip of 100 turns as the
+// distance calculator and the summary work it out (in this process, the median of many).
 //
 //   kelvaro_turn_bench [--runs N]      (20 by default)
 
@@ -28,6 +29,8 @@
 #include <vector>
 
 #include "e2e/pty_session.hpp"
+#include "game/game_directory.hpp"
+#include "rules/ship_trip.hpp"
 #include "memory_use.hpp"
 #include "support/standard_game.hpp"
 #include "support/temp_files.hpp"
@@ -174,6 +177,30 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// A Large Deep Space Freighter, StarDrive 1, 100 ly east at warp 1: one ly a turn, and under
+// HOST's whole tens of kt no fuel burnt. The median time of one trip, in ms.
+double hundred_turn_trip_ms(const fs::path& game, int runs) {
+    const kelvaro::game::GameDirectory directory = kelvaro::game::load_game_directory(game);
+    const kelvaro::game::HostConfiguration host =
+        kelvaro::game::default_host_configuration(kelvaro::game::HostKind::host);
+    const kelvaro::game::TurnShip ship{.id = 1, .owner = kPlayer, .warp = 1, .x = 1000, .y = 1000,
+                                       .waypoint_dx = 100, .engine = 1, .hull = 17, .fuel = 600};
+    const kelvaro::rules::TripRules rules{.list = *directory.ship_list, .host = host, .turn = 61};
+    constexpr int kTrips = 200;
+    std::vector<double> ms;
+    std::size_t turns = 0;
+    for (int i = 0; i < runs; ++i) {
+        const auto begin = Clock::now();
+        for (int k = 0; k < kTrips; ++k) turns += kelvaro::rules::ship_trip(ship, false, rules).turns.size();
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count() / kTrips);
+    }
+    if (turns != static_cast<std::size_t>(runs) * kTrips * 100) {
+        std::fprintf(stderr, "the trip did not take 100 turns\n");
+        std::exit(1);
+    }
+    return median(ms);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -223,5 +250,12 @@ int main(int argc, char** argv) {
     std::printf("%-44s %7.1f ms\n", "--summary of that turn, start to exit", summary);
     std::printf("%-44s %10.2f   (target <= 0.50: %s)\n", "ratio, summary / start-up with turn",
                 summary_ratio, summary_met ? "met" : "NOT MET");
-    return met && summary_met ? 0 : 1;
+    // At once beside a start-up: a hundredth of it at most.
+    const double trip = hundred_turn_trip_ms(plain, runs);
+    const double trip_ratio = trip / with;
+    const bool trip_met = trip_ratio <= 0.01;
+    std::printf("%-44s %10.4f ms\n", "a ship's trip of 100 turns", trip);
+    std::printf("%-44s %10.5f   (target <= 0.01: %s)\n", "ratio, trip / start-up with turn", trip_ratio,
+                trip_met ? "met" : "NOT MET");
+    return met && summary_met && trip_met ? 0 : 1;
 }

@@ -16,9 +16,12 @@ using game::TurnShip;
 constexpr std::int32_t kHyperjumpFuel = 50;
 constexpr int kLizards = 2;
 
-// Each tenth of damage takes a warp off the engines' top (Lizard ships stand more).
+constexpr int kTopWarp = 9;
+
+// Each tenth of damage takes a warp off the engines' top (Lizard ships stand more). Engines have
+// fuel figures up to warp 9 only.
 int warp_allowed(const TurnShip& s, const game::HostConfiguration& host) {
-    const int ordered = std::max(0, int{s.warp});
+    const int ordered = std::clamp(int{s.warp}, 0, kTopWarp);
     if (s.damage <= 0) return ordered;
     const bool lizard = host.player_race.of(s.owner) == kLizards;
     const int top = !lizard ? 10 : host.kind == HostKind::phost ? 15 : 14;
