@@ -17,8 +17,8 @@ namespace kelvaro::app {
 
 const ProgramText kKelvaroText{
     "kelvaro",
-    "Usage: kelvaro [-g DIR | --game DIR [-p N | --player N] [-s | --summary]] [-h | --help] "
-    "[-V | --version]",
+    "Usage: kelvaro [-g DIR | --game DIR [-p N | --player N] [-H KIND | --host KIND]\n"
+    "                [-s | --summary]] [-h | --help] [-V | --version]",
     "Calculators for players of VGA Planets 3.x, in a terminal of 80x25 or more: the cost\n"
     "of a starship, a planet's tax and defence, and the distance and travel time between\n"
     "two points or planets.\n"
@@ -28,6 +28,8 @@ const ProgramText kKelvaroText{
     "  -p, --player N   the player whose turn to read, 1 to 11, when DIR holds several\n"
     "  -s, --summary    print the summary of the turn in DIR (every planet, starbase\n"
     "                   and ship) on standard output and exit, for a pipe or a file\n"
+    "  -H, --host KIND  the game's host, host (classic HOST) or phost, whatever its\n"
+    "                   configuration file says\n"
     "  -h, --help       show this text and exit\n"
     "  -V, --version    show the version and exit\n"
     "\n"
@@ -127,6 +129,15 @@ int read_options(int argc, char* argv[], const std::vector<OptionForm>& forms,
     return optind;
 }
 
+// A host as named on the command line, in any letter case.
+std::optional<game::HostKind> host_kind(std::string_view text) {
+    std::string name(text);
+    for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (name == "host") return game::HostKind::host;
+    if (name == "phost") return game::HostKind::phost;
+    return std::nullopt;
+}
+
 // A player number as typed: digits only, 1 to 11.
 std::optional<int> player_number(std::string_view text) {
     if (text.empty() || text.size() > 2) return std::nullopt;
@@ -148,6 +159,7 @@ CommandLine parse_command_line(int argc, char* argv[]) {
         {{"game", 'g', "a directory", "game directory"},
          {"player", 'p', "a player number", "player"},
          {"summary", 's'},
+         {"host", 'H', "host or phost", "host"},
          {"help", 'h'},
          {"version", 'V'}},
         line.action, line.error, [&](char c, const char* value) {
@@ -161,6 +173,13 @@ CommandLine parse_command_line(int argc, char* argv[]) {
                     }
                     break;
                 case 's': line.summary = true; break;
+                case 'H':
+                    line.host = host_kind(value);
+                    if (!line.host) {
+                        line.action = CommandAction::usage_error;
+                        line.error = std::string("no host '") + value + "': the hosts are host and phost";
+                    }
+                    break;
                 case 'h': line.action = CommandAction::help; break;
                 case 'V': line.action = CommandAction::version; break;
             }
@@ -176,6 +195,10 @@ CommandLine parse_command_line(int argc, char* argv[]) {
     if (line.action == CommandAction::run && line.summary && !line.game_directory) {
         line.action = CommandAction::usage_error;
         line.error = "the summary is of a turn in a game directory: --summary needs --game DIR";
+    }
+    if (line.action == CommandAction::run && line.host && !line.game_directory) {
+        line.action = CommandAction::usage_error;
+        line.error = "the host's rules apply to a game directory: --host needs --game DIR";
     }
     return line;
 }

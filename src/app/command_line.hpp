@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/host_configuration.hpp"
+
 namespace kelvaro::app {
 
 enum class CommandAction {
@@ -22,6 +24,7 @@ struct CommandLine {
     std::optional<std::string> game_directory;  // -g DIR, --game DIR
     std::optional<int> player;                  // -p N, --player N: whose turn, 1..11
     bool summary = false;                       // -s, --summary: the turn's summary on stdout
+    std::optional<game::HostKind> host;         // --host host|phost: the game's host
 };
 
 struct MkplanetxyCommandLine {

@@ -15,12 +15,28 @@ namespace {
 
 constexpr std::string_view kPrefix = "Game: ";
 
+// The widest note line that leaves its box a margin on the screen, as the turn's own notes do.
+constexpr std::size_t kNoteWidth = 66;
+
+// The host's part of the start-up note: what its configuration file held that was not used,
+// or, on two lines, that the directory has none.
+std::vector<std::string> configuration_notes(const game::GameDirectory& directory) {
+    const game::GameConfiguration& configuration = directory.configuration;
+    if (configuration.file) return configuration.notes;
+    const std::string before = "No host configuration in ";
+    return {before + shown_directory(directory.path, kNoteWidth - before.size() - 1) + ":",
+            "the standard " + std::string(game::host_name(configuration.options.kind)) + " settings are used"};
+}
+
 }  // namespace
 
-GameSession open_game(const fs::path& dir, std::optional<int> player) {
+GameSession open_game(const fs::path& dir, std::optional<int> player, std::optional<game::HostKind> host) {
     GameSession session{game::load_game_directory(dir, player), {}};
     game::GameDirectory& game = session.directory;
+    if (host) game.configuration.options.kind = *host;
     if (game.turn) {
+        const std::vector<std::string> notes = configuration_notes(game);
+        game.turn->notes.insert(game.turn->notes.begin(), notes.begin(), notes.end());
         // A game without a ship list of its own is played with the standard one.
         leave_out_ships_unknown_to(game.ship_list ? *game.ship_list : ships::builtin_ship_list(),
                                    *game.turn);
@@ -45,10 +61,14 @@ std::string shown_directory(const fs::path& dir, std::size_t width) {
     return runtime::keep_end(platform::screen_codes(name), width);
 }
 
-std::string game_notice(const fs::path& dir, std::size_t width, const game::PlayerTurn* turn) {
-    const std::string prefix = turn ? "Player " + std::to_string(turn->player) + ", turn " +
-                                          std::to_string(turn->turn) + ": "
-                                    : std::string(kPrefix);
+std::string game_notice(const fs::path& dir, std::size_t width, const game::PlayerTurn* turn,
+                        const game::HostConfiguration* host) {
+    std::string prefix(kPrefix);
+    if (turn) {
+        prefix = "Player " + std::to_string(turn->player) + ", turn " + std::to_string(turn->turn);
+        if (host) prefix += ", " + std::string(game::host_name(host->kind));
+        prefix += ": ";
+    }
     return prefix + shown_directory(dir, width - prefix.size());
 }
 

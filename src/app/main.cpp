@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
     std::optional<app::GameSession> session;
     if (command.game_directory) {
         try {
-            session = app::open_game(*command.game_directory, command.player);
+            session = app::open_game(*command.game_directory, command.player, command.host);
         } catch (const game::GameFileError& e) {
             app::say(stderr, app::kKelvaroText.name, e.what());
             return 2;

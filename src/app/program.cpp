@@ -31,7 +31,8 @@ void run_program(const GameSession* game) {
     // The distance calculator's ships, in the game's own rules.
     std::optional<travel::TurnShips> ships;
     if (turn) ships.emplace(*turn, ship_list, game->directory.configuration.options);
-    const std::string notice = game ? game_notice(game->directory.path, kNoticeWidth, turn)
+    const game::HostConfiguration* host = game ? &game->directory.configuration.options : nullptr;
+    const std::string notice = game ? game_notice(game->directory.path, kNoticeWidth, turn, host)
                                     : std::string(kProgramNotice);
     // The menu reopens on the entry chosen last, for the whole run.
     int choice = 0;
@@ -50,7 +51,11 @@ void run_program(const GameSession* game) {
                 ships::ship_builder(ship_list, turn);
                 break;
             case kTaxCalculator:
-                planets::tax_calculator(turn);
+                if (host) {
+                    planets::tax_calculator(turn, *host);
+                } else {
+                    planets::tax_calculator(turn);
+                }
                 break;
             case kDefenceCalculator:
                 planets::defence_calculator(turn);

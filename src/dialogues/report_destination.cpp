@@ -198,9 +198,14 @@ void ReportDestination::make_screen_ready() {
 }
 
 void ReportDestination::send(const report::ReportLine& line) {
-    // Only the screen breaks lines, and only on a page after the first.
+    // Only the screen breaks lines. A page after the first keeps its last column clear; the
+    // first breaks only a line that would run into its frame, so that its lines stand as laid.
     std::vector<std::string> rows{line.text};
-    if (page_ && on_screen()) rows = broken_between_words(line.text, page_->window.right - line.col);
+    if (page_ && on_screen()) {
+        rows = broken_between_words(line.text, page_->window.right - line.col);
+    } else if (on_screen() && static_cast<int>(line.text.size()) > layout_.window.right - line.col + 1) {
+        rows = broken_between_words(line.text, layout_.window.right - line.col + 1);
+    }
     const int row = line.row + rows_added_;
     rows_added_ += static_cast<int>(rows.size()) - 1;
     for (std::size_t k = 0; k < rows.size(); ++k) {

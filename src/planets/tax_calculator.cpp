@@ -7,6 +7,7 @@
 
 #include "kit/list.hpp"
 #include "planets/planet_answers.hpp"
+#include "planets/next_turn_report.hpp"
 #include "planets/planet_choice.hpp"
 #include "planets/tax_model.hpp"
 #include "planets/tax_report.hpp"
@@ -118,6 +119,10 @@ report::ReportLines with_colonists_alone(report::ReportLines lines, const TaxInp
 }  // namespace
 
 void tax_calculator(const game::PlayerTurn* turn) {
+    tax_calculator(turn, game::default_host_configuration(game::HostKind::host));
+}
+
+void tax_calculator(const game::PlayerTurn* turn, const game::HostConfiguration& host) {
     const TaxMenus menus;
     PlanetList planets(turn);
     // Every list of the calculator opens on the item chosen in the one before, pass after pass.
@@ -128,8 +133,16 @@ void tax_calculator(const game::PlayerTurn* turn) {
         const TaxAnswers answers = planet ? tax_answers(*planet) : TaxAnswers{};
         TaxInputs in{};
         report::ReportLines lines = ask_and_report(menus, memory, in, answers);
-        if (planet) lines = with_colonists_alone(std::move(lines), in, *planet, answers);
-        planets.send_report(kPassFrame, std::move(lines), kPlanetReportWindow, memory);
+        kit::Rect window = kPlanetReportWindow;
+        if (planet) {
+            // After the report of the values typed, what the host will make of them.
+            PlanetTaxReport report =
+                with_next_turn(with_colonists_alone(std::move(lines), in, *planet, answers), window,
+                               {in, *planet, answers.colonist_rate, host, turn->player});
+            lines = std::move(report.lines);
+            window = report.window;
+        }
+        planets.send_report(kPassFrame, std::move(lines), window, memory);
     } while (dialogues::another_pass(kPassFrame, memory));
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "dialogues/question.hpp"
+#include "game/host_configuration.hpp"
 #include "game/player_turn.hpp"
 
 namespace kelvaro::planets {
@@ -18,7 +19,9 @@ using TaxTypedAnswers = std::array<std::optional<dialogues::TypedAnswer>, kTaxQu
 // The whole dialogue of this calculator, pass after pass, until the user declines to go on.
 // With the player's turn, each pass begins with the "Select Planet" list over the form (Esc
 // there goes back to the main menu); a planet's values stand typed, the menus open on its
-// government and race, and its report begins with the planet and the turn.
+// government and race, and its report begins with the planet and the turn and ends with what
+// next turn brings it by the rules of host (HOST's standard settings in the first form).
 void tax_calculator(const game::PlayerTurn* turn = nullptr);
+void tax_calculator(const game::PlayerTurn* turn, const game::HostConfiguration& host);
 
 }  // namespace kelvaro::planets

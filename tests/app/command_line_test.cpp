@@ -53,8 +53,10 @@ TEST(CommandLine, KelvaroOptionsOperandsAndErrors) {
         std::optional<std::string> game_directory;
         std::string error;
         std::optional<int> player = std::nullopt;
+        std::optional<game::HostKind> host = std::nullopt;
     };
     const std::string no_game = "a player's turn is read from a game directory: --player needs --game DIR";
+    const auto phost = game::HostKind::phost;
     const Case cases[] = {
         {{}, A::run, std::nullopt, ""},
         {{"-g", "GAME"}, A::run, "GAME", ""},
@@ -91,6 +93,14 @@ TEST(CommandLine, KelvaroOptionsOperandsAndErrors) {
         {{"-g", "G", "-p", "7x"}, A::usage_error, std::nullopt, "no player '7x': players are 1 to 11"},
         {{"-g", "G", "-p", "-1"}, A::usage_error, std::nullopt, "no player '-1': players are 1 to 11"},
         {{"-g", "G", "--player"}, A::usage_error, std::nullopt, "option '--player' needs a player number"},
+        {{"-g", "G", "--host", "phost"}, A::run, "G", "", std::nullopt, phost},
+        {{"-g", "G", "--host=HOST"}, A::run, "G", "", std::nullopt, game::HostKind::host},
+        {{"-HPHost", "-g", "G"}, A::run, "G", "", std::nullopt, phost},
+        {{"-g", "G", "--host", "nuhost"}, A::usage_error, std::nullopt, "no host 'nuhost': the hosts are host and phost"},
+        {{"-g", "G", "--host", "host", "-H", "phost"}, A::usage_error, std::nullopt, "only one host, please"},
+        {{"--host", "phost"}, A::usage_error, std::nullopt,
+         "the host's rules apply to a game directory: --host needs --game DIR"},
+        {{"-g", "G", "--host"}, A::usage_error, std::nullopt, "option '--host' needs host or phost"},
     };
     for (const Case& c : cases) {
         const CommandLine line = parse(c.args);
@@ -99,6 +109,7 @@ TEST(CommandLine, KelvaroOptionsOperandsAndErrors) {
         if (c.action == A::run) {
             EXPECT_EQ(line.game_directory, c.game_directory) << shown(c.args);
             EXPECT_EQ(line.player, c.player) << shown(c.args);
+            EXPECT_EQ(line.host, c.host) << shown(c.args);
         }
     }
 }

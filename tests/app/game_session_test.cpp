@@ -44,6 +44,44 @@ TEST(GameNotice, TheDirectoryShortenedFromTheLeftToFit) {
     turn.turn = 61;
     EXPECT_EQ(game_notice("/games/nova", 52, &turn), "Player 7, turn 61: /games/nova");
     EXPECT_EQ(game_notice(deep, 52, &turn), "Player 7, turn 61: ..." + deep.substr(deep.size() - 30));
+    const game::HostConfiguration phost = game::default_host_configuration(game::HostKind::phost);
+    EXPECT_EQ(game_notice("/games/nova", 52, &turn, &phost), "Player 7, turn 61, PHost: /games/nova");
+    EXPECT_EQ(game_notice("/games/nova", 52, nullptr, &phost), "Game: /games/nova");
+}
+
+// Which host a turn is played under, and what the start-up note says of its configuration.
+TEST(GameSession, TheHostAndItsNoteComeFromTheDirectoryOrTheCommandLine) {
+    testing::TempDir temp;
+    testing::copy_unpacked_turn(temp.path());
+    fs::remove(temp / "hconfig.hst");
+    const auto host_of = [&](std::optional<game::HostKind> host) {
+        const GameSession session = open_game(temp.path(), std::nullopt, host);
+        return std::pair{session.directory.configuration.options.kind, session.directory.turn->notes};
+    };
+    const auto [kind, notes] = host_of(std::nullopt);
+    EXPECT_EQ(kind, game::HostKind::host);
+    ASSERT_EQ(notes.size(), 2u);
+    // The directory, cut from the left where it is long, within the note's 66 cells.
+    EXPECT_TRUE(notes[0].starts_with("No host configuration in ")) << notes[0];
+    EXPECT_TRUE(notes[0].ends_with(temp.path().filename().string() + ":")) << notes[0];
+    EXPECT_LE(notes[0].size(), 66u);
+    EXPECT_EQ(notes[1], "the standard HOST settings are used");
+    EXPECT_EQ(host_of(game::HostKind::phost).second.back(), "the standard PHost settings are used");
+
+    // The file's notes stand first; --host names the kind, the file still gives the options.
+    testing::write_file(temp / "pconfig.src", "CloakFuelBurn = 9\nColonistTaxRate = 1,2,3,4,5,6,7,8,9,10,11,12\n");
+    EXPECT_EQ(host_of(std::nullopt), (std::pair{game::HostKind::phost, std::vector<std::string>{
+        "pconfig.src line 2: ColonistTaxRate has 12 values, needs 11; the defaults are used"}}));
+    const GameSession as_host = open_game(temp.path(), std::nullopt, game::HostKind::host);
+    EXPECT_EQ(as_host.directory.configuration.options.kind, game::HostKind::host);
+    EXPECT_EQ(as_host.directory.configuration.options.cloak_fuel_burn.of(1), 9);
+    EXPECT_TRUE(report::is_file_in_use(*report::identity_of(temp / "pconfig.src")));
+    EXPECT_TRUE(report::is_name_in_use(temp / "HCONFIG.HST"));
+
+    // Without a turn there is nothing to note.
+    testing::TempDir map_only;
+    testing::copy_standard_game(map_only.path());
+    EXPECT_FALSE(open_game(map_only.path()).directory.turn);
 }
 
 TEST(TurnNote, AtMostEightLinesAndHowManyMore) {

@@ -122,6 +122,27 @@ TEST_F(ReportDialogue, ScreenReportStandsInItsWindowAndWaitsForAKey) {
     EXPECT_EQ(script.pending(), 0u);
 }
 
+// The first page keeps a line that ends on the window's last column whole, and breaks one
+// that would run into the frame, moving what follows down.
+TEST_F(ReportDialogue, FirstPageBreaksOnlyALineThatWouldMeetTheFrame) {
+    script.type("\r").type("x");
+    ReportDestination report(kShip, choice);
+    report.choose_and_open();
+    const std::string full(56, 'a');  // columns 5 to 60
+    report.line(3, 5, full);
+    report.line(4, 5, "Highest rates that keep happiness from falling: colonists 9 %");
+    report.line(5, 5, "Last line");
+    report.finish(7);
+    EXPECT_EQ(picture(3, 5, 57, 6),
+              full + "│\n"
+              "Highest rates that keep happiness from falling:         │\n"
+              "  colonists 9 %                                         │\n"
+              "Last line                                               │\n"
+              "                                                        │\n"
+              "Press any key to continue...                            │\n")
+        << screen_dump();
+}
+
 TEST_F(ReportDialogue, ThePauseWaitsForItsKey) {
     script.type("\r");
     ReportDestination report(kShip, choice);

@@ -14,8 +14,8 @@ namespace kelvaro::e2e {
 namespace {
 
 const std::string kUsage =
-    "Usage: kelvaro [-g DIR | --game DIR [-p N | --player N] [-s | --summary]] [-h | --help] "
-    "[-V | --version]\n";
+    "Usage: kelvaro [-g DIR | --game DIR [-p N | --player N] [-H KIND | --host KIND]\n"
+    "                [-s | --summary]] [-h | --help] [-V | --version]\n";
 
 TEST(CommandLine, HelpAndVersionNeedNoTerminal) {
     struct Case {

@@ -115,8 +115,8 @@ TEST_F(TurnPlay, ReportsOfPlanets133And363AndTheDirectoryUntouched) {
     const auto before = state_of(game);
     PtySession s(options());
     ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
-    EXPECT_EQ(s.row_text(4, 17, 19), "Player 7, turn 61: ") << s.screen_text();
-    EXPECT_NE(s.row_text(4, 36, 33).find("/game"), std::string::npos) << s.screen_text();
+    EXPECT_EQ(s.row_text(4, 17, 25), "Player 7, turn 61, HOST: ") << s.screen_text();
+    EXPECT_NE(s.row_text(4, 42, 27).find("/game"), std::string::npos) << s.screen_text();
     EXPECT_FALSE(on_screen(s, "N  O  T  E"));  // a sound turn has nothing to say
 
     tax_of_planet_133(s);
@@ -137,7 +137,10 @@ TEST_F(TurnPlay, ReportsOfPlanets133And363AndTheDirectoryUntouched) {
 
     // 72133 native clans at 5 % under Feudal (factor 1): 7213300 x 5 x 0.00001 = 360.665, so
     // 361 MC; 383 colonist clans are 22 more than the 361 that collect it; at 7 % 504.931, at
-    // 10 % 721.33. The colonists' own rate is 0 %.
+    // 10 % 721.33. The colonists' own rate is 0 %. Next turn under HOST's standard settings:
+    // the natives' 5 x 5 x 72133 / 5000 = 360.67 -> 361 MC, within the 383 their colonists can
+    // collect; the colonists' +6 and the natives' 0 leave both at 100; at 10 % the colonists'
+    // 655.4 - 800 would be -1, at 6 % the natives' 358.4 - 510 would be -1.
     EXPECT_EQ(testing::read_file(temp / "tax133.txt"),
               "Planet 133 Virgo Pegasi, turn 61\r\n"
               " The Planet Has The Following :\r\n"
@@ -149,7 +152,10 @@ TEST_F(TurnPlay, ReportsOfPlanets133And363AndTheDirectoryUntouched) {
               "Max Tax Collected at %5  is  361 \r\n"
               "Max Tax Collected at %7  is  505 \r\n"
               "Max Tax Collected at %10 is  721 \r\n"
-              "Colonists pay 0 MC at 0 %\r\n");
+              "Colonists pay 0 MC at 0 %\r\n"
+              "Next turn by HOST rules: 361 MC (colonists 0 MC, natives 361 MC)\r\n"
+              "Happiness next turn: colonists 100 (+0), natives 100 (+0)\r\n"
+              "Highest rates that keep happiness from falling: colonists 9 %, natives 5 %\r\n");
     // 113 posts: planet beam tech sqrt(56.5) = 7.5 -> 8 above the base's 5; beams
     // sqrt((113 + 10) x 0.3) = 6.07 -> 6; fighters sqrt(113) + 20 = 30.6 -> 31, 11 of them the
     // planet's; shield 113 + 100 + 10.

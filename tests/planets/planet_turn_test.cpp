@@ -137,25 +137,25 @@ TEST_F(PlanetTurn, APlanetReportOnTheScreenKeepsEveryLineInsideItsWindow) {
     down_to(133);
     script.type("\r\r\r\r\r\r");  // answers, menus, Screen
     EXPECT_THROW(tax_calculator(&turn_61()), platform::scripted::ScriptExhausted);
-    EXPECT_EQ(picture(5, 4, 63, 18),
-              "┌──────────────────────[Planet Results]───────────────────────┐\n"
-              "│Planet 133 Virgo Pegasi, turn 61                             │\n"
-              "│ The Planet Has The Following :                              │\n"
-              "│  7,213,300 ghipsoidal Natives.                              │\n"
-              "│     38,300 Colonists.                                       │\n"
-              "│The Goverment is Fuedal                                      │\n"
-              "│Max amount of tax collected @ % 5 is  361                    │\n"
-              "│You Have     2,200 extra Colonists.                          │\n"
-              "│Max Tax Collected at %5  is  361                             │\n"
-              "│Max Tax Collected at %7  is  505                             │\n"
-              "│Max Tax Collected at %10 is  721                             │\n"
-              "│Colonists pay 0 MC at 0 %                                    │\n"
-              "│                                                             │\n"
-              "│Press any key to continue...                                 │\n"
-              "│                                                             │\n"
-              "│                                                             │\n"
-              "│                                                             │\n"
-              "└─────────────────────────────────────────────────────────────┘\n")
+    EXPECT_EQ(picture(5, 4, 77, 18),
+              "┌─────────────────────────────[Planet Results]──────────────────────────────┐\n"
+              "│Planet 133 Virgo Pegasi, turn 61                                           │\n"
+              "│ The Planet Has The Following :                                            │\n"
+              "│  7,213,300 ghipsoidal Natives.                                            │\n"
+              "│     38,300 Colonists.                                                     │\n"
+              "│The Goverment is Fuedal                                                    │\n"
+              "│Max amount of tax collected @ % 5 is  361                                  │\n"
+              "│You Have     2,200 extra Colonists.                                        │\n"
+              "│Max Tax Collected at %5  is  361                                           │\n"
+              "│Max Tax Collected at %7  is  505                                           │\n"
+              "│Max Tax Collected at %10 is  721                                           │\n"
+              "│Colonists pay 0 MC at 0 %                                                  │\n"
+              "│Next turn by HOST rules: 361 MC (colonists 0 MC, natives 361 MC)           │\n"
+              "│Happiness next turn: colonists 100 (+0), natives 100 (+0)                  │\n"
+              "│Highest rates that keep happiness from falling: colonists 9 %, natives 5 % │\n"
+              "│                                                                           │\n"
+              "│Press any key to continue...                                               │\n"
+              "└───────────────────────────────────────────────────────────────────────────┘\n")
         << screen_dump();
 }
 

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/temp_files.hpp"
+
 namespace kelvaro::testing {
 
 namespace fs = std::filesystem;
@@ -31,10 +33,26 @@ void copy_unpacked_turn(const fs::path& dir) {
     for (const auto& entry : fs::directory_iterator(turn_data_dir() / "unpacked")) {
         copy_writable(entry.path(), dir / entry.path().filename());
     }
+    write_host_configuration(dir);
 }
 
 void copy_result_file(const fs::path& dir, std::string_view sample) {
     copy_writable(turn_data_dir() / sample, dir / "player7.rst");
+    write_host_configuration(dir);
+}
+
+void write_host_configuration(const fs::path& dir) {
+    std::string bytes(340, '\0');
+    const auto put = [&](std::size_t at, std::uint32_t value, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    for (std::size_t player = 1; player <= 11; ++player) put(108 + 2 * player, player == 1 ? 200 : 100, 2);
+    put(154, 5, 2);     // CloakFuelBurn
+    put(176, 1, 2);     // AllowNoFuelMovement
+    put(290, 1, 2);     // AllowHyperWarps
+    put(296, 1, 2);     // CrystalsPreferDeserts
+    put(302, 5000, 4);  // MaxPlanetaryIncome
+    write_file(dir / "hconfig.hst", bytes);
 }
 
 std::vector<std::uint8_t> file_bytes(const fs::path& file) {

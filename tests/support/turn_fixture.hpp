@@ -16,9 +16,15 @@ namespace kelvaro::testing {
 std::filesystem::path turn_data_dir();
 
 // gen7.dat, pdata7.dat/.dis, bdata7.dat/.dis and ship7.dat/.dis of turn 61 into dir.
+// Both write HOST's standard settings into dir as hconfig.hst (write_host_configuration) as
+// well, for a game under a host that says nothing at start-up.
 void copy_unpacked_turn(const std::filesystem::path& dir);
 // A sample result file (player7-turn61.rst, player7-turn2.rst) into dir as player7.rst.
 void copy_result_file(const std::filesystem::path& dir, std::string_view sample);
+// dir's hconfig.hst: 340 bytes holding HOST's standard values where Kelvaro reads them (the
+// tax rates 200 for the Federation and 100 for the rest, cloak fuel 5, moving without fuel,
+// hyperwarps and Crystals preferring deserts allowed, an income cap of 5000), zero elsewhere.
+void write_host_configuration(const std::filesystem::path& dir);
 
 // The file's bytes.
 std::vector<std::uint8_t> file_bytes(const std::filesystem::path& file);
