@@ -29,7 +29,10 @@ void go_to_prompt(const Question& question, bool first, std::size_t shown = 0) {
 runtime::LineField field_of(const Question& question, bool scrolls) {
     const int first_col = question.prompt_at.col + static_cast<int>(question.prompt.size());
     const int room = std::max(question.last_col - first_col + 1, 0);
-    return {.room = static_cast<std::size_t>(room), .scrolls = scrolls, .refused = kit::error_beep};
+    return {.room = static_cast<std::size_t>(room),
+            .scrolls = scrolls,
+            .refused = kit::error_beep,
+            .esc_leaves = true};
 }
 
 }  // namespace
@@ -51,19 +54,21 @@ TypedAnswer typed_answer(std::int64_t value, NumberRange within) {
     return {.text = std::to_string(value), .within = within};
 }
 
-float ask_number(const Question& question, const std::function<bool(float)>& check,
-                 const std::optional<TypedAnswer>& typed) {
+std::optional<float> ask_number(const Question& question, const std::function<bool(float)>& check,
+                                const std::optional<TypedAnswer>& typed) {
     for (bool first = true;; first = false) {
         go_to_prompt(question, first, !first && typed ? typed->text.size() : 0);
         const bool prefilled = first && typed;
-        const float answer = runtime::input_number(question.prompt, prefilled ? typed->text : "",
-                                                   field_of(question, false));
+        const std::optional<float> given = runtime::input_number(
+            question.prompt, prefilled ? typed->text : "", field_of(question, false));
+        if (!given) return std::nullopt;
+        const float answer = *given;
         if (prefilled && !typed->within.holds(answer)) continue;
         if (question.accepts.holds(answer) && (!check || check(answer))) return answer;
     }
 }
 
-std::string ask_text(const Question& question, std::string_view typed) {
+std::optional<std::string> ask_text(const Question& question, std::string_view typed) {
     go_to_prompt(question, true);
     return runtime::input_text(question.prompt, field_of(question, true), typed);
 }

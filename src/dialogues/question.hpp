@@ -63,13 +63,16 @@ TypedAnswer typed_answer(std::int64_t value, NumberRange within = {});
 // refused answer is wiped and the question asked again, with nothing typed. typed stands after
 // the prompt at the first asking as though the user had typed it: Enter takes it, Backspace
 // edits it, and the answer of that asking is refused like a typed answer when it does not fit
-// or lies outside typed's own range.
-float ask_number(const Question& question, const std::function<bool(float)>& check = {},
-                 const std::optional<TypedAnswer>& typed = {});
+// or lies outside typed's own range. Esc on an empty answer gives the question up: nothing, and
+// the calculator leaves its pass.
+std::optional<float> ask_number(const Question& question,
+                                const std::function<bool(float)>& check = {},
+                                const std::optional<TypedAnswer>& typed = {});
 
-// A text question (a y/n answer): the prompt at its place and the item typed after it; typed
-// stands after the prompt as for ask_number.
-std::string ask_text(const Question& question, std::string_view typed = {});
+// A text question (a y/n answer, a file name): the prompt at its place and the item typed
+// after it; typed stands after the prompt as for ask_number. Nothing when given up as a number
+// is.
+std::optional<std::string> ask_text(const Question& question, std::string_view typed = {});
 
 // One question of a calculator's form and the answer it fills in.
 template <typename Answers>
@@ -87,9 +90,10 @@ struct FormQuestion {
 // empty); missing ones at the end are empty too.
 using TypedAnswers = std::span<const std::optional<TypedAnswer>>;
 
-// Asks a form's questions in order into answers, each until it is accepted.
+// Asks a form's questions in order into answers, each until it is accepted; false as soon as
+// one is given up.
 template <typename Answers>
-void ask_form(std::span<const FormQuestion<Answers>> questions, Answers& answers,
+bool ask_form(std::span<const FormQuestion<Answers>> questions, Answers& answers,
               TypedAnswers typed = {}) {
     for (std::size_t i = 0; i < questions.size(); ++i) {
         const FormQuestion<Answers>& q = questions[i];
@@ -99,8 +103,12 @@ void ask_form(std::span<const FormQuestion<Answers>> questions, Answers& answers
             answer = value;
             return !q.fits || q.fits(answers);
         };
-        answer = ask_number(q.question, check, i < typed.size() ? typed[i] : std::nullopt);
+        const std::optional<float> given =
+            ask_number(q.question, check, i < typed.size() ? typed[i] : std::nullopt);
+        if (!given) return false;
+        answer = *given;
     }
+    return true;
 }
 
 }  // namespace kelvaro::dialogues

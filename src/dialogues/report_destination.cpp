@@ -119,29 +119,45 @@ void ReportDestination::choose_and_open() {
     make_screen_ready();
 }
 
+// Esc on the empty file name goes back to the menu.
 void ReportDestination::choose() {
-    clear_to_backdrop();
-    // The menu's items from the first destination offered; choice_ counts them as shown.
-    const std::size_t first = layout_.offers_screen ? 0 : 1;
-    choice_ = kit::choose_until_chosen({.title = "PRINT TO....",
-                                        .items = std::span(kDestinations).subspan(first),
-                                        .place = kit::CellPoint{.row = 2, .col = 23},
-                                        .start = choice_});
+    for (;;) {
+        clear_to_backdrop();
+        // The menu's items from the first destination offered; choice_ counts them as shown.
+        const std::size_t first = layout_.offers_screen ? 0 : 1;
+        choice_ = kit::choose_until_chosen({.title = "PRINT TO....",
+                                            .items = std::span(kDestinations).subspan(first),
+                                            .place = kit::CellPoint{.row = 2, .col = 23},
+                                            .start = choice_});
 
-    const int destination = choice_ + static_cast<int>(first);
-    if (destination == 1) {
-        text_ = report::kScreenDevice;
-    } else if (destination == 2) {
-        text_ = report::kPrinterDevice;
-    } else {
-        const int row = layout_.file_name_row;
+        const int destination = choice_ + static_cast<int>(first);
+        if (destination == 1) {
+            text_ = report::kScreenDevice;
+            return;
+        }
+        if (destination == 2) {
+            text_ = report::kPrinterDevice;
+            return;
+        }
+        if (std::optional<std::string> name = ask_file_name()) {
+            text_ = std::move(*name);
+            return;
+        }
+    }
+}
+
+// The file name, asked again while it is empty; nothing for Esc on an empty answer.
+std::optional<std::string> ReportDestination::ask_file_name() const {
+    const int row = layout_.file_name_row;
+    constexpr int kRightCol = 50;
+    for (;;) {
         platform::color(kit::kForm);
-        constexpr int kRightCol = 50;
         kit::show_dialogue_window({.top = row, .left = 4, .bottom = 5, .right = kRightCol},
                                   "File Name...");
-        text_ = ask_text({.prompt_at = {.row = row, .col = 5},
-                          .prompt = "Please enter File Name=",
-                          .last_col = kRightCol});
+        std::optional<std::string> name = ask_text({.prompt_at = {.row = row, .col = 5},
+                                                    .prompt = "Please enter File Name=",
+                                                    .last_col = kRightCol});
+        if (!name || !name->empty()) return name;
     }
 }
 

@@ -79,6 +79,7 @@ public:
 
 private:
     void choose();
+    std::optional<std::string> ask_file_name() const;
     void reach_destination(bool same_again);
     bool open_or_alert();
     bool alert(const std::string& reason);

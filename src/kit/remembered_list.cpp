@@ -31,6 +31,11 @@ bool RememberedList::choose() {
     return true;
 }
 
+void RememberedList::step_past_record() {
+    if (chosen_ <= 1) return;
+    chosen_ = chosen_ % static_cast<int>(items_.size()) + 1;
+}
+
 std::optional<std::size_t> RememberedList::record() const {
     if (chosen_ <= 1) return std::nullopt;
     return static_cast<std::size_t>(chosen_ - 2);

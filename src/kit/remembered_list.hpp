@@ -22,6 +22,9 @@ public:
 
     // The list, opening on the item chosen last; false for Esc, which keeps the choice before.
     bool choose();
+    // After a record was chosen, the next one is where the list opens, the last record's next
+    // the first item; the first item stays where it is.
+    void step_past_record();
     // The record chosen last, from 0 in the order added; none for the first item.
     std::optional<std::size_t> record() const;
 

@@ -69,9 +69,10 @@ const std::array<dialogues::FormQuestion<DefenceInputs>, kDefenceQuestions> kQue
 // A planet's report stands one row higher, under its heading.
 constexpr kit::Rect kPlanetReportWindow{.top = 13, .left = 5, .bottom = 20, .right = 65};
 
-report::ReportLines ask_and_report(const DefenceTypedAnswers& typed) {
+// Nothing when a question is given up.
+std::optional<report::ReportLines> ask_and_report(const DefenceTypedAnswers& typed) {
     DefenceInputs in{};
-    dialogues::ask_form<DefenceInputs>(kQuestions, in, typed);
+    if (!dialogues::ask_form<DefenceInputs>(kQuestions, in, typed)) return std::nullopt;
     // The answers were accepted only when every figure can be held.
     const DefenceFigures figures = *defence_figures(in);
     return defence_report(in, figures);
@@ -83,13 +84,20 @@ void defence_calculator(const game::PlayerTurn* turn) {
     PlanetList planets(turn);
     // No lists but the destination menu, which opens on its last choice, pass after pass.
     dialogues::PassMemory memory;
-    do {
+    for (;;) {
         if (!planets.begin_pass(kPassFrame)) return dialogues::leave_passes();
         const game::TurnPlanet* planet = planets.planet();
         const DefenceTypedAnswers typed =
             planet ? defence_answers(*planet, turn->starbase(planet->id)) : DefenceTypedAnswers{};
-        planets.send_report(kPassFrame, ask_and_report(typed), kPlanetReportWindow, memory);
-    } while (dialogues::another_pass(kPassFrame, memory));
+        std::optional<report::ReportLines> lines = ask_and_report(typed);
+        if (!lines) {
+            if (planets.listed()) continue;
+            return dialogues::leave_passes();
+        }
+        planets.send_report(kPassFrame, std::move(*lines), kPlanetReportWindow, memory);
+        if (!dialogues::another_pass(kPassFrame, memory)) return;
+        planets.step_to_next();
+    }
 }
 
 }  // namespace kelvaro::planets

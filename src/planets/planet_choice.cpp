@@ -37,6 +37,10 @@ bool PlanetList::begin_pass(const dialogues::PassFrame& frame) {
     return dialogues::begin_pass_with_list(frame, list_ ? &*list_ : nullptr);
 }
 
+void PlanetList::step_to_next() {
+    if (list_) list_->step_past_record();
+}
+
 const game::TurnPlanet* PlanetList::planet() const {
     if (!list_) return nullptr;
     const std::optional<std::size_t> record = list_->record();

@@ -21,6 +21,12 @@ public:
     // chosen last, then the frame afresh, so the questions meet it as in a pass without a list.
     // False for Esc on the list, which ends the calculator.
     bool begin_pass(const dialogues::PassFrame& frame);
+    // Whether passes begin with the list: a pass given up goes back to it, and without it to
+    // the main menu.
+    bool listed() const { return list_.has_value(); }
+    // After a planet's pass the list opens on the next planet in id order, the last one's on
+    // "Type the values".
+    void step_to_next();
     // The planet of this pass; none for "Type the values" or without a turn.
     const game::TurnPlanet* planet() const;
     // The pass's report: a planet's begins with its heading on the row above the lines, and

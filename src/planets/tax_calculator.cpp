@@ -86,10 +86,12 @@ struct TaxMenus {
 };
 
 // One pass's questions and menus and its report lines; answers (none for "Type the values")
-// gives the values already typed and the items the menus open on.
-report::ReportLines ask_and_report(const TaxMenus& menus, dialogues::PassMemory& memory,
-                                   TaxInputs& in, const TaxAnswers& answers) {
-    dialogues::ask_form<TaxInputs>(kQuestions, in, answers.typed);
+// gives the values already typed and the items the menus open on. Nothing when a question is
+// given up.
+std::optional<report::ReportLines> ask_and_report(const TaxMenus& menus,
+                                                  dialogues::PassMemory& memory, TaxInputs& in,
+                                                  const TaxAnswers& answers) {
+    if (!dialogues::ask_form<TaxInputs>(kQuestions, in, answers.typed)) return std::nullopt;
     if (in.natives != 0) {
         in.government = choose("Select Goverment ...", menus.government_items,
                                {.row = 3, .col = 12}, memory, answers.government);
@@ -127,12 +129,17 @@ void tax_calculator(const game::PlayerTurn* turn, const game::HostConfiguration&
     PlanetList planets(turn);
     // Every list of the calculator opens on the item chosen in the one before, pass after pass.
     dialogues::PassMemory memory;
-    do {
+    for (;;) {
         if (!planets.begin_pass(kPassFrame)) return dialogues::leave_passes();
         const game::TurnPlanet* planet = planets.planet();
         const TaxAnswers answers = planet ? tax_answers(*planet) : TaxAnswers{};
         TaxInputs in{};
-        report::ReportLines lines = ask_and_report(menus, memory, in, answers);
+        std::optional<report::ReportLines> asked = ask_and_report(menus, memory, in, answers);
+        if (!asked) {
+            if (planets.listed()) continue;
+            return dialogues::leave_passes();
+        }
+        report::ReportLines lines = std::move(*asked);
         kit::Rect window = kPlanetReportWindow;
         if (planet) {
             // After the report of the values typed, what the host will make of them.
@@ -143,7 +150,9 @@ void tax_calculator(const game::PlayerTurn* turn, const game::HostConfiguration&
             window = report.window;
         }
         planets.send_report(kPassFrame, std::move(lines), window, memory);
-    } while (dialogues::another_pass(kPassFrame, memory));
+        if (!dialogues::another_pass(kPassFrame, memory)) return;
+        planets.step_to_next();
+    }
 }
 
 }  // namespace kelvaro::planets

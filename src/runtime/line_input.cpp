@@ -141,9 +141,11 @@ private:
 // A line that cannot be read is asked for again empty: what stood typed at first is gone with it.
 template <typename Parse>
 auto input_until_valid(std::string_view prompt, std::string_view typed, const LineField& field,
-                       Parse parse) {
+                       Parse parse) -> decltype(parse(std::string_view{})) {
     for (;; typed = {}) {
-        if (auto value = parse(read_line(prompt, typed, field))) return *value;
+        const std::optional<std::string> line = read_line(prompt, typed, field);
+        if (!line) return std::nullopt;
+        if (auto value = parse(*line)) return value;
         platform::print(kRedo);
         platform::line_end();
     }
@@ -151,7 +153,8 @@ auto input_until_valid(std::string_view prompt, std::string_view typed, const Li
 
 }  // namespace
 
-std::string read_line(std::string_view prompt, std::string_view typed, const LineField& field) {
+std::optional<std::string> read_line(std::string_view prompt, std::string_view typed,
+                                     const LineField& field) {
     platform::print(prompt);
     Echo echo(field);
     echo.start(typed);
@@ -163,6 +166,10 @@ std::string read_line(std::string_view prompt, std::string_view typed, const Lin
         if (key.ch == platform::kBackspace) {
             echo.rub();
         } else if (key.ch == platform::kEsc) {
+            if (echo.line().empty() && field.esc_leaves) {
+                platform::screen().show_cursor(false);
+                return std::nullopt;
+            }
             echo.clear();
         } else if (typeable(key.ch)) {
             echo.add(static_cast<char>(key.ch));
@@ -173,11 +180,13 @@ std::string read_line(std::string_view prompt, std::string_view typed, const Lin
     return echo.line();
 }
 
-float input_number(std::string_view prompt, std::string_view typed, const LineField& field) {
+std::optional<float> input_number(std::string_view prompt, std::string_view typed,
+                                  const LineField& field) {
     return input_until_valid(prompt, typed, field, parse_number);
 }
 
-std::string input_text(std::string_view prompt, const LineField& field, std::string_view typed) {
+std::optional<std::string> input_text(std::string_view prompt, const LineField& field,
+                                      std::string_view typed) {
     return input_until_valid(prompt, typed, field, parse_text);
 }
 

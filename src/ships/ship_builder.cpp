@@ -65,17 +65,24 @@ const dialogues::Question kTorpedoCountQuestion{.prompt_at = {.row = 9, .col = 1
                                                 .prompt = "number of Torps. to build=? ",
                                                 .last_col = kTorpedoWindow.right};
 
-// At a base only a count it can build is taken (fits, when given).
-TorpedoOrder ask_torpedo_order(const game::TorpedoSystem& torpedo, bool (*fits)(float)) {
+// At a base only a count it can build is taken (fits, when given). Nothing when a question is
+// given up.
+std::optional<TorpedoOrder> ask_torpedo_order(const game::TorpedoSystem& torpedo,
+                                              bool (*fits)(float)) {
     TorpedoOrder order;
     kit::show_dialogue_window(kTorpedoWindow, "Torpedos");
     // Only a lower-case "y" orders torpedoes.
-    order.ordered = dialogues::ask_text(kTorpedoQuestion) == "y";
+    const std::optional<std::string> build = dialogues::ask_text(kTorpedoQuestion);
+    if (!build) return std::nullopt;
+    order.ordered = *build == "y";
     if (!order.ordered) return order;
-    order.count = dialogues::ask_number(kTorpedoCountQuestion, [&](float count) {
-        order.cost = torpedo_order_cost(count, torpedo);
-        return std::isfinite(order.cost) && (!fits || fits(count));
+    const std::optional<float> count = dialogues::ask_number(kTorpedoCountQuestion, [&](float n) {
+        order.cost = torpedo_order_cost(n, torpedo);
+        return std::isfinite(order.cost) && (!fits || fits(n));
     });
+    if (!count) return std::nullopt;
+    order.count = *count;
+    order.cost = torpedo_order_cost(order.count, torpedo);
     return order;
 }
 
@@ -191,8 +198,8 @@ const game::Race& choose_race(const game::ShipList& ships, dialogues::PassMemory
 
 // One ship from race menu to report. Every list of the builder opens on the item chosen in the
 // one before, the first on the one memory holds. At a base the race is the player's and each
-// tech menu opens on the base's level.
-void price_one_ship(const game::ShipList& ships, dialogues::PassMemory& memory,
+// tech menu opens on the base's level. False when a question is given up: nothing is reported.
+bool price_one_ship(const game::ShipList& ships, dialogues::PassMemory& memory,
                     const BuildingSite* site, int player) {
     platform::color(kit::kBackdrop);
     const game::Race& race =
@@ -241,13 +248,18 @@ void price_one_ship(const game::ShipList& ships, dialogues::PassMemory& memory,
 
     platform::color(kit::kForm);
     TorpedoOrder order;
-    if (carries_tubes) order = ask_torpedo_order(*torpedo, site ? builds_at_base : nullptr);
+    if (carries_tubes) {
+        const std::optional<TorpedoOrder> asked =
+            ask_torpedo_order(*torpedo, site ? builds_at_base : nullptr);
+        if (!asked) return false;
+        order = *asked;
+    }
 
     const report::ReportLines lines =
         ship_report(slot, hull, {engine.name, beam->name, torpedo->name}, cost, order);
     if (!site) {
         memory.list_item = dialogues::send_report(kReportLayout, memory.list_item, lines, kPauseRow);
-        return;
+        return true;
     }
     const CostAtBase at_base = cost_at_base(
         {.hull = hull, .engine = engine, .beam = *beam, .torpedo = *torpedo,
@@ -257,6 +269,7 @@ void price_one_ship(const game::ShipList& ships, dialogues::PassMemory& memory,
          .planet = planet_stock(site->planet)});
     memory.list_item = dialogues::send_report(kReportLayout, memory.list_item, lines, kPauseRow,
                                               site_report_page(*site, at_base));
+    return true;
 }
 
 constexpr std::string_view kAnyStarbase = "Any starbase";
@@ -294,6 +307,10 @@ public:
         kit::show_status_line(kStatusLine);
         return list_->choose();
     }
+    // After a base's pass the list opens on the next base, the last one's on "Any starbase".
+    void step_to_next() {
+        if (list_) list_->step_past_record();
+    }
     // The base of this pass; none for "Any starbase" or without a turn.
     const BuildingSite* site() const {
         const std::optional<std::size_t> chosen = list_ ? list_->record() : std::nullopt;
@@ -312,10 +329,16 @@ void ship_builder() { ship_builder(builtin_ship_list()); }
 void ship_builder(const game::ShipList& ships, const game::PlayerTurn* turn) {
     StarbaseList bases(ships, turn);
     dialogues::PassMemory memory;
-    do {
+    for (;;) {
         if (!bases.begin_pass()) return dialogues::leave_passes();
-        price_one_ship(ships, memory, bases.site(), turn ? turn->player : 0);
-    } while (dialogues::ask_another_pass("Check Another Ship ?", memory));
+        // A pass given up goes back to the starbase list, or without a turn to the main menu.
+        if (!price_one_ship(ships, memory, bases.site(), turn ? turn->player : 0)) {
+            if (turn) continue;
+            return dialogues::leave_passes();
+        }
+        if (!dialogues::ask_another_pass("Check Another Ship ?", memory)) return;
+        bases.step_to_next();
+    }
 }
 
 }  // namespace kelvaro::ships

@@ -46,6 +46,9 @@ public:
     // A pass's start: the frame painted and, with a turn, the list over it, opening on the item
     // chosen last, then the frame afresh. False for Esc on the list, which ends the calculator.
     bool begin_pass(const dialogues::PassFrame& frame);
+    // After a ship's pass the list opens on the next ship in id order, the last one's on "Type
+    // the values".
+    void step_to_next();
     // The ship of this pass; none for "Type the values" or without a turn.
     const game::TurnShip* ship() const;
 

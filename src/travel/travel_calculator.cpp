@@ -116,27 +116,32 @@ using Typed = std::optional<dialogues::TypedAnswer>;
 
 // A point on row: a planet number looked up in the map, or an X coordinate with its Y on the
 // next row; x and y stand typed at their first asking when given. row is left on the point's
-// last row.
-Endpoint ask_point(int& row, const PlanetLookup& planets, const PointPrompts& prompts,
-                   const Typed& x = {}, const Typed& y = {}) {
+// last row. Nothing when a question is given up.
+std::optional<Endpoint> ask_point(int& row, const PlanetLookup& planets,
+                                  const PointPrompts& prompts, const Typed& x = {},
+                                  const Typed& y = {}) {
     // The planet is looked up once, as the answer is checked; it stays empty for coordinates.
     std::optional<Endpoint> planet;
-    const float v = dialogues::ask_number(point_question(row, prompts.point), [&](float typed) {
-        if (is_coordinate(typed)) return true;
-        planet = point_of(typed, planets);
-        return planet.has_value();
-    }, x);
-    if (planet) return *planet;
+    const std::optional<float> v = dialogues::ask_number(
+        point_question(row, prompts.point),
+        [&](float typed) {
+            if (is_coordinate(typed)) return true;
+            planet = point_of(typed, planets);
+            return planet.has_value();
+        },
+        x);
+    if (!v) return std::nullopt;
+    if (planet) return planet;
     ++row;
-    const float y_typed = dialogues::ask_number(y_question(row, prompts.y), {}, y);
-    return Endpoint{v, y_typed, std::string(kLabelSize, ' ')};
+    const std::optional<float> y_typed = dialogues::ask_number(y_question(row, prompts.y), {}, y);
+    if (!y_typed) return std::nullopt;
+    return Endpoint{*v, *y_typed, std::string(kLabelSize, ' ')};
 }
 
-float ask_warp(int row, const Typed& warp) { return dialogues::ask_number(warp_question(row), {}, warp); }
-
-bool ask_gravitonic(int row, std::string_view typed) {
-    const std::string answer = dialogues::ask_text(gravitonic_question(row), typed);
-    return answer == "y" || answer == "Y";
+std::optional<bool> ask_gravitonic(int row, std::string_view typed) {
+    const std::optional<std::string> answer = dialogues::ask_text(gravitonic_question(row), typed);
+    if (!answer) return std::nullopt;
+    return *answer == "y" || *answer == "Y";
 }
 
 // The planet file could not be read: say why, and let the user try again after putting it
@@ -200,20 +205,26 @@ struct AskedTrip {
     Trip trip;
 };
 
-// One trip's questions on the form, from its first row, a ship's answers standing typed.
-AskedTrip ask_trip(const PlanetLookup& planets, const ShipAnswers& typed) {
+// One trip's questions on the form, from its first row, a ship's answers standing typed;
+// nothing when one is given up.
+std::optional<AskedTrip> ask_trip(const PlanetLookup& planets, const ShipAnswers& typed) {
     int row = kPassFrame.form.top;
-    AskedTrip asked;
-    asked.from = ask_point(row, planets, kStart, typed.start_x, typed.start_y);
+    const std::optional<Endpoint> from = ask_point(row, planets, kStart, typed.start_x, typed.start_y);
+    if (!from) return std::nullopt;
     ++row;
-    asked.to = ask_point(row, planets, kEnd, typed.end_x, typed.end_y);
+    const std::optional<Endpoint> to = ask_point(row, planets, kEnd, typed.end_x, typed.end_y);
+    if (!to) return std::nullopt;
     ++row;
-    asked.warp = ask_warp(row, typed.warp);
+    const std::optional<float> warp = dialogues::ask_number(warp_question(row), {}, typed.warp);
+    if (!warp) return std::nullopt;
     row += 2;
-    asked.gravitonic = ask_gravitonic(row, typed.gravitonic);
-    asked.trip = plan_trip({asked.from.x, asked.from.y, asked.to.x, asked.to.y, asked.warp,
-                            asked.gravitonic});
-    return asked;
+    const std::optional<bool> gravitonic = ask_gravitonic(row, typed.gravitonic);
+    if (!gravitonic) return std::nullopt;
+    return AskedTrip{.from = *from,
+                     .to = *to,
+                     .warp = *warp,
+                     .gravitonic = *gravitonic,
+                     .trip = plan_trip({from->x, from->y, to->x, to->y, *warp, *gravitonic})};
 }
 
 // The ship as the pass asked it: from the start typed, to the destination typed, at the whole
@@ -247,17 +258,25 @@ void send_ship_report(const report::ReportLines& lines, const TurnShips& ships,
 void run_calculator(const PlanetLookup& planets, const TurnShips* ships) {
     ShipChoice choice(ships);
     dialogues::PassMemory memory;
-    do {
+    for (;;) {
         if (!choice.begin_pass(kPassFrame)) return dialogues::leave_passes();
         const game::TurnShip* ship = choice.ship();
-        const AskedTrip asked = ask_trip(planets, ship ? ship_answers(*ship) : ShipAnswers{});
-        const report::ReportLines lines = trip_report(asked.from, asked.to, asked.trip);
+        const std::optional<AskedTrip> asked =
+            ask_trip(planets, ship ? ship_answers(*ship) : ShipAnswers{});
+        // A pass given up goes back to the ship list, or without a turn to the main menu.
+        if (!asked) {
+            if (ships) continue;
+            return dialogues::leave_passes();
+        }
+        const report::ReportLines lines = trip_report(asked->from, asked->to, asked->trip);
         if (ship) {
-            send_ship_report(lines, *ships, *ship, asked, planets.map, memory);
+            send_ship_report(lines, *ships, *ship, *asked, planets.map, memory);
         } else {
             dialogues::send_pass_report(kPassFrame, lines, memory);
         }
-    } while (dialogues::another_pass(kPassFrame, memory));
+        if (!dialogues::another_pass(kPassFrame, memory)) return;
+        choice.step_to_next();
+    }
 }
 
 }  // namespace

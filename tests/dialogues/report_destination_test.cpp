@@ -210,6 +210,31 @@ TEST_F(ReportDialogue, FileNamePromptOnTheCallersRow) {
     }
 }
 
+// Esc on the empty file name goes back to the menu (here on to the screen); an empty name, or
+// one of blanks, is asked for again without an alert; Esc with a name typed only rubs it out.
+TEST_F(ReportDialogue, TheFileNameIsNeverATrap) {
+    const fs::path path = dir / "defence.txt";
+    const struct {
+        const char* what;
+        std::string keys;
+        std::string text;
+    } cases[] = {
+        {"Esc: back to the menu", "\r\x1b" "S\r", "scrn:"},
+        {"an empty name is asked again", "\r\r   \r" + path.string() + "\r", path.string()},
+        {"Esc rubs a typed name out first", "\rabc\x1b" + path.string() + "\r", path.string()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        choice = 3;
+        script.type(c.keys);
+        ReportDestination report(kDefence, choice);
+        report.choose_and_open();
+        EXPECT_EQ(report.text(), c.text);
+        EXPECT_EQ(script.pending(), 0u);
+        EXPECT_FALSE(on_screen_somewhere("could not be written")) << screen_dump();
+    }
+}
+
 TEST_F(ReportDialogue, FileGetsTheExactBytesWithoutWindowOrPause) {
     const fs::path path = dir / "defence.txt";
     choice = 3;

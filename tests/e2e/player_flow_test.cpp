@@ -208,6 +208,56 @@ TEST_F(PlayerFlow, EscInAMenuOnThePlanetsOwnValueKeepsIt) {
     for (const FlowRow& row : rows) run(row);
 }
 
+// Planet 133's tax pass with its tax rate rubbed out by a first Esc.
+void to_empty_rate_of_133(PtySession& s) {
+    to_select_planet(s);
+    s.send("133\r");
+    ASSERT_TRUE(s.wait_for_text(5, 20, "Tax Rate Imposed = 5")) << s.screen_text();
+    s.key(Key::esc);
+    ASSERT_TRUE(s.wait_for_text(5, 20, "Tax Rate Imposed =  ")) << s.screen_text();
+}
+
+TEST_F(PlayerFlow, NeverTrapped) {
+    const FlowRow rows[] = {
+        {"Esc on an empty answer: back to the main menu", false,
+         [](PtySession& s) { open_entry(s, 2); },
+         {{5, 20, "Defensive Outposts on Planet =  "}},
+         "\x1b",
+         {{0, 0, "Make a selection Please"}}},
+        {"Esc on a planet's empty answer: back to its list, on the planet", true,
+         to_empty_rate_of_133, {},
+         "\x1b",
+         {{13, 12, "133 Virgo Pegasi", kMenuBar}, {3, 12, "   Select Planet    "}}},
+        {"Esc at the file name: back to PRINT TO....", false, to_file_name,
+         {{4, 5, "Please enter File Name="}},
+         "\x1b",
+         {{0, 0, "PRINT TO...."}, {6, 23, "File.....", kMenuBar}}},
+        {"an empty file name is asked again", false, to_file_name,
+         {{4, 5, "Please enter File Name="}},
+         "\r",
+         {{4, 5, "Please enter File Name=                       "}}},
+    };
+    for (const FlowRow& row : rows) run(row);
+}
+
+// Planet 133's tax report to a file, up to "Check Another Planet ?".
+void to_another_after_133(PtySession& s) {
+    to_government_of_133(s);
+    s.key(Key::enter);
+    ASSERT_TRUE(shows(s, "Select Native Race")) << s.screen_text();
+    s.key(Key::enter);
+    report_to_file(s, 3, "tax133.txt");
+    ASSERT_TRUE(shows(s, "Check Another Planet ?")) << s.screen_text();
+}
+
+TEST_F(PlayerFlow, YesGoesOnToTheNextPlanet) {
+    const FlowRow rows[] = {
+        {"after 133, 151", true, to_another_after_133, {}, "y\r",
+         {{14, 12, "151 Embassy Planet", kMenuBar}, {13, 12, "133 Virgo Pegasi", kWindow}}},
+    };
+    for (const FlowRow& row : rows) run(row);
+}
+
 TEST_F(PlayerFlow, ALongFileNameIsWrittenWhole) {
     PtySession s(options(false));
     to_file_name(s);

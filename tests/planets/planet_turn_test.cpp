@@ -270,5 +270,33 @@ TEST(PlanetAnswers, CodesTheMenusDoNotHoldOpenThemOnTheirFirstItem) {
     EXPECT_EQ(planet_heading(planet, 3), "Planet 9, turn 3");  // no map, no name
 }
 
+// The item the bar stands on in the "Select Planet" list, counted from its first page.
+int bar_item() {
+    for (int row = 5; row <= 19; ++row) {
+        if (testing::attr_at(row, 12) == testing::attr::kMenuBar) return row - 4;
+    }
+    return 0;
+}
+
+// Esc on an empty answer leaves the pass with nothing reported: a planet's value takes one Esc
+// to rub out and one to leave, and the list opens on the planet again. Without a turn the
+// calculator goes back to the main menu.
+TEST_F(PlanetTurn, EscOnAnEmptyAnswerLeavesThePass) {
+    down_to(133);
+    script.type("\x1b\x1b");  // the tax rate 5 rubbed out, then left
+    EXPECT_THROW(tax_calculator(&turn_61()), platform::scripted::ScriptExhausted);
+    EXPECT_EQ(row_text(3, 12, 20), "   Select Planet    ") << screen_dump();
+    EXPECT_EQ(bar_item(), 9) << screen_dump();  // 133, the eighth planet
+    EXPECT_FALSE(std::filesystem::exists(report_path));
+
+    for (auto* calculator : {&tax_calculator, &defence_calculator}) {
+        platform::cls();
+        script.type("\x1b");
+        calculator(nullptr);  // returns: back at the main menu
+        EXPECT_EQ(script.pending(), 0u);
+        EXPECT_EQ(testing::attr_at(10, 40), testing::attr::kPlainScreen);
+    }
+}
+
 }  // namespace
 }  // namespace kelvaro::planets

@@ -123,6 +123,16 @@ TEST_F(LineInput, ATypedValueThatCannotBeReadIsRedoneEmpty) {
     EXPECT_EQ(row_trimmed(7), "N = 9");
 }
 
+TEST_F(LineInput, EscOnAnEmptyLineGivesTheAnswerUpWhereTheFieldSaysSo) {
+    platform::locate(2, 1);
+    script.type("\x1b");
+    EXPECT_EQ(read_line("n=", {}, {.esc_leaves = true}), std::nullopt);
+    script.type("12\x1b\x1b");
+    EXPECT_EQ(input_number("n=", "5", {.esc_leaves = true}), std::nullopt);  // rubbed out, then left
+    script.type("\x1b" "7\r");
+    EXPECT_EQ(input_number("n="), 7.0f);  // without it, Esc on an empty line does nothing
+}
+
 int refusals = 0;
 void count_refusal() { ++refusals; }
 
