@@ -30,7 +30,10 @@ void run_program(const GameSession* game) {
                                                                         : ships::builtin_ship_list();
     // The distance calculator's ships, in the game's own rules.
     std::optional<travel::TurnShips> ships;
-    if (turn) ships.emplace(*turn, ship_list, game->directory.configuration.options);
+    // Braced: clang 14 makes no aggregate from parentheses.
+    if (turn) {
+        ships.emplace(travel::TurnShips{*turn, ship_list, game->directory.configuration.options});
+    }
     const game::HostConfiguration* host = game ? &game->directory.configuration.options : nullptr;
     const std::string notice = game ? game_notice(game->directory.path, kNoticeWidth, turn, host)
                                     : std::string(kProgramNotice);
