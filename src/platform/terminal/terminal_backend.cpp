@@ -24,6 +24,7 @@
 #include "platform/machine.hpp"
 #include "platform/terminal/key_map.hpp"
 #include "platform/terminal/size_message.hpp"
+#include "platform/terminal/terminal_choices.hpp"
 #include "platform/terminal/terminal_signals.hpp"
 #include "platform/terminal/terminfo.hpp"
 
@@ -67,23 +68,57 @@ std::optional<int> positive_environment_value(const char* name) {
     return static_cast<int>(value);
 }
 
+// Why the terminal cannot be driven, the signal handlers taken off again.
+std::runtime_error refusal() {
+    remove_signal_handlers();
+    const char* term = std::getenv("TERM");
+    if (term == nullptr || *term == '\0') return std::runtime_error("cannot drive this terminal (TERM is not set)");
+    return std::runtime_error(std::string("cannot drive this terminal (TERM=") + term + ")");
+}
+
 }  // namespace
 
 TerminalBackend::TerminalBackend() {
+    take_locale();
+    install_signal_handlers();
+    start_curses();
+    depth_ = colour_depth(colour_abilities_of_terminal());
+    painter_ = std::make_unique<Painter>(terminfo_sequences(depth_));
+    make_cell_tables();
+
+    mouseinterval(0);  // a press is reported as it happens, not held back to detect clicks
+    mouse_ = mousemask(kPresses, nullptr) != 0;
+    const ScreenCapabilities screen = screen_capabilities_of_terminal();
+    has_alt_screen_ = screen.alternate_screen;
+    const TerminalSequences sequences = terminal_sequences(
+        screen, mouse_ ? std::optional(mouse_switch(raw_capability("XM"))) : std::nullopt);
+    enter_ = sequences.enter;
+    leave_ = sequences.leave;
+    leave_tail_ = sequences.leave_tail;
+    set_restore_sequence(sequences.restore);
+
+    set_program_modes();
+    measure_size();
+    bell_ = capability("bel");
+    if (bell_.empty()) bell_ = "\a";
+    // Nothing is drawn until the program hands over its first screen, so that the first
+    // frame goes out in one piece with the modes.
+    out_ = enter_;
+}
+
+void TerminalBackend::take_locale() {
     std::setlocale(LC_ALL, "");
     // Only the character set is the user's: numbers are read and written with a decimal point
     // whatever the locale says (a decimal comma would garble every report).
     std::setlocale(LC_NUMERIC, "C");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     ascii_input_ = !high_bytes_are_characters();
-    install_signal_handlers();
-    const auto refuse = [] {
-        remove_signal_handlers();
-        const char* term = std::getenv("TERM");
-        if (term == nullptr || *term == '\0') return std::runtime_error("cannot drive this terminal (TERM is not set)");
-        return std::runtime_error(std::string("cannot drive this terminal (TERM=") + term + ")");
-    };
-    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO) || tcgetattr(STDIN_FILENO, &shell_modes_) != 0) throw refuse();
+}
+
+void TerminalBackend::start_curses() {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO) || tcgetattr(STDIN_FILENO, &shell_modes_) != 0) {
+        throw refusal();
+    }
     // Curses reads the keys and the mouse and holds the terminal's description; what it would
     // write goes nowhere. The screen goes out from here, each update in one write, with the
     // pen and the cursor left where the last update put them.
@@ -94,13 +129,13 @@ TerminalBackend::TerminalBackend() {
         // Nor does it need windows of the terminal's size, which it would keep three of; the
         // size is measured here.
         const EnvironmentValue lines("LINES", "1"), columns("COLUMNS", "1");
-        if (curses_out_ == nullptr || newterm(nullptr, curses_out_, stdin) == nullptr) throw refuse();
+        if (curses_out_ == nullptr || newterm(nullptr, curses_out_, stdin) == nullptr) throw refusal();
     }
     // A terminal that cannot place the cursor (TERM=dumb) would get the screen as a stream of
     // lines: refused as well, before anything is drawn.
     if (raw_capability("cup").empty()) {
         endwin();
-        throw refuse();
+        throw refusal();
     }
     active_ = true;
     // Esc alone must answer at once; ESCDELAY in the environment (read by curses) wins.
@@ -112,7 +147,7 @@ TerminalBackend::TerminalBackend() {
     input_ = newpad(1, 1);
     if (input_ == nullptr) {
         endwin();
-        throw refuse();
+        throw refusal();
     }
     keypad(input_, TRUE);
     nodelay(input_, TRUE);
@@ -122,52 +157,6 @@ TerminalBackend::TerminalBackend() {
     for (const auto& [seq, code] : kExtraKeys) {
         if (key_defined(seq) == 0) define_key(seq, code);
     }
-
-    const char* no_color = std::getenv("NO_COLOR");
-    const int colours = tigetnum("colors");
-    const int pairs = tigetnum("pairs");
-    const bool can_colour = !raw_capability("setaf").empty() || !raw_capability("setf").empty();
-    if ((no_color != nullptr && *no_color != '\0') || !can_colour) {
-        depth_ = ColourDepth::none;
-    } else if (colours >= 16 && pairs >= colour_pairs_needed(ColourDepth::sixteen)) {
-        depth_ = ColourDepth::sixteen;
-    } else if (colours >= 8 && pairs >= colour_pairs_needed(ColourDepth::eight)) {
-        depth_ = ColourDepth::eight;
-    } else {
-        depth_ = ColourDepth::none;
-    }
-    painter_ = std::make_unique<Painter>(terminfo_sequences(depth_));
-    make_cell_tables();
-
-    mouseinterval(0);  // a press is reported as it happens, not held back to detect clicks
-    mouse_ = mousemask(kPresses, nullptr) != 0;
-    if (mouse_) {
-        // The terminal's own way of switching mouse reports (SGR coordinates on xterm), as
-        // curses would have sent it.
-        const std::string xm = raw_capability("XM");
-        mouse_on_ = xm.empty() ? "\x1b[?1000h" : with_parameters(xm, 1);
-        mouse_off_ = xm.empty() ? "\x1b[?1000l" : with_parameters(xm, 0);
-    }
-    enter_ = capability("smcup") + capability("smkx") + mouse_on_;
-    leave_ = mouse_off_ + capability("sgr0") + capability("cnorm") + capability("rmkx");
-    has_alt_screen_ = !raw_capability("smcup").empty();
-    // The alternate screen is left blank: a terminal whose size changed while it was up (tmux
-    // grown from too small) may carry rows of it onto the shell's screen otherwise.
-    leave_tail_ = has_alt_screen_ ? capability("clear") + capability("rmcup") : std::string();
-
-    // CAN first: a signal may strike in the middle of an escape sequence being written.
-    std::string reset = "\x18";
-    if (mouse_) reset += "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
-    reset += leave_ + leave_tail_;
-    set_restore_sequence(reset);
-
-    set_program_modes();
-    measure_size();
-    bell_ = capability("bel");
-    if (bell_.empty()) bell_ = "\a";
-    // Nothing is drawn until the program hands over its first screen, so that the first
-    // frame goes out in one piece with the modes.
-    out_ = enter_;
 }
 
 TerminalBackend::~TerminalBackend() { restore(); }

@@ -42,6 +42,11 @@ public:
     void restore();
 
 private:
+    // The user's character set, and numbers always with a decimal point.
+    void take_locale();
+    // Curses on the terminal (refused where it is none or cannot place the cursor), reading
+    // keys through a pad.
+    void start_curses();
     void read_input();
     void handle_signals();
     void handle_signal(int sig);
@@ -91,8 +96,6 @@ private:
     std::string enter_;
     std::string leave_;
     std::string leave_tail_;  // after the cursor is put on the bottom line
-    std::string mouse_on_;
-    std::string mouse_off_;
     std::string bell_;
     std::unique_ptr<Painter> painter_;
 
