@@ -19,14 +19,14 @@ bool among(const std::array<int, N>& hulls, int hull) {
 
 // The mass of count parts of slot, none when the ship carries none.
 template <typename Part>
-std::int32_t parts_mass(const Part* part, int count) {
-    return part != nullptr && count > 0 ? std::int32_t{part->mass} * count : 0;
+std::int64_t parts_mass(const Part* part, int count) {
+    return part != nullptr && count > 0 ? std::int64_t{part->mass} * count : 0;
 }
 
 }  // namespace
 
-std::int32_t ship_mass(const game::TurnShip& ship, const game::ShipList& list) {
-    const std::int32_t cargo = std::int32_t{ship.fuel} + ship.tritanium + ship.duranium +
+std::int64_t ship_mass(const game::TurnShip& ship, const game::ShipList& list) {
+    const std::int64_t cargo = std::int64_t{ship.fuel} + ship.tritanium + ship.duranium +
                                ship.molybdenum + ship.supplies + ship.colonist_clans + ship.ammo;
     return list.hull(ship.hull).mass + parts_mass(list.beam_of_slot(ship.beam_type), ship.beams) +
            parts_mass(list.torpedo_of_slot(ship.torpedo_type), ship.launchers) + cargo;

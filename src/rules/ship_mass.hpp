@@ -12,8 +12,9 @@ namespace kelvaro::rules {
 
 // Hull, beams, torpedo launchers, fuel, cargo (minerals, supplies, colonists) and torpedoes or
 // fighters, in kt; engines and megacredits weigh nothing. The ship's parts must be in list
-// (game::leave_out_ships_unknown_to).
-std::int32_t ship_mass(const game::TurnShip& ship, const game::ShipList& list);
+// (game::leave_out_ships_unknown_to). In 64 bits: a damaged file's counts and masses can make
+// more than 32 bits hold.
+std::int64_t ship_mass(const game::TurnShip& ship, const game::ShipList& list);
 
 // Gravitonic accelerators double a warp's way.
 bool has_gravitonic_accelerator(int hull);

@@ -64,7 +64,7 @@ bool hyperjumps(const TurnShip& s, const TripRules& rules, int warp) {
 
 Move normal_move(const TurnShip& s, bool gravitonic, const TripRules& rules, int warp) {
     const int way = way_of(warp, gravitonic);
-    std::int32_t mass = ship_mass(s, rules.list);
+    std::int64_t mass = ship_mass(s, rules.list);
     if (s.mission == game::kMissionTow && rules.towed_ship_mass) {
         mass += towed_mass(rules.host.kind, *rules.towed_ship_mass);
     }

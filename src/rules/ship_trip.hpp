@@ -61,7 +61,7 @@ struct TripRules {
     const game::HostConfiguration& host;
     int turn = 0;  // the turn the game's files are of: the first move is in the next one
     // With mission tow: the towed ship's mass when it is one of the player's.
-    std::optional<std::int32_t> towed_ship_mass = std::nullopt;
+    std::optional<std::int64_t> towed_ship_mass = std::nullopt;
 };
 
 // The trip of ship as it stands (its position, waypoint and warp may be other than the

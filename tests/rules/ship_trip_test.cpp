@@ -124,7 +124,7 @@ struct TripCase {
     // Each turn moved: x and y after it (the ship starts at 1000,1000), fuel burnt, fuel left.
     std::vector<std::array<int, 4>> turns = {};
     TripEnd end = TripEnd::arrives;
-    std::optional<std::int32_t> towed = std::nullopt;
+    std::optional<std::int64_t> towed = std::nullopt;
     std::array<int, 2> short_of_fuel = {0, 0};  // needed, on board
 };
 
