@@ -233,5 +233,24 @@ TEST(ShipTrip, FuelAndTurnsOfEachHost) {
     }
 }
 
+// A damaged record's counts with a damaged list's masses weigh more than 32 bits hold: the
+// move bills the most a ship can weigh, and the fuel asked for stays a count of kt.
+TEST(ShipTrip, AMassPastWhatAShipCanWeigh) {
+    game::ShipList list = standard_list();
+    list.beams[0].mass = 32767;
+    list.torpedoes[0].mass = 32767;
+    TurnShip ship = freighter();
+    ship.beam_type = 1;
+    ship.beams = 32767;
+    ship.torpedo_type = 1;
+    ship.launchers = 32767;
+    EXPECT_EQ(ship_mass(ship, list), 2LL * 32767 * 32767 + 130 + 600 + 1200);
+    const HostConfiguration host = game::default_host_configuration(HostKind::host);
+    const ShipTrip trip = ship_trip(ship, false, {.list = list, .host = host, .turn = 10});
+    EXPECT_EQ(trip.end, TripEnd::out_of_fuel);
+    // 8100 x (2^24 DIV 10) x 81 / 810000.
+    EXPECT_EQ((std::array{trip.fuel_needed, trip.fuel_on_board}), (std::array{1358954, 600}));
+}
+
 }  // namespace
 }  // namespace kelvaro::rules
