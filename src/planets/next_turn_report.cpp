@@ -19,10 +19,6 @@ std::int32_t clans_of(float people) { return static_cast<std::int32_t>(std::min(
 
 std::string signed_number(int value) { return (value < 0 ? "" : "+") + std::to_string(value); }
 
-std::string happiness(const rules::HappinessNextTurn& h) {
-    return std::to_string(h.next) + " (" + signed_number(h.applied()) + ")";
-}
-
 // "No tax: colonists' happiness would be 28, below 31" where the rule takes a tax away.
 std::optional<std::string> no_tax_line(const rules::PeopleNextTurn& people, std::string_view who,
                                        game::HostKind host) {
@@ -40,6 +36,10 @@ std::optional<std::string> no_tax_line(const rules::PeopleNextTurn& people, std:
 }
 
 }  // namespace
+
+std::string happiness_text(const rules::HappinessNextTurn& h) {
+    return std::to_string(h.next) + " (" + signed_number(h.applied()) + ")";
+}
 
 rules::PlanetPeople people_as_typed(const TaxInputs& in, const game::TurnPlanet& planet, int owner,
                                     float colonist_rate) {
@@ -61,14 +61,14 @@ report::ReportLines next_turn_lines(const rules::NextTurn& next, int row, int co
     if (next.has_natives) {
         add(rules_of + std::to_string(next.income) + " MC (colonists " + std::to_string(next.colonists.tax) +
             " MC, natives " + std::to_string(next.natives.tax) + " MC)");
-        add("Happiness next turn: colonists " + happiness(next.colonists.happiness) + ", natives " +
-            happiness(next.natives.happiness));
+        add("Happiness next turn: colonists " + happiness_text(next.colonists.happiness) + ", natives " +
+            happiness_text(next.natives.happiness));
         add("Highest rates that keep happiness from falling: colonists " +
             std::to_string(next.colonists.highest_safe_rate) + " %, natives " +
             std::to_string(next.natives.highest_safe_rate) + " %");
     } else {
         add(rules_of + std::to_string(next.income) + " MC");
-        add("Happiness next turn: colonists " + happiness(next.colonists.happiness));
+        add("Happiness next turn: colonists " + happiness_text(next.colonists.happiness));
         add("Highest rate that keeps happiness from falling: " +
             std::to_string(next.colonists.highest_safe_rate) + " %");
     }

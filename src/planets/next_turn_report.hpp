@@ -4,6 +4,7 @@
 // for the rest.
 
 #include <optional>
+#include <string>
 
 #include "game/host_configuration.hpp"
 #include "game/player_turn.hpp"
@@ -19,6 +20,9 @@ namespace kelvaro::planets {
 // clans and whole rates.
 rules::PlanetPeople people_as_typed(const TaxInputs& in, const game::TurnPlanet& planet, int owner,
                                     float colonist_rate);
+
+// Next turn's happiness and the change applied: "100 (+0)", "84 (-2)".
+std::string happiness_text(const rules::HappinessNextTurn& happiness);
 
 // "Next turn by HOST rules: ...", the happiness and the highest safe rates, then a line for
 // each tax the happiness rule or the income cap cuts; from row on, at col.

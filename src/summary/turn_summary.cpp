@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "planets/next_turn_report.hpp"
 #include "planets/tax_model.hpp"
 #include "platform/foreign_text.hpp"
 #include "rules/next_turn.hpp"
@@ -32,12 +33,6 @@ std::string tech_levels(const game::TurnStarbase& base) {
     std::string levels;
     for (const int level : ships::base_tech(base)) levels += (levels.empty() ? "" : "/") + number(level);
     return levels;
-}
-
-// "100 (+0)": next turn's happiness and the change applied.
-std::string happiness_text(const rules::HappinessNextTurn& happiness) {
-    const int change = happiness.applied();
-    return number(happiness.next) + " (" + (change >= 0 ? "+" : "") + number(change) + ")";
 }
 
 // What a player should look at on a planet next turn, the most pressing first.
@@ -73,8 +68,8 @@ std::string trip_text(const rules::ShipTrip& trip) {
         case rules::TripEnd::no_waypoint: return "stays";
         case rules::TripEnd::arrives: return "arrives" + turn;
         case rules::TripEnd::out_of_fuel: return "out of fuel" + turn;
-        case rules::TripEnd::stops_short: return "jumps short of it" + turn;
-        case rules::TripEnd::too_long: return "still on its way" + turn;
+        case rules::TripEnd::stops_short: return "stops short" + turn;
+        case rules::TripEnd::too_long: return "not there by" + turn;
     }
     return "";
 }
@@ -114,8 +109,8 @@ std::vector<std::string> planet_table(const SummarySource& source) {
         table.add_row({number(planet.id), planet.name, number(planet.colonist_clans),
                        number(planet.colonist_tax), natives_of(planet),
                        planet.has_natives() ? number(planet.native_tax) : "-", number(next.income),
-                       happiness_text(next.colonists.happiness),
-                       next.has_natives ? happiness_text(next.natives.happiness) : "-",
+                       planets::happiness_text(next.colonists.happiness),
+                       next.has_natives ? planets::happiness_text(next.natives.happiness) : "-",
                        flags_of(next)});
     }
     table.add_row({"", "Total", number(clans), "", "", "", number(income)});
