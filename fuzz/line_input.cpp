@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -78,12 +79,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     try {
         if (mode == 0) {
-            const std::string line = runtime::read_line("Enter File Name ");
+            const std::optional<std::string> read = runtime::read_line("Enter File Name ");
+            check(read.has_value(), "a line given up where Esc does not leave");
+            const std::string line = read.value_or("");
             check(!lines.empty() && line == lines.front().text, "the line read is not the line typed");
             check(platform::screen().cursor_col() == 1, "a read line leaves the cursor mid-row");
             check(!platform::screen().cursor_visible(), "the cursor stays on after a line");
         } else if (mode == 1) {
-            const std::string item = runtime::input_text("Do you have Gravitonic Accelerators? (y/n) ");
+            const std::optional<std::string> read =
+                runtime::input_text("Do you have Gravitonic Accelerators? (y/n) ");
+            check(read.has_value(), "an item given up where Esc does not leave");
+            const std::string item = read.value_or("");
             const TypedLine* line = last_line();
             check(line != nullptr, "a text item taken before its Enter");
             const std::string_view trimmed = trim_blanks(line->text);
@@ -97,13 +103,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         } else {
             const int blanks = data[1] % 90;
-            const float value = dialogues::ask_number({.prompt_at = {.row = row, .col = 20},
-                                                       .blank_from = {.row = row, .col = col},
-                                                       .blank_width = blanks,
-                                                       .prompt = "Warp Speed Desired = "});
-            const TypedLine* line = last_line();
-            check(line != nullptr, "a number taken before its Enter");
-            check(std::isfinite(value), "a question on a row gave no number");
+            const std::optional<float> asked =
+                dialogues::ask_number({.prompt_at = {.row = row, .col = 20},
+                                       .blank_from = {.row = row, .col = col},
+                                       .blank_width = blanks,
+                                       .prompt = "Warp Speed Desired = "});
+            // Nothing when Esc on an empty answer gave the question up.
+            if (asked) {
+                check(last_line() != nullptr, "a number taken before its Enter");
+                check(std::isfinite(*asked), "a question on a row gave no number");
+            }
         }
     } catch (const platform::scripted::ScriptExhausted&) {
         // The keys ran out before the line (or an acceptable one) was complete.

@@ -42,7 +42,9 @@ void check_typed_number(std::string_view line) {
     bool accepted = true;
     float value = 0;
     try {
-        value = runtime::input_number("Tax Rate Imposed = ");
+        const std::optional<float> read = runtime::input_number("Tax Rate Imposed = ");
+        check(read.has_value(), "a number given up where Esc does not leave");
+        value = read.value_or(0);
     } catch (const platform::scripted::ScriptExhausted&) {
         accepted = false;  // refused: the prompt came again and the script had no more
     }

@@ -197,15 +197,9 @@ void check_turn(const game::PlayerTurn& turn) {
     };
     check(ids_rise(turn.planets), "planets out of id order, twice or of no valid id");
     check(ids_rise(turn.starbases), "starbases out of id order, twice or of no valid id");
-    // A planet's name keeps the map's bytes, as the distance calculator's planets do: the screen
-    // shows each as its glyph and check_reports() proves none reaches a report as a control
-    // code. The friendly code is made printable as it is read.
-    for (const game::TurnPlanet& p : turn.planets) {
-        for (char c : p.friendly_code) {
-            check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f,
-                  "a control code in a planet's friendly code");
-        }
-    }
+    // A planet's name and friendly code keep the file's bytes, as the distance calculator's
+    // planets do: each destination converts them, and check_reports() proves none reaches a
+    // report as a control code.
     for (const game::TurnStarbase& b : turn.starbases) {
         for (int tech : {b.engine_tech, b.hull_tech, b.beam_tech, b.torpedo_tech}) {
             check(tech >= 1 && tech <= 10, "a starbase tech level outside 1..10");
