@@ -44,6 +44,10 @@ inline constexpr ValueCheck kMolybdenumHeld = check("molybdenum", kNotBelow0, kT
 inline constexpr ValueCheck kMines = check("mines", kNotBelow0);
 inline constexpr ValueCheck kFactories = check("factories", kNotBelow0);
 inline constexpr ValueCheck kTemperature = check("temperature", {.low = 0, .high = 100});
+// The host keeps happiness within -300 to 100.
+inline constexpr ValueRange kHappiness{.low = -300, .high = 100};
+inline constexpr ValueCheck kColonistHappiness = check("colonist happiness", kHappiness);
+inline constexpr ValueCheck kNativeHappiness = check("native happiness", kHappiness);
 
 inline constexpr ValueCheck kStarbaseDefense = check("defense", kNotBelow0, kAskedFor);
 inline constexpr ValueCheck kStarbaseFighters = check("fighters", {.low = 0, .high = 60}, kAskedFor);

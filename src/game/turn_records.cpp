@@ -106,6 +106,7 @@ void note_planet_values(const TurnPlanet& p, std::vector<std::string>& notes) {
         check_value(which, kNativeClans, p.native_clans, notes);
         check_value(which, kNativeGovernment, p.native_government, notes);
         check_value(which, kNativeRace, p.native_race, notes);
+        check_value(which, kNativeHappiness, p.native_happiness, notes);
     } else {
         check_value(which, kColonistTax, p.colonist_tax, notes);
         if (p.native_race != 0) check_value(which, kNegativeNatives, p.native_clans, notes);
@@ -120,6 +121,7 @@ void note_planet_values(const TurnPlanet& p, std::vector<std::string>& notes) {
     check_value(which, kMines, p.mines, notes);
     check_value(which, kFactories, p.factories, notes);
     check_value(which, kTemperature, p.temperature, notes);
+    check_value(which, kColonistHappiness, p.colonist_happiness, notes);
 }
 
 void note_starbase_values(const TurnStarbase& b, std::vector<std::string>& notes) {

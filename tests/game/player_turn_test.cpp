@@ -361,8 +361,10 @@ TEST_F(PlayerTurnTest, OddSetsAreReadWithNotes) {
          [&] {
              planet_field(7, 7, -1);    // planet 133's mines
              planet_field(7, 81, 150);  // its temperature, stored as 100 less it
+             planet_field(7, 71, -301);  // its natives' happiness
          },
-         {"planet 133: mines -1 is below 0", "planet 133: temperature -50 is not 0 to 100"}},
+         {"planet 133: native happiness -301 is not -300 to 100", "planet 133: mines -1 is below 0",
+          "planet 133: temperature -50 is not 0 to 100"}},
         {"a warp past the engines' figures",
          [&] { patch_le16(at("ship7.dat"), record_at(107, 1, 7), 12); },
          {"ship 7: warp 12 is not 0 to 9, taken as 0"}},
