@@ -198,13 +198,12 @@ private:
     std::function<void()> step_;
 };
 
-// The encoded password (and the pending new one) of gen7.dat and of the result file's gen
-// section are a pattern here, and the signature blocks made from them match but for ship7.dat's,
-// so the note of the mismatch is shown too: no screen of a session over every calculator, no
-// report, no --help and no message on standard error holds a piece of either. Each screen is
-// scanned before the session goes on, and every byte the terminal got is scanned however the
-// session ends, so a leak that brings a box of its own is caught all the same.
-TEST_F(TurnPlay, ThePasswordsBytesAppearNowhere) {
+using Look = std::function<void(const std::string& where, const std::string& text)>;
+
+// Puts an encoded password (and a pending new one) into gen7.dat and the result file's gen
+// section, and the signature blocks made from them after the records of each .dat and .dis
+// file, but for ship7.dat's, which does not match. Any five bytes in a row of what is private.
+std::vector<std::string> plant_private_bytes(const fs::path& game) {
     const std::string password = "XyZzY-PRIVATE-BYTES!";
     const std::string new_password = "NeWpAsS-Qw";
     testing::patch_text(game / "gen7.dat", 108, 20, password);
@@ -212,8 +211,7 @@ TEST_F(TurnPlay, ThePasswordsBytesAppearNowhere) {
     testing::patch_text(game / "gen7.dat", 143, 10, new_password);
     std::string dat_signature;
     for (std::size_t i = 0; i < 10; ++i) dat_signature += static_cast<char>(password[10 + i] + static_cast<int>(i) + 1);
-    for (const char* kind : {"pdata7", "bdata7", "ship7"}) {
-        const std::string name = kind;
+    for (const std::string name : {"pdata7", "bdata7", "ship7"}) {
         testing::patch_text(game / (name + ".dat"), fs::file_size(game / (name + ".dat")) - 10, 10,
                             name == "ship7" ? std::string("NOT-A-SIGN") : dat_signature);
         testing::patch_text(game / (name + ".dis"), fs::file_size(game / (name + ".dis")) - 10, 10,
@@ -223,12 +221,57 @@ TEST_F(TurnPlay, ThePasswordsBytesAppearNowhere) {
     testing::copy_result_file(game, "player7-turn61.rst");
     testing::patch_text(game / "player7.rst", testing::result_section(game / "player7.rst", 6) + 108, 20,
                         password);
-
-    // Any five bytes in a row of what is private.
     std::vector<std::string> pieces;
     for (const std::string& secret : {password, new_password, dat_signature}) {
         for (std::size_t at = 0; at + 5 <= secret.size(); ++at) pieces.push_back(secret.substr(at, 5));
     }
+    return pieces;
+}
+
+// A session over every calculator with the privacy scan's look: each screen scanned as it
+// comes, whether the text waited for came or not, before the session goes on.
+void play_every_calculator(PtySession& s, const Look& look) {
+    // Waits for text, then scans the screen as it stands, whether the text came or not.
+    const auto reached = [&](std::string_view text, const std::string& where) {
+        const bool came = shows(s, text);
+        look(where, s.screen_text());
+        return came;
+    };
+    ASSERT_TRUE(reached("N  O  T  E", "the turn's note")) << s.screen_text();
+    EXPECT_TRUE(on_screen(s, " ship7.dat: signature does not match (another turn or game?) "))
+        << s.screen_text();
+    s.key(Key::enter);
+    ASSERT_TRUE(reached("Make a selection Please", "main screen")) << s.screen_text();
+    tax_of_planet_133(s);
+    look("destination menu", s.screen_text());
+    s.key(Key::enter);
+    ASSERT_TRUE(reached("Press any key", "tax report")) << s.screen_text();
+    s.key(Key::enter);
+    decline_another(s);
+
+    open_entry(s, 1);
+    choose_planet(s, 363);
+    for (int row = 5; row <= 8; ++row) {
+        ASSERT_TRUE(s.wait_for([&] { return s.cursor_row() == row; })) << s.screen_text();
+        s.key(Key::enter);
+    }
+    report_to_file(s, 4, "defence363.txt");
+    decline_another(s);
+
+    open_entry(s, 5);  // round to the first entry
+    ASSERT_TRUE(reached("Select Starbase", "starbase list")) << s.screen_text();
+    s.key(Key::esc);
+    ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
+    open_entry(s, 6);  // Exit
+    ASSERT_TRUE(s.wait_exit());
+}
+
+// No screen of a session over every calculator (the note of the signature that does not match
+// included), no report, no --help and no message on standard error holds a piece of what is
+// private. Each screen is scanned before the session goes on, and every byte the terminal got
+// however the session ends, so a leak that brings a box of its own is caught all the same.
+TEST_F(TurnPlay, ThePasswordsBytesAppearNowhere) {
+    const std::vector<std::string> pieces = plant_private_bytes(game);
     std::vector<std::string> seen;
     const auto look = [&](const std::string& where, const std::string& text) {
         for (const std::string& piece : pieces) {
@@ -243,39 +286,7 @@ TEST_F(TurnPlay, ThePasswordsBytesAppearNowhere) {
             look("the screen last shown", s.screen_text());
             look("every byte written to the terminal", s.output());
         });
-        // Waits for text, then scans the screen as it stands, whether the text came or not.
-        const auto reached = [&](std::string_view text, const std::string& where) {
-            const bool came = shows(s, text);
-            look(where, s.screen_text());
-            return came;
-        };
-        ASSERT_TRUE(reached("N  O  T  E", "the turn's note")) << s.screen_text();
-        EXPECT_TRUE(on_screen(s, " ship7.dat: signature does not match (another turn or game?) "))
-            << s.screen_text();
-        s.key(Key::enter);
-        ASSERT_TRUE(reached("Make a selection Please", "main screen")) << s.screen_text();
-        tax_of_planet_133(s);
-        look("destination menu", s.screen_text());
-        s.key(Key::enter);
-        ASSERT_TRUE(reached("Press any key", "tax report")) << s.screen_text();
-        s.key(Key::enter);
-        decline_another(s);
-
-        open_entry(s, 1);
-        choose_planet(s, 363);
-        for (int row = 5; row <= 8; ++row) {
-            ASSERT_TRUE(s.wait_for([&] { return s.cursor_row() == row; })) << s.screen_text();
-            s.key(Key::enter);
-        }
-        report_to_file(s, 4, "defence363.txt");
-        decline_another(s);
-
-        open_entry(s, 5);  // round to the first entry
-        ASSERT_TRUE(reached("Select Starbase", "starbase list")) << s.screen_text();
-        s.key(Key::esc);
-        ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
-        open_entry(s, 6);  // Exit
-        ASSERT_TRUE(s.wait_exit());
+        play_every_calculator(s, look);
     }
     look("defence report", testing::read_file(temp / "defence363.txt"));
     const ProgramRun help = run_program(KELVARO_BINARY, {"--help"});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -97,17 +98,14 @@ TEST(ForeignText, SystemMessagesOnTheScreen) {
 }
 
 TEST(ForeignText, StandardErrorLinesOfEveryByteAndCharacter) {
-    // A byte alone, as a name in a one-byte set would hold it: its C1 codes are controls too.
-    check_runs({{0, 31, Becomes::question_mark},
-                {32, 126, Becomes::itself},
-                {127, 159, Becomes::question_mark},
-                {160, 255, Becomes::itself}},
-               stderr_text, byte_text, "byte");
-    check_runs({{0, 31, Becomes::question_mark},
-                {32, 126, Becomes::itself},
-                {127, 159, Becomes::question_mark},
-                {160, 255, Becomes::itself}},
-               stderr_text, utf8_text, "character");
+    // The same for a byte alone, as a name in a one-byte set would hold it, and for the
+    // character of that code point: C0, DEL and C1 as "?", the rest as they are.
+    const std::initializer_list<ByteRun> runs = {{0, 31, Becomes::question_mark},
+                                                 {32, 126, Becomes::itself},
+                                                 {127, 159, Becomes::question_mark},
+                                                 {160, 255, Becomes::itself}};
+    check_runs(runs, stderr_text, byte_text, "byte");
+    check_runs(runs, stderr_text, utf8_text, "character");
     EXPECT_EQ(stderr_text("caf\u00e9/\x1b[2J\u20ac\n\x85\xC3"), "caf\u00e9/?[2J\u20ac??\xC3");
 }
 
