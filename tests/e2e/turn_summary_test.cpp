@@ -146,5 +146,51 @@ TEST_F(TurnSummaryRun, OnTheScreenScrolledToItsEnd) {
     EXPECT_EQ(s.attr_at(18, 30), testing::attr::kMenuBar);
 }
 
+// A game without a turn keeps the menu of the program without a game, row for row.
+TEST_F(TurnSummaryRun, WithoutATurnTheMenuHasNoSummary) {
+    const fs::path plain = temp / "plain";
+    fs::create_directory(plain);
+    testing::copy_standard_game(plain);
+    const auto menu_rows = [&](std::vector<std::string> argv) {
+        Options o;
+        o.cwd = temp.path().string();
+        o.argv = std::move(argv);
+        PtySession s(o);
+        EXPECT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
+        std::string rows;
+        for (int r = 11; r <= 21; ++r) rows += s.row_text(r, 20, 34) + "\n";
+        return rows;
+    };
+    const std::string without_game = menu_rows({KELVARO_BINARY});
+    EXPECT_EQ(menu_rows({KELVARO_BINARY, "-g", "plain"}), without_game);
+    EXPECT_EQ(without_game.find("Turn Summary"), std::string::npos);
+    EXPECT_NE(menu_rows({KELVARO_BINARY, "-g", "game"}).find("│Turn Summary                │"), std::string::npos);
+}
+
+// P in the window: "PRINT TO...." without "Screen...", and the file gets the lines --summary
+// prints, each ended with CR LF as every report file's; then the window again.
+TEST_F(TurnSummaryRun, PrintedToAFileFromTheWindow) {
+    Options o;
+    o.cwd = temp.path().string();
+    o.argv = {KELVARO_BINARY, "-g", "game"};
+    PtySession s(o);
+    open_entry(s, 4);
+    ASSERT_TRUE(shows(s, "[Turn Summary]")) << s.screen_text();
+    s.send("p");
+    ASSERT_TRUE(shows(s, "PRINT TO....")) << s.screen_text();
+    EXPECT_FALSE(on_screen(s, "Screen..."));
+    s.key(Key::down);
+    s.key(Key::enter);
+    ASSERT_TRUE(s.wait_for_text(3, 5, "Please enter File Name=")) << s.screen_text();
+    s.send("summary.txt\r");
+    ASSERT_TRUE(shows(s, "[Turn Summary]")) << s.screen_text();
+    std::string expected;
+    const std::string printed = run_program(KELVARO_BINARY, {"-g", "game", "-s"}, temp.path()).out;
+    for (const char c : printed) expected += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(testing::read_file(temp / "summary.txt"), expected);
+    s.key(Key::esc);
+    ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
+}
+
 }  // namespace
 }  // namespace kelvaro::e2e
