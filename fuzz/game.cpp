@@ -26,6 +26,8 @@
 #include "game/game_files.hpp"
 #include "platform/machine.hpp"
 #include "platform/scripted/scripted_backend.hpp"
+#include "rules/ship_trip.hpp"
+#include "ships/builtin_ship_list.hpp"
 #include "support.hpp"
 
 namespace {
@@ -34,10 +36,12 @@ using namespace kelvaro;
 using fuzz::check;
 namespace fs = std::filesystem;
 
-constexpr std::array<std::string_view, 14> kFiles = {
-    "hullspec.dat", "engspec.dat", "beamspec.dat", "torpspec.dat", "truehull.dat",
-    "race.nm",      "xyplan.dat",  "planet.nm",    "gen7.dat",     "pdata7.dat",
-    "pdata7.dis",   "bdata7.dat",  "bdata7.dis",   "player7.rst"};
+// The ship files come last, so that the seeds made before they were read keep their files.
+constexpr std::array<std::string_view, 16> kFiles = {
+    "hullspec.dat", "engspec.dat", "beamspec.dat", "torpspec.dat", "truehull.dat", "race.nm",
+    "xyplan.dat",   "planet.nm",   "gen7.dat",     "pdata7.dat",   "pdata7.dis",   "bdata7.dat",
+    "bdata7.dis",   "player7.rst", "ship7.dat",    "ship7.dis"};
+constexpr std::size_t kResultFile = 13;
 // The turn's files, from this one on.
 constexpr std::size_t kFirstTurnFile = 8;
 
@@ -55,12 +59,24 @@ std::uint16_t le16(const std::uint8_t* p) {
     return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }
 
+// Every ship's trip, as the distance calculator and the summary work it out, whatever its
+// record holds: fuel never below nothing, and an end within the turns a trip may take.
+void check_trips(const game::PlayerTurn& turn, const game::ShipList& list,
+                 const game::HostConfiguration& host) {
+    for (const game::TurnShip& ship : turn.ships) {
+        const rules::ShipTrip trip = rules::ship_trip(ship, turn, list, host);
+        check(trip.turns.size() <= static_cast<std::size_t>(rules::kMostTripTurns), "a trip past its turns");
+        check(trip.fuel_left >= 0 && trip.fuel_burnt >= 0, "a trip burning more fuel than there is");
+        for (const rules::TripTurn& t : trip.turns) check(t.fuel >= 0 && t.fuel_left >= 0, "a turn's fuel below 0");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     for (std::size_t i = 0; i < kFiles.size(); ++i) {
         const fs::path from = i < kFirstTurnFile ? fs::path(KELVARO_STANDARD_GAME) / kFiles[i]
-                              : i + 1 < kFiles.size()
+                              : i != kResultFile
                                   ? fs::path(KELVARO_TURN_DATA) / "unpacked" / kFiles[i]
                                   : fs::path(KELVARO_TURN_DATA) / "player7-turn61.rst";
         played_game().standard[i] = fuzz::file_bytes(from);
@@ -110,8 +126,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(std::strlen(e.what()) > 0, "a game refused without a message");
         return 0;
     }
-    if (const auto& turn = session->directory.turn) fuzz::check_turn(*turn);
     const game::GameDirectory& loaded = session->directory;
+    if (const auto& turn = loaded.turn) {
+        fuzz::check_turn(*turn);
+        check_trips(*turn, loaded.ship_list ? *loaded.ship_list : ships::builtin_ship_list(),
+                    loaded.configuration.options);
+    }
     if (loaded.ship_list) {
         const game::ShipList& list = *loaded.ship_list;
         bool any_hull = false;

@@ -197,6 +197,16 @@ void check_turn(const game::PlayerTurn& turn) {
     };
     check(ids_rise(turn.planets), "planets out of id order, twice or of no valid id");
     check(ids_rise(turn.starbases), "starbases out of id order, twice or of no valid id");
+    int last_ship = 0;
+    for (const game::TurnShip& ship : turn.ships) {
+        check(ship.id > last_ship && ship.id <= game::kHighestShipId,
+              "ships out of id order, twice or of no valid id");
+        last_ship = ship.id;
+        check(ship.owner == turn.player, "a ship of another player taken");
+        check(std::min({ship.fuel, ship.tritanium, ship.duranium, ship.molybdenum, ship.supplies,
+                        ship.colonist_clans, ship.ammo}) >= 0,
+              "a ship carrying less than nothing taken");
+    }
     // A planet's name and friendly code keep the file's bytes, as the distance calculator's
     // planets do: each destination converts them, and check_reports() proves none reaches a
     // report as a control code.
