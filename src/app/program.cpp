@@ -42,13 +42,13 @@ struct Entries {
     bool run(int choice) {
         switch (choice) {
             case kShipBuilder:
-                ships::ship_builder(ship_list, turn);
+                ships::ship_builder(ship_list, turn, host);
                 return true;
             case kTaxCalculator:
                 planets::tax_calculator(turn, host);
                 return true;
             case kDefenceCalculator:
-                planets::defence_calculator(turn);
+                planets::defence_calculator(turn, host);
                 return true;
             case kTravelCalculator:
                 travel::travel_calculator(star_map,

@@ -1,8 +1,10 @@
 #include "planets/defence_calculator.hpp"
 
 #include <array>
+#include <span>
 #include <string>
 
+#include "planets/defence_limits_report.hpp"
 #include "planets/defence_model.hpp"
 #include "planets/planet_answers.hpp"
 #include "planets/planet_choice.hpp"
@@ -69,10 +71,20 @@ const std::array<dialogues::FormQuestion<DefenceInputs>, kDefenceQuestions> kQue
 // A planet's report stands one row higher, under its heading.
 constexpr kit::Rect kPlanetReportWindow{.top = 13, .left = 5, .bottom = 20, .right = 65};
 
+// The questions of a planet of the turn: its starbase's defences and fighters up to the host's
+// limits instead of the calculator's own.
+std::array<dialogues::FormQuestion<DefenceInputs>, kDefenceQuestions> held_to(const rules::StarbaseLimits& limits) {
+    auto questions = kQuestions;
+    questions[1].question.accepts.high = static_cast<float>(limits.defense);
+    questions[3].question.accepts.high = static_cast<float>(limits.fighters);
+    return questions;
+}
+
 // Nothing when a question is given up.
-std::optional<report::ReportLines> ask_and_report(const DefenceTypedAnswers& typed) {
+std::optional<report::ReportLines> ask_and_report(std::span<const dialogues::FormQuestion<DefenceInputs>> questions,
+                                                  const DefenceTypedAnswers& typed) {
     DefenceInputs in{};
-    if (!dialogues::ask_form<DefenceInputs>(kQuestions, in, typed)) return std::nullopt;
+    if (!dialogues::ask_form<DefenceInputs>(questions, in, typed)) return std::nullopt;
     // The answers were accepted only when every figure can be held.
     const DefenceFigures figures = *defence_figures(in);
     return defence_report(in, figures);
@@ -81,20 +93,33 @@ std::optional<report::ReportLines> ask_and_report(const DefenceTypedAnswers& typ
 }  // namespace
 
 void defence_calculator(const game::PlayerTurn* turn) {
+    defence_calculator(turn, game::default_host_configuration(game::HostKind::host));
+}
+
+void defence_calculator(const game::PlayerTurn* turn, const game::HostConfiguration& host) {
     PlanetList planets(turn);
+    const rules::StarbaseLimits limits = rules::starbase_limits(host, turn ? turn->player : 0);
     // No lists but the destination menu, which opens on its last choice, pass after pass.
     dialogues::PassMemory memory;
     for (;;) {
         if (!planets.begin_pass(kPassFrame)) return dialogues::leave_passes();
         const game::TurnPlanet* planet = planets.planet();
         const DefenceTypedAnswers typed =
-            planet ? defence_answers(*planet, turn->starbase(planet->id)) : DefenceTypedAnswers{};
-        std::optional<report::ReportLines> lines = ask_and_report(typed);
+            planet ? defence_answers(*planet, turn->starbase(planet->id), limits) : DefenceTypedAnswers{};
+        std::optional<report::ReportLines> lines =
+            planet ? ask_and_report(held_to(limits), typed) : ask_and_report(kQuestions, typed);
         if (!lines) {
             if (planets.listed()) continue;
             return dialogues::leave_passes();
         }
-        planets.send_report(kPassFrame, std::move(*lines), kPlanetReportWindow, memory);
+        kit::Rect window = kPlanetReportWindow;
+        if (planet) {
+            // After the report of the values typed, the host's limits for the planet and its base.
+            PlanetDefenceReport report = with_defence_limits(std::move(*lines), window, *planet, limits);
+            *lines = std::move(report.lines);
+            window = report.window;
+        }
+        planets.send_report(kPassFrame, std::move(*lines), window, memory);
         if (!dialogues::another_pass(kPassFrame, memory)) return;
         planets.step_to_next();
     }

@@ -45,17 +45,24 @@ TaxAnswers tax_answers(const game::TurnPlanet& planet) {
     return answers;
 }
 
-DefenceTypedAnswers defence_answers(const game::TurnPlanet& planet, const game::TurnStarbase* base) {
+DefenceTypedAnswers defence_answers(const game::TurnPlanet& planet, const game::TurnStarbase* base,
+                                    std::optional<rules::StarbaseLimits> limits) {
     using namespace game::turn_limits;
+    game::ValueCheck defense = kStarbaseDefense;
+    game::ValueCheck fighters = kStarbaseFighters;
+    if (limits) {
+        defense.range.high = limits->defense;
+        fighters.range.high = limits->fighters;
+    }
     const dialogues::TypedAnswer posts = from_turn(planet.defense_posts, kDefensePosts);
     if (base == nullptr) {
         return {posts, dialogues::typed_answer(kNoStarbase), dialogues::typed_answer(0.0f),
                 dialogues::typed_answer(0.0f)};
     }
     // The beam tech as the builder takes it: a level off 1 to 10 is 1, as the note says.
-    return {posts, from_turn(base->defense, kStarbaseDefense),
+    return {posts, from_turn(base->defense, defense),
             dialogues::typed_answer(std::int64_t{base->beam_tech}),
-            from_turn(base->fighters, kStarbaseFighters)};
+            from_turn(base->fighters, fighters)};
 }
 
 }  // namespace kelvaro::planets

@@ -9,6 +9,7 @@
 #include "game/player_turn.hpp"
 #include "planets/defence_calculator.hpp"
 #include "planets/tax_calculator.hpp"
+#include "rules/structures.hpp"
 
 namespace kelvaro::planets {
 
@@ -31,7 +32,9 @@ struct TaxAnswers {
 TaxAnswers tax_answers(const game::TurnPlanet& planet);
 
 // The planet's defense posts and its starbase's defences, beam tech and fighters; -1 for no
-// starbase (one ordered this turn is not there yet), and then 0 for the other two.
-DefenceTypedAnswers defence_answers(const game::TurnPlanet& planet, const game::TurnStarbase* base);
+// starbase (one ordered this turn is not there yet), and then 0 for the other two. The base's
+// defences and fighters are held to limits, the host's, or to the turn's own check without.
+DefenceTypedAnswers defence_answers(const game::TurnPlanet& planet, const game::TurnStarbase* base,
+                                    std::optional<rules::StarbaseLimits> limits = std::nullopt);
 
 }  // namespace kelvaro::planets

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "rules/structures.hpp"
+
 namespace kelvaro::ships {
 
 namespace {
@@ -26,13 +28,6 @@ std::int64_t lacking(std::int64_t wanted, std::int64_t held) {
 }
 
 }  // namespace
-
-std::int64_t tech_price(int from, int to) {
-    // 100 x (from + ... + to - 1)
-    if (to <= from) return 0;
-    const std::int64_t steps = to - from;
-    return 50 * steps * (from + to - 1);
-}
 
 bool CostAtBase::out_of_reach() const {
     return std::any_of(tech.begin(), tech.end(),
@@ -70,7 +65,7 @@ CostAtBase cost_at_base(const BaseDesign& design, const BuildingBase& base) {
             cost.storage_spares_tech = true;
             continue;
         }
-        const std::int64_t mc = to > kHighestBaseTech ? 0 : tech_price(from, to);
+        const std::int64_t mc = to > kHighestBaseTech ? 0 : rules::tech_price(base.tech_step_cost, from, to);
         cost.tech.push_back({.area = static_cast<TechArea>(a), .from = from, .to = to, .mc = mc});
         cost.tech_mc += mc;
     }

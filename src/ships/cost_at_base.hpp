@@ -52,6 +52,8 @@ struct BuildingBase {
     BaseTech tech{1, 1, 1, 1};
     StoredParts stored;
     PlanetStock planet;
+    // MC per level of a tech step, the host's BaseTechCost.
+    std::int64_t tech_step_cost = 100;
 };
 
 // Megacredits and the three minerals.
@@ -113,9 +115,6 @@ struct CostAtBase {
     bool out_of_reach() const;
     bool enough() const { return missing == Bill{} && !out_of_reach(); }
 };
-
-// L x 100 MC for each step from L to L + 1.
-std::int64_t tech_price(int from, int to);
 
 CostAtBase cost_at_base(const BaseDesign& design, const BuildingBase& base);
 

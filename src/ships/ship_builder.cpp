@@ -21,6 +21,7 @@
 #include "dialogues/report_destination.hpp"
 #include "ships/building_site.hpp"
 #include "ships/builtin_ship_list.hpp"
+#include "rules/structures.hpp"
 #include "ships/cost_at_base.hpp"
 #include "ships/ship_cost.hpp"
 #include "ships/ship_report.hpp"
@@ -200,7 +201,7 @@ const game::Race& choose_race(const game::ShipList& ships, dialogues::PassMemory
 // one before, the first on the one memory holds. At a base the race is the player's and each
 // tech menu opens on the base's level. False when a question is given up: nothing is reported.
 bool price_one_ship(const game::ShipList& ships, dialogues::PassMemory& memory,
-                    const BuildingSite* site, int player) {
+                    const BuildingSite* site, int player, std::int64_t tech_step_cost) {
     platform::color(kit::kBackdrop);
     const game::Race& race =
         site ? ships.races[static_cast<std::size_t>(player - 1)]
@@ -266,7 +267,8 @@ bool price_one_ship(const game::ShipList& ships, dialogues::PassMemory& memory,
          .torpedoes = order.ordered ? static_cast<std::int64_t>(order.count) : 0},
         {.tech = base_tech(site->base),
          .stored = stored_parts(site->base, slot, engine, *beam, *torpedo),
-         .planet = planet_stock(site->planet)});
+         .planet = planet_stock(site->planet),
+         .tech_step_cost = tech_step_cost});
     memory.list_item = dialogues::send_report(kReportLayout, memory.list_item, lines, kPauseRow,
                                               site_report_page(*site, at_base));
     return true;
@@ -327,12 +329,18 @@ private:
 void ship_builder() { ship_builder(builtin_ship_list()); }
 
 void ship_builder(const game::ShipList& ships, const game::PlayerTurn* turn) {
+    ship_builder(ships, turn, game::default_host_configuration(game::HostKind::host));
+}
+
+void ship_builder(const game::ShipList& ships, const game::PlayerTurn* turn,
+                  const game::HostConfiguration& host) {
     StarbaseList bases(ships, turn);
+    const std::int64_t tech_step_cost = rules::tech_step_cost(host, turn ? turn->player : 0);
     dialogues::PassMemory memory;
     for (;;) {
         if (!bases.begin_pass()) return dialogues::leave_passes();
         // A pass given up goes back to the starbase list, or without a turn to the main menu.
-        if (!price_one_ship(ships, memory, bases.site(), turn ? turn->player : 0)) {
+        if (!price_one_ship(ships, memory, bases.site(), turn ? turn->player : 0, tech_step_cost)) {
             if (turn) continue;
             return dialogues::leave_passes();
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/host_configuration.hpp"
 #include "game/player_turn.hpp"
 #include "game/ship_list.hpp"
 
@@ -9,7 +10,10 @@ namespace kelvaro::ships {
 // pricing ships from the built-in list or from a game's.
 void ship_builder();
 // With the player's turn, each pass begins with the list of the player's starbases: "Any
-// starbase" prices as without a turn, a base prices at that base (Esc on the list leaves).
+// starbase" prices as without a turn, a base prices at that base (Esc on the list leaves), its
+// tech at the price of host (HOST's 100 MC a level in the first form).
 void ship_builder(const game::ShipList& ships, const game::PlayerTurn* turn = nullptr);
+void ship_builder(const game::ShipList& ships, const game::PlayerTurn* turn,
+                  const game::HostConfiguration& host);
 
 }  // namespace kelvaro::ships

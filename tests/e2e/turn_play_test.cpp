@@ -158,13 +158,16 @@ TEST_F(TurnPlay, ReportsOfPlanets133And363AndTheDirectoryUntouched) {
               "Highest rates that keep happiness from falling: colonists 9 %, natives 5 %\r\n");
     // 113 posts: planet beam tech sqrt(56.5) = 7.5 -> 8 above the base's 5; beams
     // sqrt((113 + 10) x 0.3) = 6.07 -> 6; fighters sqrt(113) + 20 = 30.6 -> 31, 11 of them the
-    // planet's; shield 113 + 100 + 10.
+    // planet's; shield 113 + 100 + 10. 24172 clans run 50 + Round(sqrt(24122) = 155.3) posts;
+    // HOST's own starbase limits.
     EXPECT_EQ(testing::read_file(temp / "defence363.txt"),
               "Planet 363 Rambo 3, turn 61\r\n"
               "Total Beam Tech Level is = 8 \r\n"
               "Total Number of Defensive Beams = 6 \r\n"
               "Total Number of Fighters = 31  of Which  11  are Regenerated.\r\n"
-              "The planet has shield equal to that of a 223 KT ship\r\n");
+              "The planet has shield equal to that of a 223 KT ship\r\n"
+              "Most defense posts for 24172 clans: 205 (now 113)\r\n"
+              "Starbase limits: 200 defense, 60 fighters\r\n");
     EXPECT_TRUE(state_of(game) == before) << "the game directory changed";
 }
 

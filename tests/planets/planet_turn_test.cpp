@@ -289,7 +289,8 @@ TEST_F(PlanetTurn, EscOnAnEmptyAnswerLeavesThePass) {
     EXPECT_EQ(bar_item(), 9) << screen_dump();  // 133, the eighth planet
     EXPECT_FALSE(std::filesystem::exists(report_path));
 
-    for (auto* calculator : {&tax_calculator, &defence_calculator}) {
+    using Calculator = void (*)(const game::PlayerTurn*);
+    for (Calculator calculator : {Calculator{&tax_calculator}, Calculator{&defence_calculator}}) {
         platform::cls();
         script.type("\x1b");
         calculator(nullptr);  // returns: back at the main menu

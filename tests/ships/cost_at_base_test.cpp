@@ -149,12 +149,17 @@ TEST(CostAtBase, TechStorageBillAndShortfall) {
     }
 }
 
-TEST(CostAtBase, TechPriceIsLTimes100PerStep) {
-    EXPECT_EQ(tech_price(6, 7), 600);
-    EXPECT_EQ(tech_price(1, 10), 4500);
-    EXPECT_EQ(tech_price(9, 10), 900);
-    EXPECT_EQ(tech_price(5, 5), 0);
-    EXPECT_EQ(tech_price(8, 3), 0);
+// The host's BaseTechCost prices every level: hull tech 6 to 7 is 600 MC at HOST's 100, 900 at
+// 150.
+TEST(CostAtBase, TechIsPricedAtTheHostsStepCost) {
+    BuildingBase base{.tech = {6, 10, 10, 10}, .stored = {}, .planet = {100000, 0, 1000, 1000, 1000}};
+    const auto hull_tech_mc = [&] {
+        return cost_at_base({.hull = kWarship, .engine = kEngine, .beam = kBeam, .torpedo = kTorpedo}, base)
+            .tech.front().mc;
+    };
+    EXPECT_EQ(hull_tech_mc(), 600);
+    base.tech_step_cost = 150;
+    EXPECT_EQ(hull_tech_mc(), 900);
 }
 
 }  // namespace
