@@ -267,11 +267,12 @@ namespace {
 // A list box on the installed screen, with the keyboard and the mouse.
 class ListDialogue {
 public:
-    explicit ListDialogue(const ListRequest& request) : box_(request) {}
+    explicit ListDialogue(const ListRequest& request) : box_(request), beside_(request.beside) {}
 
     std::optional<int> run() {
         has_mouse_ = reset_mouse();
         box_.draw(screen_);
+        show_beside();
         move_pointer_to(bar_centre());
         forget_mouse_presses();
         for (;;) {
@@ -297,7 +298,12 @@ private:
     // box shows now.
     void show(const ListRedraw& redraw) {
         box_.redraw(screen_, redraw);
+        if (redraw.rows != ListRedraw::Rows::none) show_beside();
         forget_mouse_presses();
+    }
+
+    void show_beside() const {
+        if (beside_) beside_(box_.choice(), box_.interior());
     }
 
     // A click turned into the key it stands for, or nothing. A click on an item other than the
@@ -325,6 +331,7 @@ private:
     }
 
     ListBox box_;
+    const std::function<void(int, const Rect&)>& beside_;
     platform::Screen& screen_ = platform::screen();
     bool has_mouse_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,6 +37,9 @@ struct ListRequest {
     bool shadow = true;
     // The item highlighted first, from 1; anything outside the items highlights the first.
     int start = 0;
+    // Called once the box is drawn and after every move of its bar, with the item highlighted
+    // and the box's interior: what stands beside the list draws itself there.
+    std::function<void(int item, const Rect& box)> beside = {};
 };
 
 // What a key or a click did to a list box.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "kit/list.hpp"
+#include "platform/machine.hpp"
 
 namespace kelvaro::kit {
 
@@ -18,14 +19,31 @@ void RememberedList::add(std::string item, std::string search_text, int id) {
     ids_.push_back(id);
 }
 
+void RememberedList::describe_with(Describe describe, int rows) {
+    describe_ = std::move(describe);
+    panel_rows_ = rows;
+}
+
 bool RememberedList::choose() {
+    // A panel for this showing of the list: what it covers is the screen as the list found it.
+    std::optional<SidePanel> panel;
+    std::function<void(int, const Rect&)> beside;
+    if (describe_) {
+        beside = [&](int item, const Rect& box) {
+            if (!panel) panel.emplace(box, panel_rows_);
+            platform::Screen& screen = platform::screen();
+            if (item <= 1) return panel->hide(screen);
+            panel->show(screen, describe_(static_cast<std::size_t>(item - 2)));
+        };
+    }
     const std::optional<int> chosen = choose_from_list({.title = title_,
                                                         .items = items_,
                                                         .search_texts = search_texts_,
                                                         .ids = ids_,
                                                         .place = place_,
                                                         .page_size = page_rows_,
-                                                        .start = chosen_});
+                                                        .start = chosen_,
+                                                        .beside = beside});
     if (!chosen) return false;
     chosen_ = *chosen;
     return true;

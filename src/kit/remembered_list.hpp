@@ -5,12 +5,14 @@
 // it by.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "kit/place.hpp"
+#include "kit/side_panel.hpp"
 
 namespace kelvaro::kit {
 
@@ -19,6 +21,11 @@ public:
     RememberedList(std::string_view title, std::string_view none_item, BoxPlace place, int page_rows);
 
     void add(std::string item, std::string search_text, int id);
+
+    // While the list is open, a panel of rows lines beside it shows what describe gives for
+    // the highlighted record (from 0); on the first item the screen under it shows.
+    using Describe = std::function<PanelText(std::size_t record)>;
+    void describe_with(Describe describe, int rows);
 
     // The list, opening on the item chosen last; false for Esc, which keeps the choice before.
     bool choose();
@@ -35,6 +42,8 @@ private:
     std::vector<std::string> items_;
     std::vector<std::string> search_texts_;
     std::vector<int> ids_;
+    Describe describe_;
+    int panel_rows_ = 0;
     int chosen_ = 0;  // the item, from 1; 0 before the first choice
 };
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "planets/planet_answers.hpp"
+#include "planets/planet_panel.hpp"
 
 namespace kelvaro::planets {
 
@@ -31,6 +32,12 @@ PlanetList::PlanetList(const game::PlayerTurn* turn) : turn_(turn) {
     for (const game::TurnPlanet& planet : turn->planets) {
         list_->add(game::planet_label(planet.id, planet.name, game::kListIdWidth), planet.name, planet.id);
     }
+    list_->describe_with(
+        [turn](std::size_t record) {
+            const game::TurnPlanet& planet = turn->planets[record];
+            return planet_panel(planet, turn->starbase(planet.id));
+        },
+        kPlanetPanelRows);
 }
 
 bool PlanetList::begin_pass(const dialogues::PassFrame& frame) {

@@ -48,6 +48,26 @@ PlanetStock planet_stock(const game::TurnPlanet* planet) {
             .molybdenum = held(planet->mined[game::kMolybdenum])};
 }
 
+kit::PanelText site_panel(const BuildingSite& site) {
+    const auto stored = [](std::string_view kind, const auto& counts) {
+        int total = 0;
+        for (const std::int16_t n : counts) total += std::max<int>(n, 0);
+        return std::string(kind) + " stored: " + std::to_string(total);
+    };
+    const PlanetStock stock = planet_stock(site.planet);
+    const auto figure = [](std::string_view what, std::int64_t n, std::string_view unit) {
+        return std::string(what) + ": " + std::to_string(n) + std::string(unit);
+    };
+    return {.title = "Starbase " + site_name(site),
+            .lines = {"Tech " + tech_line(base_tech(site.base)), stored("Hulls", site.base.hulls),
+                      stored("Engines", site.base.engines), stored("Beams", site.base.beams),
+                      stored("Launchers", site.base.launchers), figure("Money", stock.money, " MC"),
+                      figure("Supplies", stock.supplies, ""),
+                      figure("Tritanium", stock.tritanium, " kt"),
+                      figure("Duranium", stock.duranium, " kt"),
+                      figure("Molybdenum", stock.molybdenum, " kt")}};
+}
+
 std::string site_list_item(const BuildingSite& site) {
     return game::planet_label(site.base.id, planet_name(site), game::kListIdWidth) + "  " +
            tech_line(base_tech(site.base));

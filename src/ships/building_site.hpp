@@ -8,6 +8,7 @@
 #include "dialogues/report_destination.hpp"
 #include "game/player_turn.hpp"
 #include "game/ship_list.hpp"
+#include "kit/side_panel.hpp"
 #include "ships/cost_at_base.hpp"
 
 namespace kelvaro::ships {
@@ -33,6 +34,11 @@ std::string site_name(const BuildingSite& site);
 // The base's item in the Select Starbase list: "133 Virgo Pegasi  H6 E10 B5 T5", the id
 // right-aligned in three columns.
 std::string site_list_item(const BuildingSite& site);
+
+// What the panel beside the Select Starbase list shows of a base: its tech, the hulls,
+// engines, beams and launchers it stores, and its planet's money and minerals.
+inline constexpr int kSitePanelRows = 10;
+kit::PanelText site_panel(const BuildingSite& site);
 
 // The report's block for the base, on a page of its own on the screen.
 dialogues::SecondPage site_report_page(const BuildingSite& site, const CostAtBase& cost);

@@ -282,6 +282,8 @@ constexpr int kStarbaseRows = 18;
 // starbase" first, then the player's bases. Without a turn there is no list.
 class StarbaseList {
 public:
+    StarbaseList(const StarbaseList&) = delete;  // the list's panel reads this one's sites
+    StarbaseList& operator=(const StarbaseList&) = delete;
     StarbaseList(const game::ShipList& ships, const game::PlayerTurn* turn) {
         if (!turn) return;
         // A race whose list has no hulls has nothing to build at its bases.
@@ -299,6 +301,8 @@ public:
             list_->add(site_list_item(site), site.planet ? site.planet->name : std::string(),
                        site.base.id);
         }
+        list_->describe_with([this](std::size_t record) { return site_panel(sites_[record]); },
+                             kSitePanelRows);
     }
 
     // With a turn, the list on a cleared screen under the status line; false for Esc.

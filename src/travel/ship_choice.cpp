@@ -40,6 +40,19 @@ ShipAnswers ship_answers(const game::TurnShip& ship) {
     return answers;
 }
 
+kit::PanelText ship_panel(const game::TurnShip& ship, const game::ShipList& list) {
+    const game::Component* engine = list.engine_of_slot(ship.engine);
+    return {.title = "Ship " + std::to_string(ship.id),
+            .lines = {"Hull: " + list.hull(ship.hull).name,
+                      "Engine: " + (engine ? engine->name : std::string("?")),
+                      "Warp " + std::to_string(ship.warp),
+                      "At " + position(ship.x, ship.y),
+                      ship.has_waypoint() ? "Waypoint " + position(ship.waypoint_x(), ship.waypoint_y())
+                                          : std::string("No waypoint"),
+                      "Fuel: " + std::to_string(ship.fuel) + " kt",
+                      "Mass: " + std::to_string(rules::ship_mass(ship, list)) + " kt"}};
+}
+
 ShipChoice::ShipChoice(const TurnShips* ships) : ships_(ships) {
     if (!ships) return;
     // A typed letter looks for a ship by its name, typed digits by its id.
@@ -47,6 +60,9 @@ ShipChoice::ShipChoice(const TurnShips* ships) : ships_(ships) {
     for (const game::TurnShip& ship : ships->turn.ships) {
         list_->add(ship_item(ship, ships->list), ship_name(ship, ships->list), ship.id);
     }
+    list_->describe_with(
+        [ships](std::size_t record) { return ship_panel(ships->turn.ships[record], ships->list); },
+        kShipPanelRows);
 }
 
 bool ShipChoice::begin_pass(const dialogues::PassFrame& frame) {

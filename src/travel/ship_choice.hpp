@@ -12,6 +12,7 @@
 #include "game/player_turn.hpp"
 #include "game/ship_list.hpp"
 #include "kit/remembered_list.hpp"
+#include "kit/side_panel.hpp"
 
 namespace kelvaro::travel {
 
@@ -37,6 +38,11 @@ struct ShipAnswers {
     std::string gravitonic;
 };
 ShipAnswers ship_answers(const game::TurnShip& ship);
+
+// What the panel beside the Select Ship list shows of a ship: hull, engine, warp, position,
+// waypoint, fuel and mass.
+inline constexpr int kShipPanelRows = 7;
+kit::PanelText ship_panel(const game::TurnShip& ship, const game::ShipList& list);
 
 class ShipChoice {
 public:

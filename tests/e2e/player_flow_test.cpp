@@ -149,6 +149,46 @@ TEST_F(PlayerFlow, DigitsPickAnItemById) {
     for (const FlowRow& row : rows) run(row);
 }
 
+// The tax form's row 5 from column 36 to its frame, with nothing on it.
+const std::string kEmptyFormRow = std::string(30, ' ') + "│";
+
+void to_select_ship(PtySession& s) {
+    open_entry(s, 3);
+    ASSERT_TRUE(shows(s, "Select Ship")) << s.screen_text();
+}
+
+TEST_F(PlayerFlow, TheHighlightedItemStandsBesideItsList) {
+    const FlowRow rows[] = {
+        {"planet 133's turn values", true, to_select_planet,
+         {{5, 36, kEmptyFormRow}},  // the form, empty
+         "133",
+         {{2, 35, "┌────────[Planet 133 Virgo Pegasi]─────────┐"},
+          {3, 36, "Colonists: 383 clans (38300)"},
+          {5, 36, "Natives: 72133 clans, ghipsoidal"},
+          {6, 36, "  government Fuedal"},
+          {11, 36, "Starbase tech: H6 E10 B5 T5"}}},
+        {"back on Type the values, the form again", true, to_select_planet, {}, "1\x1b[H",
+         {{5, 36, kEmptyFormRow}}},
+        {"starbase 363's tech, storage and money", true, to_select_starbase, {}, "363",
+         {{2, 49, "┌──[Starbase 363 Rambo 3]────┐"},
+          {3, 50, "Tech H6 E6 B5 T5"},
+          {7, 50, "Launchers stored: 3"},
+          {8, 50, "Money: 1027 MC"},
+          {12, 50, "Molybdenum: 150 kt"}}},
+        {"ship 104's hull, engine, warp, position, waypoint, fuel and mass", true, to_select_ship,
+         {}, "104",
+         {{2, 53, "┌──────[Ship 104]────────┐"},
+          {3, 54, "Hull: EMERALD CLASS BATT"},
+          {4, 54, "Engine: Transwarp Drive"},
+          {5, 54, "Warp 9"},
+          {6, 54, "At 1393,2654"},
+          {7, 54, "Waypoint 1474,2678"},
+          {8, 54, "Fuel: 177 kt"},
+          {9, 54, "Mass: 634 kt"}}},
+    };
+    for (const FlowRow& row : rows) run(row);
+}
+
 TEST_F(PlayerFlow, WithATurnTheRaceMenuOpensOnThePlayersRace) {
     const FlowRow rows[] = {
         {"any starbase: the race of player 7", true, to_select_starbase,

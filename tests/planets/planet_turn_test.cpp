@@ -81,12 +81,42 @@ TEST_F(PlanetTurn, TheListOverTheFormAndEscBackToTheMainMenu) {
     EXPECT_EQ(picture(19, 11, 22, 1), "│206 Orkney World    │\n");
     EXPECT_NE(testing::attr_at(13, 12), testing::attr_at(12, 12));
     EXPECT_NE(row_trimmed(25).find("Kelvaro Tax Calculator"), std::string::npos);
-    EXPECT_NE(screen_dump().find("[Planet INFO?]"), std::string::npos);  // the form under it
+    EXPECT_EQ(picture(20, 66, 1, 1), "┘\n");  // the form under it
 
     script.type("\x1b");
     defence_calculator(&turn_61());  // Esc: back to the main menu at once
     EXPECT_EQ(row_trimmed(12), "");
     EXPECT_EQ(testing::attr_at(12, 40), testing::attr::kPlainScreen);
+}
+
+// The highlighted planet's turn values beside the list, as the bar moves; on "Type the values"
+// the form shows again as the list found it.
+TEST_F(PlanetTurn, TheHighlightedPlanetStandsBesideTheList) {
+    script.type("133");
+    EXPECT_THROW(tax_calculator(&turn_61()), platform::scripted::ScriptExhausted);
+    EXPECT_EQ(picture(2, 35, 44, 11),
+              "┌────────[Planet 133 Virgo Pegasi]─────────┐\n"
+              "│Colonists: 383 clans (38300)              │\n"
+              "│  tax 0 %, happiness 100                  │\n"
+              "│Natives: 72133 clans, ghipsoidal          │\n"
+              "│  government Fuedal                       │\n"
+              "│  tax 5 %, happiness 100                  │\n"
+              "│Mines 130, factories 117                  │\n"
+              "│Defense posts 68                          │\n"
+              "│Temperature 19                            │\n"
+              "│Starbase tech: H6 E10 B5 T5               │\n"
+              "└──────────────────────────────────────────┘\n")
+        << screen_dump();
+    EXPECT_EQ(testing::attr_at(3, 33), testing::attr::kShadow);
+    EXPECT_EQ(testing::attr_at(13, 40), testing::attr::kShadow);
+
+    platform::cls();
+    script.type("133").extended(platform::scan::kHome);
+    EXPECT_THROW(tax_calculator(&turn_61()), platform::scripted::ScriptExhausted);
+    const std::string with_panel_gone = screen_dump();
+    platform::cls();
+    EXPECT_THROW(tax_calculator(&turn_61()), platform::scripted::ScriptExhausted);
+    EXPECT_EQ(screen_dump(), with_panel_gone);
 }
 
 TEST_F(PlanetTurn, TypeTheValuesIsThePassWithoutATurn) {
