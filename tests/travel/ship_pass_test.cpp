@@ -144,5 +144,30 @@ TEST_F(ShipPass, TheTripsPageOnTheScreen) {
         << screen_dump();
 }
 
+// A ship's name keeps its bytes, control codes included: the report holds none of them, only
+// the glyphs or stand-ins a report writes for them.
+TEST_F(ShipPass, AHostileNameReachesNoReportAsAControlCode) {
+    kelvaro::testing::TempDir game;
+    kelvaro::testing::copy_standard_game(game.path());
+    kelvaro::testing::copy_unpacked_turn(game.path());
+    const std::size_t name_at = kelvaro::testing::record_at(kelvaro::testing::kShipRecord, 7, 45);
+    kelvaro::testing::patch_text(game / "ship7.dat", name_at, 20, "\x1b[2J\x07Atlan\ttis\r");
+    kelvaro::testing::reseal_unpacked(game.path());
+    const game::GameDirectory directory = game::load_game_directory(game.path());
+    ASSERT_EQ(directory.turn->ship(104)->name, "\x1b[2J\x07Atlan\ttis\r");
+    const TurnShips ships{*directory.turn, *directory.ship_list, directory.configuration.options};
+    choose_ship(104);
+    script.type("\r\r\r\r\r\r");
+    to_file_then_no();
+    travel_calculator(&*directory.star_map, {}, &ships);
+    const std::string report = kelvaro::testing::read_file(report_path);
+    ASSERT_NE(report.find("Ship 104 "), std::string::npos) << report;
+    for (std::size_t i = 0; i < report.size(); ++i) {
+        const auto c = static_cast<unsigned char>(report[i]);
+        const bool line_end = report.compare(i, 2, "\r\n") == 0 || (c == '\n' && i > 0 && report[i - 1] == '\r');
+        EXPECT_TRUE(c >= 0x20 || line_end) << "byte " << int{c} << " at " << i;
+    }
+}
+
 }  // namespace
 }  // namespace kelvaro::travel
