@@ -10,6 +10,7 @@
 #include "e2e/dialogue_steps.hpp"
 #include "e2e/program_run.hpp"
 #include "e2e/pty_session.hpp"
+#include "e2e/turn_game.hpp"
 #include "support/standard_game.hpp"
 #include "support/temp_files.hpp"
 #include "support/turn_fixture.hpp"
@@ -19,23 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DamagedTurn : public ::testing::Test {
-protected:
-    void SetUp() override {
-        fs::create_directory(game);
-        testing::copy_standard_game(game);
-        testing::copy_unpacked_turn(game);
-    }
-    Options options() const {
-        Options o;
-        o.cwd = temp.path().string();
-        o.argv = {KELVARO_BINARY, "--game", "game"};
-        return o;
-    }
-
-    testing::TempDir temp;
-    const fs::path game = temp / "game";
-};
+using DamagedTurn = TurnGameTest;
 
 TEST_F(DamagedTurn, ANewerResultFileIsReadOverAStaleDamagedSet) {
     testing::copy_result_file(game, "player7-turn61.rst");

@@ -8,6 +8,7 @@
 
 #include "e2e/dialogue_steps.hpp"
 #include "e2e/pty_session.hpp"
+#include "e2e/turn_game.hpp"
 #include "support/attributes.hpp"
 #include "support/standard_game.hpp"
 #include "support/temp_files.hpp"
@@ -18,23 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ShipsTravel : public ::testing::Test {
-protected:
-    void SetUp() override {
-        fs::create_directory(game);
-        testing::copy_standard_game(game);
-        testing::copy_unpacked_turn(game);
-    }
-    Options options() const {
-        Options o;
-        o.cwd = temp.path().string();
-        o.argv = {KELVARO_BINARY, "--game", "game"};
-        return o;
-    }
-
-    testing::TempDir temp;
-    const fs::path game = temp / "game";
-};
+using ShipsTravel = TurnGameTest;
 
 // The distance report's lines of each ship's own values, as typed values give them.
 constexpr const char* kDistances104 =

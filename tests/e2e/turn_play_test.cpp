@@ -18,6 +18,7 @@
 #include "e2e/dialogue_steps.hpp"
 #include "e2e/program_run.hpp"
 #include "e2e/pty_session.hpp"
+#include "e2e/turn_game.hpp"
 #include "support/standard_game.hpp"
 #include "support/temp_files.hpp"
 #include "support/turn_fixture.hpp"
@@ -93,23 +94,7 @@ void tax_of_planet_133(PtySession& s) {
     ASSERT_TRUE(shows(s, "PRINT TO....")) << s.screen_text();
 }
 
-class TurnPlay : public ::testing::Test {
-protected:
-    void SetUp() override {
-        fs::create_directory(game);
-        testing::copy_standard_game(game);
-        testing::copy_unpacked_turn(game);
-    }
-    Options options() const {
-        Options o;
-        o.cwd = temp.path().string();
-        o.argv = {KELVARO_BINARY, "--game", "game"};
-        return o;
-    }
-
-    testing::TempDir temp;
-    const fs::path game = temp / "game";
-};
+using TurnPlay = TurnGameTest;
 
 TEST_F(TurnPlay, ReportsOfPlanets133And363AndTheDirectoryUntouched) {
     const auto before = state_of(game);
