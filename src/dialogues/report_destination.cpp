@@ -112,36 +112,50 @@ ReportDestination::~ReportDestination() = default;
 
 bool ReportDestination::on_screen() const { return text_ == report::kScreenDevice; }
 
-void ReportDestination::choose_and_open() {
+bool ReportDestination::choose_and_open() {
     sent_.clear();
     failure_.reset();
-    reach_destination(false);
+    if (layout_.offers_screen) {
+        reach_destination(false);
+    } else {
+        if (!choose(true)) return false;
+        if (!open_or_alert()) reach_destination(false);
+    }
     make_screen_ready();
+    return true;
 }
 
-// Esc on the empty file name goes back to the menu.
-void ReportDestination::choose() {
+// Esc on the empty file name goes back to the menu; Esc at the menu gives up when may_give_up
+// (false), and shows the menu again otherwise.
+bool ReportDestination::choose(bool may_give_up) {
     for (;;) {
         clear_to_backdrop();
         // The menu's items from the first destination offered; choice_ counts them as shown.
         const std::size_t first = layout_.offers_screen ? 0 : 1;
-        choice_ = kit::choose_until_chosen({.title = "PRINT TO....",
-                                            .items = std::span(kDestinations).subspan(first),
-                                            .place = kit::CellPoint{.row = 2, .col = 23},
-                                            .start = choice_});
+        const kit::ListRequest menu{.title = "PRINT TO....",
+                                    .items = std::span(kDestinations).subspan(first),
+                                    .place = kit::CellPoint{.row = 2, .col = 23},
+                                    .start = choice_};
+        if (may_give_up) {
+            const std::optional<int> chosen = kit::choose_from_list(menu);
+            if (!chosen) return false;
+            choice_ = *chosen;
+        } else {
+            choice_ = kit::choose_until_chosen(menu);
+        }
 
         const int destination = choice_ + static_cast<int>(first);
         if (destination == 1) {
             text_ = report::kScreenDevice;
-            return;
+            return true;
         }
         if (destination == 2) {
             text_ = report::kPrinterDevice;
-            return;
+            return true;
         }
         if (std::optional<std::string> name = ask_file_name()) {
             text_ = std::move(*name);
-            return;
+            return true;
         }
     }
 }

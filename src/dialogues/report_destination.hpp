@@ -28,7 +28,8 @@ struct ReportLayout {
     // The window drawn around the report when it goes to the screen.
     kit::Rect window{.top = 3, .left = 4, .bottom = 21, .right = 60};
     std::string title;
-    // Whether "Screen..." is among the destinations: not for a report the user is looking at.
+    // Whether "Screen..." is among the destinations: not for a report the user is looking at,
+    // who may then also close the menu to give the report up.
     bool offers_screen = true;
 };
 
@@ -51,8 +52,9 @@ public:
     // The "PRINT TO...." menu (shown again while closed without a choice), the file name when
     // asked for, the channel opened, and the screen made ready for the report. A destination
     // that cannot be opened is reported in an alert box: OK brings the menu back, Retry tries
-    // the same destination again.
-    void choose_and_open();
+    // the same destination again. Where the screen is not offered (the user is looking at the
+    // report already), Esc at the menu gives the report up before anything is sent: false.
+    bool choose_and_open();
 
     // "scrn:", "lpt1" or the file name as typed.
     const std::string& text() const { return text_; }
@@ -78,7 +80,7 @@ public:
     void finish(int pause_row);
 
 private:
-    void choose();
+    bool choose(bool may_give_up = false);
     std::optional<std::string> ask_file_name() const;
     void reach_destination(bool same_again);
     bool open_or_alert();

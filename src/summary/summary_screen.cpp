@@ -30,7 +30,7 @@ void show_window(const kit::TextView& view) {
 void print_summary(std::span<const std::string> lines, int& print_choice) {
     dialogues::ReportDestination destination(
         {.title = std::string(kTitle), .offers_screen = false}, print_choice);
-    destination.choose_and_open();
+    if (!destination.choose_and_open()) return;
     for (const std::string& line : lines) destination.line(1, 1, line);
     destination.finish(kPrintingRow);
     print_choice = destination.choice();

@@ -1,7 +1,7 @@
 #pragma once
 // The turn's summary on the screen: its lines in a window over the whole screen, scrolled with
 // the arrows, PgUp/PgDn and Home/End, until Esc or Enter. P sends the same lines to the printer
-// or a file through "PRINT TO...." and comes back to the window.
+// or a file through "PRINT TO...." (Esc there gives it up) and comes back to the window.
 
 #include <span>
 #include <string>

@@ -65,6 +65,15 @@ TEST_F(SummaryScreen, PrintsToAFileAndComesBack) {
     EXPECT_EQ(testing::row_text(22, 4, 7), "Total  ");
 }
 
+// A P pressed by mistake: Esc at the menu, nothing written, and the window as it was.
+TEST_F(SummaryScreen, EscAtTheDestinationMenuGivesPrintingUp) {
+    script.extended(kEnd).type("p\x1b");
+    EXPECT_THROW(show_summary(lines, print_choice), platform::scripted::ScriptExhausted);
+    EXPECT_EQ(testing::row_text(1, 34, 14), "[Turn Summary]");
+    EXPECT_EQ(testing::row_text(22, 4, 7), "Total  ");
+    EXPECT_EQ(print_choice, 1);
+}
+
 // The window is the screen's report: the menu offers the other two.
 TEST_F(SummaryScreen, TheDestinationMenuOffersPrinterAndFile) {
     script.type("P");
