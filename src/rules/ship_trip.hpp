@@ -43,7 +43,7 @@ struct ShipTrip {
     // arrives, stops_short: the turn of the last move; out_of_fuel: the turn that cannot be
     // moved; too_long: the last turn worked out.
     int end_turn = 0;
-    std::vector<TripTurn> turns;  // each turn moved, in order
+    std::vector<TripTurn> turns = {};  // each turn moved, in order
     std::int32_t fuel_burnt = 0;  // over those turns
     std::int32_t fuel_left = 0;   // after them
     // out_of_fuel: what the move of end_turn needs, and what the ship has for it.
