@@ -20,6 +20,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+void choose_planet_133(PtySession& s) {
+    ASSERT_TRUE(shows(s, "Select Planet")) << s.screen_text();
+    for (int i = 0; i < 8; ++i) s.key(Key::down);  // after "Type the values"
+    s.key(Key::enter);
+}
+
+// Enter on a question once its value stands typed after the prompt.
+void answer_as_typed(PtySession& s, int row, const std::string& prompt_and_value) {
+    ASSERT_TRUE(s.wait_for_text(row, 20, prompt_and_value)) << s.screen_text();
+    s.key(Key::enter);
+}
+
 using DamagedTurn = TurnGameTest;
 
 TEST_F(DamagedTurn, ANewerResultFileIsReadOverAStaleDamagedSet) {
@@ -60,6 +72,49 @@ TEST_F(DamagedTurn, AStarbaseDefenceOfMinusOneStandsTypedAndEnterRefusesIt) {
     s.key(Key::enter);
     ASSERT_TRUE(s.wait_for_text(6, 20, "Starbase Defenses ( -1 for no Star Base) =    ")) << s.screen_text();
     EXPECT_FALSE(on_screen(s, "Beam Tech Level")) << s.screen_text();
+}
+
+// Planet 133 with a colonist tax of 150 and 700,001 native clans, its base with beam tech 0:
+// the natives stand typed as the exact 70000100 and the tax report leaves out the lines of the
+// colonists' own rate, and the defence calculator takes the beam tech as the note's 1.
+TEST_F(DamagedTurn, PlanetAndBase133AsTheNoteSaysThem) {
+    const auto planet = [](std::size_t field) {
+        return testing::record_at(testing::kPlanetRecord, 7, field);
+    };
+    testing::patch_le16(game / "pdata7.dat", planet(65), 150);
+    testing::patch_le32(game / "pdata7.dat", planet(75), 700001);
+    testing::patch_le16(game / "bdata7.dat", testing::record_at(testing::kStarbaseRecord, 0, 12), 0);
+    testing::reseal_unpacked(game);
+    PtySession s(options());
+    ASSERT_TRUE(shows(s, "N  O  T  E")) << s.screen_text();
+    EXPECT_TRUE(on_screen(s, " starbase 133: beam tech 0 is not 1 to 10, taken as 1 "))
+        << s.screen_text();
+    EXPECT_TRUE(on_screen(s, " planet 133: colonist tax 150 % is not 0 to 100, left out "))
+        << s.screen_text();
+    s.key(Key::enter);
+
+    open_entry(s, 1);
+    choose_planet_133(s);
+    answer_as_typed(s, 5, "Tax Rate Imposed = 5");
+    answer_as_typed(s, 6, "Native Population on Planet = 70000100");
+    answer_as_typed(s, 7, "Colonists On The Planet = 38300");
+    ASSERT_TRUE(shows(s, "Select Goverment")) << s.screen_text();
+    s.key(Key::enter);
+    ASSERT_TRUE(shows(s, "Select Native Race")) << s.screen_text();
+    s.key(Key::enter);
+    report_to_file(s, 3, "tax133.txt");
+    decline_another(s);
+    const std::string report = testing::read_file(temp / "tax133.txt");
+    // What the calculator makes of the text, as of the same digits typed by hand.
+    EXPECT_NE(report.find(" 70,000,096 ghipsoidal Natives.\r\n"), std::string::npos) << report;
+    EXPECT_EQ(report.find("Colonists pay"), std::string::npos) << report;
+    EXPECT_EQ(report.find("Next turn"), std::string::npos) << report;
+
+    open_entry(s, 1);  // below the tax calculator, chosen last
+    choose_planet_133(s);
+    answer_as_typed(s, 5, "Defensive Outposts on Planet = 68");
+    answer_as_typed(s, 6, "Starbase Defenses ( -1 for no Star Base) = 20");
+    ASSERT_TRUE(s.wait_for_text(7, 20, "Beam Tech Level On Star Base = 1 ")) << s.screen_text();
 }
 
 }  // namespace
