@@ -20,18 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void choose_planet_133(PtySession& s) {
-    ASSERT_TRUE(shows(s, "Select Planet")) << s.screen_text();
-    for (int i = 0; i < 8; ++i) s.key(Key::down);  // after "Type the values"
-    s.key(Key::enter);
-}
-
-// Enter on a question once its value stands typed after the prompt.
-void answer_as_typed(PtySession& s, int row, const std::string& prompt_and_value) {
-    ASSERT_TRUE(s.wait_for_text(row, 20, prompt_and_value)) << s.screen_text();
-    s.key(Key::enter);
-}
-
 using DamagedTurn = TurnGameTest;
 
 TEST_F(DamagedTurn, ANewerResultFileIsReadOverAStaleDamagedSet) {
@@ -63,13 +51,9 @@ TEST_F(DamagedTurn, AStarbaseDefenceOfMinusOneStandsTypedAndEnterRefusesIt) {
     EXPECT_TRUE(on_screen(s, " starbase 133: defense -1 is below 0, asked for ")) << s.screen_text();
     s.key(Key::enter);
     open_entry(s, 2);
-    ASSERT_TRUE(shows(s, "Select Planet")) << s.screen_text();
-    for (int i = 0; i < 8; ++i) s.key(Key::down);  // planet 133
-    s.key(Key::enter);
-    ASSERT_TRUE(s.wait_for_text(5, 20, "Defensive Outposts on Planet = 68")) << s.screen_text();
-    s.key(Key::enter);
-    ASSERT_TRUE(s.wait_for_text(6, 20, "Starbase Defenses ( -1 for no Star Base) = -1")) << s.screen_text();
-    s.key(Key::enter);
+    choose_planet(s, 133);
+    accept(s, 5, "Defensive Outposts on Planet = 68");
+    accept(s, 6, "Starbase Defenses ( -1 for no Star Base) = -1");
     ASSERT_TRUE(s.wait_for_text(6, 20, "Starbase Defenses ( -1 for no Star Base) =    ")) << s.screen_text();
     EXPECT_FALSE(on_screen(s, "Beam Tech Level")) << s.screen_text();
 }
@@ -94,10 +78,10 @@ TEST_F(DamagedTurn, PlanetAndBase133AsTheNoteSaysThem) {
     s.key(Key::enter);
 
     open_entry(s, 1);
-    choose_planet_133(s);
-    answer_as_typed(s, 5, "Tax Rate Imposed = 5");
-    answer_as_typed(s, 6, "Native Population on Planet = 70000100");
-    answer_as_typed(s, 7, "Colonists On The Planet = 38300");
+    choose_planet(s, 133);
+    accept(s, 5, "Tax Rate Imposed = 5");
+    accept(s, 6, "Native Population on Planet = 70000100");
+    accept(s, 7, "Colonists On The Planet = 38300");
     ASSERT_TRUE(shows(s, "Select Goverment")) << s.screen_text();
     s.key(Key::enter);
     ASSERT_TRUE(shows(s, "Select Native Race")) << s.screen_text();
@@ -111,9 +95,9 @@ TEST_F(DamagedTurn, PlanetAndBase133AsTheNoteSaysThem) {
     EXPECT_EQ(report.find("Next turn"), std::string::npos) << report;
 
     open_entry(s, 1);  // below the tax calculator, chosen last
-    choose_planet_133(s);
-    answer_as_typed(s, 5, "Defensive Outposts on Planet = 68");
-    answer_as_typed(s, 6, "Starbase Defenses ( -1 for no Star Base) = 20");
+    choose_planet(s, 133);
+    accept(s, 5, "Defensive Outposts on Planet = 68");
+    accept(s, 6, "Starbase Defenses ( -1 for no Star Base) = 20");
     ASSERT_TRUE(s.wait_for_text(7, 20, "Beam Tech Level On Star Base = 1 ")) << s.screen_text();
 }
 

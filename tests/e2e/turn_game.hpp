@@ -1,12 +1,15 @@
 #pragma once
 // A game directory "game" in a private temporary directory: the standard ship list and map with
 // player 7's turn 61 unpacked, and the real program started in the directory above it with
-// --game game.
+// --game game; and the steps through its "Select Planet" list and the values standing typed.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "e2e/dialogue_steps.hpp"
 #include "e2e/pty_session.hpp"
 #include "support/standard_game.hpp"
 #include "support/temp_files.hpp"
@@ -31,5 +34,30 @@ protected:
     testing::TempDir temp;
     const std::filesystem::path game = temp / "game";
 };
+
+// The position of a planet in the "Select Planet" list after "Type the values".
+inline int planet_downs(int id) {
+    static const std::vector<int> ids = {1,   30,  52,  56,  75,  94,  118, 133, 151, 155, 167, 190,
+                                         192, 206, 208, 260, 299, 332, 336, 338, 354, 355, 358, 361,
+                                         363, 369, 379, 413, 423, 426, 437, 452, 492, 495, 499};
+    int downs = 1;
+    for (int each : ids) {
+        if (each == id) return downs;
+        ++downs;
+    }
+    return -1;
+}
+
+inline void choose_planet(PtySession& s, int id) {
+    ASSERT_TRUE(shows(s, "Select Planet")) << s.screen_text();
+    for (int i = 0; i < planet_downs(id); ++i) s.key(Key::down);
+    s.key(Key::enter);
+}
+
+// Enter on a question once its value stands typed after the prompt.
+inline void accept(PtySession& s, int row, const std::string& prompt_and_value) {
+    ASSERT_TRUE(s.wait_for_text(row, 20, prompt_and_value)) << s.screen_text();
+    s.key(Key::enter);
+}
 
 }  // namespace kelvaro::e2e

@@ -54,31 +54,6 @@ std::map<std::string, FileState> state_of(const fs::path& dir) {
     return files;
 }
 
-// The position of a planet in the "Select Planet" list after "Type the values".
-int planet_downs(int id) {
-    static const std::vector<int> ids = {1,   30,  52,  56,  75,  94,  118, 133, 151, 155, 167, 190,
-                                         192, 206, 208, 260, 299, 332, 336, 338, 354, 355, 358, 361,
-                                         363, 369, 379, 413, 423, 426, 437, 452, 492, 495, 499};
-    int downs = 1;
-    for (int each : ids) {
-        if (each == id) return downs;
-        ++downs;
-    }
-    return -1;
-}
-
-void choose_planet(PtySession& s, int id) {
-    ASSERT_TRUE(shows(s, "Select Planet")) << s.screen_text();
-    for (int i = 0; i < planet_downs(id); ++i) s.key(Key::down);
-    s.key(Key::enter);
-}
-
-// Enter on a question once its value stands typed after the prompt.
-void accept(PtySession& s, int row, const std::string& prompt_and_value) {
-    ASSERT_TRUE(s.wait_for_text(row, 20, prompt_and_value)) << s.screen_text();
-    s.key(Key::enter);
-}
-
 // From the main menu (on its first entry) through planet 133's tax questions and menus, each
 // taken as it stands, to the destination menu.
 void tax_of_planet_133(PtySession& s) {
