@@ -30,10 +30,11 @@ inline bool shows(PtySession& s, std::string_view text) {
     return s.wait_for([&] { return on_screen(s, text); });
 }
 
-// Whether the main menu's bar stands on its entry (1 the first) from one side to the other.
-inline bool main_menu_bar_on(const PtySession& s, int entry) {
-    return s.attr_at(13 + entry, 23) == testing::attr::kMenuBar &&
-           s.attr_at(13 + entry, 50) == testing::attr::kMenuBar;
+// Whether the main menu's bar stands on its entry (1 the first) from one side to the other; on
+// a larger terminal the screen stands rows and cols in.
+inline bool main_menu_bar_on(const PtySession& s, int entry, int rows = 0, int cols = 0) {
+    return s.attr_at(13 + entry + rows, 23 + cols) == testing::attr::kMenuBar &&
+           s.attr_at(13 + entry + rows, 50 + cols) == testing::attr::kMenuBar;
 }
 
 // The main menu's entry that many rows below the first, once the menu is there.

@@ -72,10 +72,11 @@ TEST(DialogueTerminal, ATypedLineSurvivesAResizeAndKeysTypedWhileTooSmallAreDrop
     s.send("1");
     ASSERT_TRUE(s.wait_for_text(5, kTaxCol, "1")) << s.screen_text();
 
-    s.resize(30, 100);
+    s.resize(30, 100);  // the screen 2 rows and 10 columns in
     s.send("0");
     ASSERT_TRUE(s.wait_for([&] {
-        return s.row_text(5, 20, 21) == kTaxPrompt + "10" && s.row_text(4, 18, 1) == "┌" && s.cursor_col() == kTaxCol + 2;
+        return s.row_text(5 + 2, 20 + 10, 21) == kTaxPrompt + "10" && s.row_text(4 + 2, 18 + 10, 1) == "┌" &&
+               s.cursor_col() == kTaxCol + 2 + 10;
     })) << s.screen_text();
 
     s.resize(20, 60);

@@ -220,7 +220,7 @@ TEST_F(MainScreen, ASmallTerminalShowsTheSizeNeededDropsKeysAndCarriesOnWhenLarg
     ASSERT_TRUE(s->wait_for_text(12, 19, "Kelvaro needs 80x25; this terminal is 80x24.")) << s->screen_text();
     s->key(Key::down);
     s->resize(30, 100);
-    ASSERT_TRUE(s->wait_for([&] { return main_menu_bar_on(*s, 1) && s->row_text(3, 29, 28) == "Kelvaro for VGA Planets v3.x"; }))
+    ASSERT_TRUE(s->wait_for([&] { return main_menu_bar_on(*s, 1, 2, 10) && s->row_text(5, 39, 28) == "Kelvaro for VGA Planets v3.x"; }))
         << s->screen_text();
 }
 

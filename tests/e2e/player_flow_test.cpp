@@ -298,6 +298,27 @@ TEST_F(PlayerFlow, YesGoesOnToTheNextPlanet) {
     for (const FlowRow& row : rows) run(row);
 }
 
+// A terminal of 30x100: the screen stands 2 rows and 10 columns in, the rest blank in the
+// terminal's own colours, and a click lands on the cell it is over; after a resize to 27x81 the
+// screen moves to its new middle.
+TEST_F(PlayerFlow, ALargerTerminalShowsTheScreenInItsMiddle) {
+    Options o = options(false);
+    o.rows = 30;
+    o.cols = 100;
+    PtySession s(o);
+    ASSERT_TRUE(s.wait_for_text(3 + 2, 29 + 10, "Kelvaro for VGA Planets v3.x")) << s.screen_text();
+    ASSERT_TRUE(s.wait_for([&] { return s.attr_at(14 + 2, 30 + 10) == kMenuBar; })) << s.screen_text();
+    for (const auto& [row, col] : {std::pair{1, 1}, {2, 10}, {30, 100}, {28, 91}, {15, 95}}) {
+        EXPECT_EQ(s.cell(row, col).bg, -1) << row << "," << col;
+        EXPECT_EQ(s.row_text(row, col, 1), " ") << row << "," << col;
+    }
+    EXPECT_EQ(s.cell(27, 90).bg, s.cell(3, 11).bg);  // the screen's own corners
+    s.click(15 + 2, 30 + 10);                         // the second entry
+    EXPECT_TRUE(s.wait_for([&] { return s.attr_at(15 + 2, 30 + 10) == kMenuBar; })) << s.screen_text();
+    s.resize(27, 81);
+    EXPECT_TRUE(s.wait_for_text(3 + 1, 29, "Kelvaro for VGA Planets v3.x")) << s.screen_text();
+}
+
 TEST_F(PlayerFlow, ALongFileNameIsWrittenWhole) {
     PtySession s(options(false));
     to_file_name(s);

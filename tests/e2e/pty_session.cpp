@@ -141,6 +141,9 @@ PtySession::PtySession(Options options) : rows_(options.rows), cols_(options.col
         ::unsetenv("NO_COLOR");
         ::unsetenv("ESCDELAY");
         ::unsetenv("TMUX");
+        // The size is the pseudo-terminal's unless a test says otherwise: set, they would win.
+        ::unsetenv("LINES");
+        ::unsetenv("COLUMNS");
         apply_env(options.env);
         std::vector<char*> args;
         for (std::string& a : options.argv) args.push_back(a.data());

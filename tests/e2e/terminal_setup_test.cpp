@@ -34,23 +34,34 @@ namespace {
 
 using testing::attr::kMenuBar;
 
-// A tty that says it is 0x0 (a serial line, some containers): the size comes from LINES and
-// COLUMNS, as curses takes it, and without them from the terminal's description (xterm's 80x24).
-TEST(TerminalSetup, ATtyWithoutASizeTakesTheEnvironmentsThenTheDescriptions) {
+// The size as curses takes it: LINES and COLUMNS where set (each on its own), else what the tty
+// says, else, for a tty that says 0x0 (a serial line, some containers), the terminal's
+// description (xterm's 80x24). A larger size shows the screen in its middle.
+TEST(TerminalSetup, TheEnvironmentsSizeThenTheTtysThenTheDescriptions) {
     struct Case {
+        std::pair<int, int> tty;       // what the tty reports
+        std::pair<int, int> terminal;  // the emulator's own size
         std::vector<std::pair<std::string, std::string>> env;
         int row;
         int col;
         std::string shown;
     };
     const Case cases[] = {
-        {{{"LINES", "25"}, {"COLUMNS", "80"}}, 3, 29, "Kelvaro for VGA Planets v3.x"},
-        {{{"LINES", "30"}, {"COLUMNS", "100"}}, 19, 23, "Exit"},
-        {{{"LINES", ""}, {"COLUMNS", ""}}, 12, 19, "Kelvaro needs 80x25; this terminal is 80x24."},
+        {{0, 0}, {25, 80}, {{"LINES", "25"}, {"COLUMNS", "80"}}, 3, 29, "Kelvaro for VGA Planets v3.x"},
+        {{0, 0}, {30, 100}, {{"LINES", "30"}, {"COLUMNS", "100"}}, 19 + 2, 23 + 10, "Exit"},
+        {{0, 0}, {25, 80}, {{"LINES", ""}, {"COLUMNS", ""}}, 12, 19, "Kelvaro needs 80x25; this terminal is 80x24."},
+        // The environment wins over the tty, as in ncurses programs.
+        {{25, 80}, {30, 100}, {{"LINES", "30"}, {"COLUMNS", "100"}}, 19 + 2, 23 + 10, "Exit"},
+        {{25, 80}, {25, 80}, {{"LINES", "24"}}, 12, 19, "Kelvaro needs 80x25; this terminal is 80x24."},
+        {{25, 80}, {25, 100}, {{"COLUMNS", "100"}}, 19, 23 + 10, "Exit"},
+        // A value that is no size is passed over.
+        {{25, 80}, {25, 80}, {{"LINES", "many"}, {"COLUMNS", "0"}}, 3, 29, "Kelvaro for VGA Planets v3.x"},
     };
     for (const Case& c : cases) {
         Options o;
-        o.reported_size = std::pair{0, 0};
+        o.rows = c.terminal.first;
+        o.cols = c.terminal.second;
+        o.reported_size = c.tty;
         o.env = c.env;
         PtySession s(o);
         EXPECT_TRUE(s.wait_for_text(c.row, c.col, c.shown)) << c.env.front().second << "\n" << s.screen_text();

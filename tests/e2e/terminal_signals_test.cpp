@@ -48,7 +48,8 @@ TEST(TerminalSignals, AResizeStormIsOneRepaintForTheSizeThatStandsAndKeysAnswerA
     s.resize(30, 100);  // the kernel's own notice, then as many again from outside
     for (int i = 0; i < 100'000; ++i) s.signal(SIGWINCH);
     s.key(Key::down);
-    ASSERT_TRUE(s.wait_for([&] { return main_menu_bar_on(s, 2) && s.row_text(3, 29, 28) == "Kelvaro for VGA Planets v3.x"; },
+    // The screen in the middle of the larger terminal.
+    ASSERT_TRUE(s.wait_for([&] { return main_menu_bar_on(s, 2, 2, 10) && s.row_text(5, 39, 28) == "Kelvaro for VGA Planets v3.x"; },
                            2000ms))
         << s.screen_text();
     s.settle(100ms);

@@ -182,21 +182,22 @@ void Painter::pen(std::string& out, const Look& look) {
 }
 
 void Painter::update(std::string& out, std::span<PaintCell> shown, std::span<const PaintCell> wanted, int cols,
-                     int first_row) {
+                     int first_row, int first_col) {
     const std::size_t width = static_cast<std::size_t>(cols);
     for (std::size_t i = 0; i < wanted.size() && i < shown.size(); ++i) {
         if (shown[i] == wanted[i]) continue;
         const int row = static_cast<int>(i / width) + first_row;
-        const int col = static_cast<int>(i % width) + 1;
+        const int col = static_cast<int>(i % width) + first_col;
         // A run of blanks in one look, erased rather than written where that is shorter: to the
         // end of the line when the line is the terminal's, else a count of characters.
         if (wanted[i].text() == " " && erases_to(wanted[i].look)) {
             std::size_t run = 1, differ = 1;
-            while (col + static_cast<int>(run) <= cols && wanted[i + run] == wanted[i]) {
+            const int last_col = first_col + cols - 1;
+            while (col + static_cast<int>(run) <= last_col && wanted[i + run] == wanted[i]) {
                 differ += shown[i + run] != wanted[i + run];
                 ++run;
             }
-            const bool to_end = col + static_cast<int>(run) > cols && cols == term_cols_ && !seq_.el.empty();
+            const bool to_end = col + static_cast<int>(run) > last_col && last_col == term_cols_ && !seq_.el.empty();
             const std::string erase = to_end ? seq_.el : call(seq_.ech, static_cast<int>(run));
             // Erasing leaves the cursor where it was, so what follows needs a move (some 4 bytes).
             if (!erase.empty() && erase.size() + (to_end ? 0 : 4) < differ) {

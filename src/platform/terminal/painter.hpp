@@ -90,9 +90,10 @@ public:
     // colours, else in its own; shown becomes blank cells in that look.
     void clear(std::string& out, std::span<PaintCell> shown, const Look& look = {});
     // Appends what turns the cells `shown` into `wanted` (both whole rows, cols wide, the first
-    // of them the screen's row first_row), and makes shown equal to wanted.
+    // of them the terminal's row first_row from its column first_col), and makes shown equal to
+    // wanted.
     void update(std::string& out, std::span<PaintCell> shown, std::span<const PaintCell> wanted, int cols,
-                int first_row = 1);
+                int first_row = 1, int first_col = 1);
     // Sets the pen to look without writing: what the next typed character will most likely be
     // drawn in, so that it goes out alone.
     void prepare_pen(std::string& out, const Look& look) { pen(out, look); }

@@ -303,7 +303,7 @@ void TerminalBackend::paint() {
         const std::size_t from = static_cast<std::size_t>((changed_first_row_ - 1) * kCols);
         const std::size_t count = static_cast<std::size_t>((changed_last_row_ - changed_first_row_ + 1) * kCols);
         painter_->update(out_, std::span(shown_).subspan(from, count), std::span(wanted_).subspan(from, count), kCols,
-                         changed_first_row_);
+                         changed_first_row_ + row_offset_, 1 + col_offset_);
     }
     changed_first_row_ = kRows + 1;
     changed_last_row_ = 0;
@@ -311,7 +311,7 @@ void TerminalBackend::paint() {
     const int row = std::clamp(model_row_, 1, kRows), col = std::clamp(model_col_, 1, kCols);
     // A shown cursor is where typing goes: the pen is left in the look of that cell.
     if (model_cursor_) painter_->prepare_pen(out_, wanted_[static_cast<std::size_t>((row - 1) * kCols + (col - 1))].look);
-    painter_->cursor(out_, model_cursor_, row, col);
+    painter_->cursor(out_, model_cursor_, row + row_offset_, col + col_offset_);
     flush();
 }
 
@@ -340,13 +340,19 @@ void TerminalBackend::paint_too_small() {
 }
 
 void TerminalBackend::measure_size() {
-    // As curses takes it: the tty's size, else LINES and COLUMNS, else the description's.
+    // As curses takes it: LINES and COLUMNS where they are set, else the tty's size, else the
+    // description's.
     winsize ws{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0) ws = winsize{};
-    rows_ = ws.ws_row > 0 ? ws.ws_row : positive_environment_value("LINES").value_or(described_size_.first);
-    cols_ = ws.ws_col > 0 ? ws.ws_col : positive_environment_value("COLUMNS").value_or(described_size_.second);
+    const int tty_rows = ws.ws_row > 0 ? ws.ws_row : described_size_.first;
+    const int tty_cols = ws.ws_col > 0 ? ws.ws_col : described_size_.second;
+    rows_ = positive_environment_value("LINES").value_or(tty_rows);
+    cols_ = positive_environment_value("COLUMNS").value_or(tty_cols);
     painter_->set_size(rows_, cols_);
     too_small_ = rows_ < kRows || cols_ < kCols;
+    // A larger terminal shows the screen in its middle.
+    row_offset_ = too_small_ ? 0 : (rows_ - kRows) / 2;
+    col_offset_ = too_small_ ? 0 : (cols_ - kCols) / 2;
 }
 
 void TerminalBackend::take_window_size() {
@@ -359,11 +365,12 @@ void TerminalBackend::take_mouse_event() {
     if (getmouse(&ev) != OK) return;
     // Positions reported while the message about the size is up, or outside the 80x25 screen,
     // point at nothing the program shows.
-    if (too_small_ || ev.x < 0 || ev.y < 0 || ev.x >= kCols || ev.y >= kRows) return;
+    const int x = ev.x - col_offset_, y = ev.y - row_offset_;
+    if (too_small_ || x < 0 || y < 0 || x >= kCols || y >= kRows) return;
     if (ev.bstate & BUTTON1_PRESSED) {
-        queue_.push_back(Click{ev.y + 1, ev.x + 1, Button::left});
+        queue_.push_back(Click{y + 1, x + 1, Button::left});
     } else if (ev.bstate & BUTTON3_PRESSED) {
-        queue_.push_back(Click{ev.y + 1, ev.x + 1, Button::right});
+        queue_.push_back(Click{y + 1, x + 1, Button::right});
     }
 }
 

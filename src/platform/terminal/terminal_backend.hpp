@@ -85,6 +85,9 @@ private:
     ColourDepth depth_ = ColourDepth::sixteen;
     int rows_ = kRows;
     int cols_ = kCols;
+    // Where the screen's first row and column stand on a larger terminal, less one.
+    int row_offset_ = 0;
+    int col_offset_ = 0;
     termios shell_modes_{};
     std::FILE* curses_out_ = nullptr;
     // Where curses reads keys from (a curses WINDOW).
