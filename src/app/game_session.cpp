@@ -31,9 +31,8 @@ std::vector<std::string> configuration_notes(const game::GameDirectory& director
 }  // namespace
 
 GameSession open_game(const fs::path& dir, std::optional<int> player, std::optional<game::HostKind> host) {
-    GameSession session{game::load_game_directory(dir, player), {}};
+    GameSession session{game::load_game_directory(dir, player, host), {}};
     game::GameDirectory& game = session.directory;
-    if (host) game.configuration.options.kind = *host;
     if (game.turn) {
         const std::vector<std::string> notes = configuration_notes(game);
         game.turn->notes.insert(game.turn->notes.begin(), notes.begin(), notes.end());

@@ -43,7 +43,10 @@ struct GameDirectory {
 // read_player_turn). Throws GameFileError, its message naming the file and the fault, when dir
 // is not a readable directory, when one of its files cannot be used, or when it holds neither a
 // ship list, nor a map, nor a turn; NoTurnOfPlayer as read_player_turn.
+// host, when given, is the host the game is run under whatever its configuration says
+// (under_host).
 GameDirectory load_game_directory(const std::filesystem::path& dir,
-                                  std::optional<int> player = std::nullopt);
+                                  std::optional<int> player = std::nullopt,
+                                  std::optional<HostKind> host = std::nullopt);
 
 }  // namespace kelvaro::game

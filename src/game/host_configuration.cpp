@@ -36,6 +36,19 @@ HostConfiguration default_host_configuration(HostKind kind) {
     return options;
 }
 
+HostConfiguration under_host(HostConfiguration options, HostKind kind) {
+    options.kind = kind;
+    if (kind == HostKind::phost) return options;
+    const HostConfiguration fixed = default_host_configuration(HostKind::host);
+    options.native_tax_rate = options.colonist_tax_rate;
+    options.maximum_fighters_on_base = fixed.maximum_fighters_on_base;
+    options.maximum_defense_on_base = fixed.maximum_defense_on_base;
+    options.base_tech_cost = fixed.base_tech_cost;
+    options.fuel_usage_per_turn_for_100kt = fixed.fuel_usage_per_turn_for_100kt;
+    options.use_accurate_fuel_model = fixed.use_accurate_fuel_model;
+    return options;
+}
+
 namespace {
 
 // hconfig.hst: little-endian 16-bit words, MaxPlanetaryIncome 32 bits; the per-player array

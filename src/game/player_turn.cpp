@@ -192,7 +192,7 @@ const TurnStarbase* PlayerTurn::starbase(int id) const {
 }
 
 std::optional<PlayerTurn> read_player_turn(const fs::path& dir, std::optional<int> asked,
-                                           const StarMap* map) {
+                                           const StarMap* map, const HostConfiguration* host) {
     const auto all_files = find_turn_files(dir);
     std::vector<int> players;
     for (int player = kFirstPlayer; player <= kLastPlayer; ++player) {
@@ -216,7 +216,7 @@ std::optional<PlayerTurn> read_player_turn(const fs::path& dir, std::optional<in
         const auto& more = other->files_read;
         turn.files_read.insert(turn.files_read.end(), more.begin(), more.end());
     }
-    finish_turn(turn);
+    finish_turn(turn, host ? *host : default_host_configuration(HostKind::host));
     return std::move(turn);
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/ship_list.hpp"
+#include "game/host_configuration.hpp"
 #include "game/star_map.hpp"
 #include "game/turn_ship.hpp"
 
@@ -131,8 +132,10 @@ std::vector<std::string> turn_data_names();
 // the same turn (choose_turn_form): a stale form is passed over, damaged or not, and named in
 // the notes. Throws GameFileError naming the file and the fault for the form read when it cannot
 // be used, or when dir holds turns of several players and none is asked for; NoTurnOfPlayer when
-// the player asked for has none. map, when given, names the planets.
+// the player asked for has none. map, when given, names the planets; host, when given, holds a
+// starbase's defense and fighters to its limits (HOST's 200 and 60 without).
 std::optional<PlayerTurn> read_player_turn(const std::filesystem::path& dir,
-                                           std::optional<int> player, const StarMap* map);
+                                           std::optional<int> player, const StarMap* map,
+                                           const HostConfiguration* host = nullptr);
 
 }  // namespace kelvaro::game

@@ -124,10 +124,16 @@ void note_planet_values(const TurnPlanet& p, std::vector<std::string>& notes) {
     check_value(which, kColonistHappiness, p.colonist_happiness, notes);
 }
 
-void note_starbase_values(const TurnStarbase& b, std::vector<std::string>& notes) {
+// Held to the most the player's host lets a starbase have.
+void note_starbase_values(const TurnStarbase& b, const HostConfiguration& host, int player,
+                          std::vector<std::string>& notes) {
     const std::string which = "starbase " + number(b.id);
-    check_value(which, turn_limits::kStarbaseDefense, b.defense, notes);
-    check_value(which, turn_limits::kStarbaseFighters, b.fighters, notes);
+    ValueCheck defense = turn_limits::kStarbaseDefense;
+    ValueCheck fighters = turn_limits::kStarbaseFighters;
+    defense.range.high = host.maximum_defense_on_base.of(player);
+    fighters.range.high = host.maximum_fighters_on_base.of(player);
+    check_value(which, defense, b.defense, notes);
+    check_value(which, fighters, b.fighters, notes);
 }
 
 bool is_digit(std::uint8_t c) { return c >= '0' && c <= '9'; }
@@ -236,7 +242,7 @@ void take_starbases(std::span<const std::uint8_t> records, int count,
     }
 }
 
-void finish_turn(PlayerTurn& turn) {
+void finish_turn(PlayerTurn& turn, const HostConfiguration& host) {
     const auto by_id = [](const auto& a, const auto& b) { return a.id < b.id; };
     std::sort(turn.planets.begin(), turn.planets.end(), by_id);
     std::sort(turn.starbases.begin(), turn.starbases.end(), by_id);
@@ -247,7 +253,7 @@ void finish_turn(PlayerTurn& turn) {
             turn.notes.push_back("starbase " + number(b.id) + " has no planet of player " +
                                  number(turn.player));
         }
-        note_starbase_values(b, turn.notes);
+        note_starbase_values(b, host, turn.player, turn.notes);
     }
     for (TurnShip& s : turn.ships) {
         if (!check_value("ship " + number(s.id), turn_limits::kShipWarp, s.warp, turn.notes)) s.warp = 0;

@@ -88,7 +88,7 @@ void take_ships(std::span<const std::uint8_t> records, int count, const std::str
 
 // Once both kinds are in: puts them in id order and notes a base without its planet and every
 // value the tax and defence calculators would not take.
-void finish_turn(PlayerTurn& turn);
+void finish_turn(PlayerTurn& turn, const HostConfiguration& host);
 
 // The two forms, read and checked (turn_unpacked.cpp, turn_result_file.cpp); finish_turn is
 // left to the caller, who may still add notes.

@@ -3,7 +3,7 @@
 // its range is never used as it stands: the start-up note names it, one line in one form for
 // every reader of the game's files, and says what is done instead:
 //   "planet 133: colonist tax 150 % is not 0 to 100, left out"
-//   "starbase 133: defense -1 is below 0, asked for"
+//   "planet 133: money -5 MC is below 0, taken as 0"
 
 #include <cstdint>
 #include <optional>

@@ -48,7 +48,7 @@ TEST_F(DamagedTurn, AStarbaseDefenceOfMinusOneStandsTypedAndEnterRefusesIt) {
     testing::reseal_unpacked(game);
     PtySession s(options());
     ASSERT_TRUE(shows(s, "N  O  T  E")) << s.screen_text();
-    EXPECT_TRUE(on_screen(s, " starbase 133: defense -1 is below 0, asked for ")) << s.screen_text();
+    EXPECT_TRUE(on_screen(s, " starbase 133: defense -1 is not 0 to 200, asked for ")) << s.screen_text();
     s.key(Key::enter);
     open_entry(s, 2);
     choose_planet(s, 133);

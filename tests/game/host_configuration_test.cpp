@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "game/game_directory.hpp"
+#include "support/standard_game.hpp"
 #include "support/temp_files.hpp"
+#include "support/turn_fixture.hpp"
 
 namespace kelvaro::game {
 namespace {
@@ -190,6 +193,24 @@ TEST(GameConfigurationTest, WhichFileDecidesTheHost) {
     GameConfiguration unreadable = find_game_configuration(dir.path(), files_read);
     EXPECT_EQ(unreadable.options, default_host_configuration(HostKind::phost));
     EXPECT_EQ(unreadable.notes, std::vector<std::string>{"cannot read pconfig.src; the standard PHost settings are used"});
+}
+
+// The start-up note holds a starbase to its host's limits: PHost's MaximumFightersOnBase 100
+// takes the 80 fighters that HOST's 60, asked for with --host, do not.
+TEST(GameConfigurationTest, TheTurnsStarbasesAreHeldToTheHostsLimits) {
+    testing::TempDir dir;
+    testing::copy_unpacked_turn(dir.path());
+    testing::patch_le16(dir / "bdata7.dat", testing::record_at(testing::kStarbaseRecord, 0, 134), 80);
+    testing::reseal_unpacked(dir.path());
+    testing::write_file(dir / "pconfig.src", "MaximumFightersOnBase = 100\nBaseTechCost = 150\n");
+    const GameDirectory phost = load_game_directory(dir.path());
+    const int base = phost.turn->starbases.front().id;
+    EXPECT_TRUE(phost.turn->notes.empty()) << phost.turn->notes.front();
+    const GameDirectory host = load_game_directory(dir.path(), std::nullopt, HostKind::host);
+    EXPECT_EQ(host.turn->notes, std::vector<std::string>{"starbase " + std::to_string(base) +
+                                                         ": fighters 80 is not 0 to 60, asked for"});
+    EXPECT_EQ(host.configuration.options.base_tech_cost.of(7), 100);  // HOST's own
+    EXPECT_EQ(host.configuration.options, under_host(phost.configuration.options, HostKind::host));
 }
 
 TEST(HostConfigurationTest, PlayersOutsideTheTableTakePlayerOnes) {

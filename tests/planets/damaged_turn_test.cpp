@@ -106,10 +106,10 @@ TEST_F(DamagedTurn, EachDamagedValueIsNamedAndNeverTakenAsItStands) {
          {{16, 5, std::string(30, ' ')}}},
         // -1 would mean no base: it stands typed, and Enter refuses it.
         {"starbase defence -1", {{kStarbaseDefense, -1}},
-         {"starbase 133: defense -1 is below 0, asked for"}, Calculator::defence, "\r",
+         {"starbase 133: defense -1 is not 0 to 200, asked for"}, Calculator::defence, "\r",
          {{6, 20, "Starbase Defenses ( -1 for no Star Base) = -1"}}},
         {"starbase defence -1, Enter", {{kStarbaseDefense, -1}},
-         {"starbase 133: defense -1 is below 0, asked for"}, Calculator::defence, "\r\r",
+         {"starbase 133: defense -1 is not 0 to 200, asked for"}, Calculator::defence, "\r\r",
          {{6, 20, "Starbase Defenses ( -1 for no Star Base) =    "}, {7, 20, std::string(35, ' ')}}},
         // People stand typed as the exact integer the clans make.
         {"native clans single precision cannot hold x 100", {{kNativeClans, 700001}}, {}, Calculator::tax, "\r",
