@@ -6,7 +6,9 @@
 // start-up. The private dirty memory of each program once its menu shows goes beside it. The
 // turn's summary (--summary into /dev/null, from start to exit) is timed in the same rounds and
 // given as a ratio to the start-up with the turn, and so is a ship's trip of 100 turns as the
-// distance calculator and the summary work it out (in this process, the median of many).
+// distance calculator and the summary work it out (in this process, the median of many). The
+// turn's directory holds a PHost configuration the size of a real one with every comment, and
+// reading it (in this process too) is given as a ratio to the start-up with the turn.
 //
 //   kelvaro_turn_bench [--runs N]      (20 by default)
 
@@ -30,6 +32,7 @@
 
 #include "e2e/pty_session.hpp"
 #include "game/game_directory.hpp"
+#include "game/host_configuration.hpp"
 #include "rules/ship_trip.hpp"
 #include "memory_use.hpp"
 #include "support/standard_game.hpp"
@@ -124,6 +127,42 @@ void make_largest_turn(const fs::path& dir) {
     write(dir / "bdata7.dis", bases[1]);
     write(dir / "ship7.dat", ships[0]);
     write(dir / "ship7.dis", ships[1]);
+}
+
+// A pconfig.src the size of a real game's (some 60 kB): a comment before each option, a few
+// hundred options of the %phost section with eleven values each, the options Kelvaro uses among
+// them, and a %pcontrol section after.
+std::string large_phost_configuration() {
+    std::string text = "# PHost configuration of a game\n% PHOST\n";
+    for (int i = 0; i < 400; ++i) {
+        text += "# Option " + std::to_string(i) + ": what it does, in a line or two of the host's own words\n";
+        text += "SomeOption" + std::to_string(i) + " = 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11\n";
+    }
+    text += "ColonistTaxRate = 200, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100\n"
+            "MaxPlanetaryIncome = 5000\nMaximumFightersOnBase = 60\nMaximumDefenseOnBase = 200\n"
+            "BaseTechCost = 100\nCloakFuelBurn = 5\nAllowHyperWarps = Yes\nPlayerRace = 1,2,3,4,5,6,7,8,9,10,11\n"
+            "% PCONTROL\n";
+    for (int i = 0; i < 60; ++i) text += "Stage" + std::to_string(i) + " = Enabled\n";
+    return text;
+}
+
+// Reading dir's configuration file, the median time of one read in ms.
+double configuration_read_ms(const fs::path& dir, int runs) {
+    constexpr int kReads = 200;
+    std::vector<double> ms;
+    std::size_t notes = 0;
+    for (int i = 0; i < runs; ++i) {
+        std::vector<fs::path> files_read;
+        const auto begin = Clock::now();
+        for (int k = 0; k < kReads; ++k) notes += kelvaro::game::find_game_configuration(dir, files_read).notes.size();
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count() / kReads);
+    }
+    if (notes != 0) {
+        std::fprintf(stderr, "the configuration was not read without a fault\n");
+        std::exit(1);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
 }
 
 struct Start {
@@ -221,6 +260,10 @@ int main(int argc, char** argv) {
         kelvaro::testing::copy_standard_game(dir);
     }
     make_largest_turn(with_turn);
+    {
+        const std::string configuration = large_phost_configuration();
+        std::ofstream(with_turn / "pconfig.src", std::ios::binary) << configuration;
+    }
 
     std::vector<double> plain_ms, turn_ms, summary_ms;
     long plain_kb = 0, turn_kb = 0;
@@ -257,5 +300,13 @@ int main(int argc, char** argv) {
     std::printf("%-44s %10.4f ms\n", "a ship's trip of 100 turns", trip);
     std::printf("%-44s %10.5f   (target <= 0.01: %s)\n", "ratio, trip / start-up with turn", trip_ratio,
                 trip_met ? "met" : "NOT MET");
-    return met && summary_met && trip_met ? 0 : 1;
+    // Reading the host's configuration is no visible part of the start-up: a hundredth at most.
+    const double configuration = configuration_read_ms(with_turn, runs);
+    const double configuration_ratio = configuration / with;
+    const bool configuration_met = configuration_ratio <= 0.01;
+    std::printf("%-44s %10.4f ms (%zu kB)\n", "reading its pconfig.src", configuration,
+                static_cast<std::size_t>(fs::file_size(with_turn / "pconfig.src") / 1024));
+    std::printf("%-44s %10.5f   (target <= 0.01: %s)\n", "ratio, configuration / start-up with turn",
+                configuration_ratio, configuration_met ? "met" : "NOT MET");
+    return met && summary_met && trip_met && configuration_met ? 0 : 1;
 }
