@@ -15,17 +15,16 @@ namespace {
 
 constexpr std::string_view kPrefix = "Game: ";
 
-// The widest note line that leaves its box a margin on the screen, as the turn's own notes do.
-constexpr std::size_t kNoteWidth = 66;
+// The most cells the directory takes in the note that names it.
+constexpr std::size_t kNoteDirectoryWidth = 40;
 
 // The host's part of the start-up note: what its configuration file held that was not used,
-// or, on two lines, that the directory has none.
+// or that the directory has none.
 std::vector<std::string> configuration_notes(const game::GameDirectory& directory) {
     const game::GameConfiguration& configuration = directory.configuration;
     if (configuration.file) return configuration.notes;
-    const std::string before = "No host configuration in ";
-    return {before + shown_directory(directory.path, kNoteWidth - before.size() - 1) + ":",
-            "the standard " + std::string(game::host_name(configuration.options.kind)) + " settings are used"};
+    return {"No host configuration in " + shown_directory(directory.path, kNoteDirectoryWidth) +
+            ": the standard " + std::string(game::host_name(configuration.options.kind)) + " settings are used"};
 }
 
 }  // namespace

@@ -60,13 +60,13 @@ TEST(GameSession, TheHostAndItsNoteComeFromTheDirectoryOrTheCommandLine) {
     };
     const auto [kind, notes] = host_of(std::nullopt);
     EXPECT_EQ(kind, game::HostKind::host);
-    ASSERT_EQ(notes.size(), 2u);
-    // The directory, cut from the left where it is long, within the note's 66 cells.
+    ASSERT_EQ(notes.size(), 1u);
+    // The directory, cut from the left where it is long, in 40 cells at most.
+    const std::string after = temp.path().filename().string() + ": the standard HOST settings are used";
     EXPECT_TRUE(notes[0].starts_with("No host configuration in ")) << notes[0];
-    EXPECT_TRUE(notes[0].ends_with(temp.path().filename().string() + ":")) << notes[0];
-    EXPECT_LE(notes[0].size(), 66u);
-    EXPECT_EQ(notes[1], "the standard HOST settings are used");
-    EXPECT_EQ(host_of(game::HostKind::phost).second.back(), "the standard PHost settings are used");
+    EXPECT_TRUE(notes[0].ends_with(after)) << notes[0];
+    EXPECT_LE(notes[0].size(), 25 + 40 + 36u);
+    EXPECT_TRUE(host_of(game::HostKind::phost).second.back().ends_with(": the standard PHost settings are used"));
 
     // The file's notes stand first; --host names the kind, the file still gives the options.
     testing::write_file(temp / "pconfig.src", "CloakFuelBurn = 9\nColonistTaxRate = 1,2,3,4,5,6,7,8,9,10,11,12\n");

@@ -81,5 +81,35 @@ TEST(HostRules, APlanetsNextTurnUnderTheGamesPhostConfiguration) {
               "Capped at MaxPlanetaryIncome 400 MC\r\n");
 }
 
+// Neither pconfig.src nor hconfig.hst: HOST with its standard settings, said once after
+// start-up; --host phost names the other host in the note and on the main screen.
+TEST(HostRules, AGameWithoutAConfigurationSaysSoOnce) {
+    testing::TempDir temp;
+    const fs::path game = temp / "game";
+    fs::create_directory(game);
+    testing::copy_unpacked_turn(game);
+    fs::remove(game / "hconfig.hst");
+    for (const char* host : {"host", "phost"}) {
+        SCOPED_TRACE(host);
+        const std::string name = std::string(host) == "host" ? "HOST" : "PHost";
+        Options options;
+        options.cwd = temp.path().string();
+        options.argv = {KELVARO_BINARY, "--game", "game", "--host", host};
+        PtySession s(options);
+        ASSERT_TRUE(shows(s, "N  O  T  E")) << s.screen_text();
+        const std::string text = s.screen_text();
+        // One note, broken between words where the row ends.
+        EXPECT_NE(text.find("No host configuration in "), std::string::npos) << text;
+        EXPECT_NE(text.find("/game: the standard"), std::string::npos) << text;
+        EXPECT_NE(text.find(name + " settings are used"), std::string::npos) << text;
+        s.key(Key::enter);
+        ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
+        EXPECT_NE(s.row_text(4, 17, 27).find("turn 61, " + name + ": "), std::string::npos) << s.screen_text();
+        open_entry(s, 6);  // Exit: the note is not shown again
+        const auto status = s.wait_exit();
+        ASSERT_TRUE(status && status->exited && status->code == 0) << s.screen_text();
+    }
+}
+
 }  // namespace
 }  // namespace kelvaro::e2e
