@@ -53,7 +53,9 @@ TerminalSequences terminal_sequences(const ScreenCapabilities& screen,
     out.enter = screen.smcup + screen.smkx + mouse_on;
     out.leave = mouse_off + screen.sgr0 + screen.cnorm + screen.rmkx;
     out.leave_tail = screen.alternate_screen ? screen.clear + screen.rmcup : std::string();
-    out.restore = "\x18";
+    // CAN first, appended rather than assigned: GCC 12 under the sanitizers warns of an overlap
+    // that is not there when a one-byte literal is assigned to a string.
+    out.restore.push_back('\x18');
     if (mouse) out.restore += "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
     out.restore += out.leave + out.leave_tail;
     return out;
