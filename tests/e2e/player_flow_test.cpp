@@ -130,6 +130,14 @@ void to_select_starbase(PtySession& s) {
 using testing::attr::kMenuBar;
 using testing::attr::kWindow;
 
+// The tax form's row 5 from column 36 to its frame, with nothing on it.
+const std::string kEmptyFormRow = std::string(30, ' ') + "│";
+
+void to_select_ship(PtySession& s) {
+    open_entry(s, 3);
+    ASSERT_TRUE(shows(s, "Select Ship")) << s.screen_text();
+}
+
 TEST_F(PlayerFlow, DigitsPickAnItemById) {
     const FlowRow rows[] = {
         {"1, 3, 3 go to planet 133", true, to_select_planet,
@@ -145,16 +153,12 @@ TEST_F(PlayerFlow, DigitsPickAnItemById) {
          {{5, 12, "Any starbase", kMenuBar}},
          "363",
          {{9, 12, "363 Rambo 3", kMenuBar}, {5, 12, "Any starbase", kWindow}}},
+        {"1, 0, 4 go to ship 104", true, to_select_ship,
+         {{5, 12, "Type the values", kMenuBar}},
+         "104",
+         {{13, 12, "104 C.C.S.S. Atlantis", kMenuBar}, {11, 12, "100 ", kWindow}}},
     };
     for (const FlowRow& row : rows) run(row);
-}
-
-// The tax form's row 5 from column 36 to its frame, with nothing on it.
-const std::string kEmptyFormRow = std::string(30, ' ') + "│";
-
-void to_select_ship(PtySession& s) {
-    open_entry(s, 3);
-    ASSERT_TRUE(shows(s, "Select Ship")) << s.screen_text();
 }
 
 TEST_F(PlayerFlow, TheHighlightedItemStandsBesideItsList) {

@@ -79,6 +79,21 @@ protected:
     testing::TempDir dir_;
 };
 
+// Esc on the empty torpedo answer of base 133's Ruby goes back to the starbase list, on base
+// 133, with nothing reported.
+TEST_F(BuilderAtBaseTest, EscOnAnEmptyAnswerGoesBackToTheStarbaseList) {
+    down(1);
+    script.type("\r");  // base 133
+    down(2);
+    script.type("\r");      // Ruby Class Light Cruiser
+    script.type("\r\r\r");  // engine 10, beam 5, torpedo 5
+    script.type("\x1b");
+    run_until_script_ends();
+    EXPECT_EQ(picture(3, 11, 32, 1), "│       Select Starbase        │\n") << testing::screen_dump();
+    EXPECT_EQ(attr_at(6, 12), attr::kMenuBar);
+    EXPECT_TRUE(testing::file_names(dir_.path()).empty());
+}
+
 TEST_F(BuilderAtBaseTest, TheStarbaseListAndEscBackToTheMainMenu) {
     run_until_script_ends();
     EXPECT_EQ(picture(2, 11, 32, 7),

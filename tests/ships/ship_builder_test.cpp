@@ -87,6 +87,25 @@ TEST_F(ShipBuilderTest, OutriderWithLaserToAFile) {
     }
 }
 
+// Esc on the empty torpedo answers leaves the pass: back to the main menu, nothing reported.
+TEST_F(ShipBuilderTest, EscOnAnEmptyTorpedoAnswerLeavesThePass) {
+    for (const char* answers : {"\x1b", "y\r\x1b"}) {
+        SCOPED_TRACE(answers);
+        platform::cls();
+        script.type("\r");  // race: Solar Federation
+        up(2);
+        script.type("\r");  // the Nova
+        up(2);
+        script.type("\r");
+        down(1);
+        script.type("\r\r");
+        script.type(answers);
+        run_to_the_end();
+        EXPECT_EQ(attr_at(12, 40), attr::kPlainScreen);
+        EXPECT_EQ(testing::screen_dump().find("PRINT TO...."), std::string::npos);
+    }
+}
+
 TEST_F(ShipBuilderTest, NovaWithTorpedoesToAFile) {
     script.type("\r");          // race: Solar Federation
     up(2);                      // hull: from item 1 round to item 19

@@ -131,6 +131,20 @@ TEST_F(TravelCalculator, PlanetsFromAGamesMapWithoutAnyPlanetFile) {
     EXPECT_FALSE(fs::exists(dir / "planetxy.dat"));
 }
 
+// Esc on an empty answer, at any of the questions, goes back to the main menu with nothing
+// reported.
+TEST_F(TravelCalculator, EscOnAnEmptyAnswerLeavesThePass) {
+    std::vector<std::filesystem::path> files_read;
+    const game::StarMap map = game::read_star_map(kelvaro::testing::standard_game_dir(), files_read);
+    for (const char* keys : {"\x1b", "1\r\x1b", "1\r2\r9\r\x1b", "1500\r\x1b"}) {
+        SCOPED_TRACE(keys);
+        script.type(keys);
+        travel_calculator(&map);
+        EXPECT_EQ(script.pending(), 0u);
+        EXPECT_EQ(kelvaro::testing::attr_at(12, 40), kelvaro::testing::attr::kPlainScreen);
+    }
+}
+
 TEST_F(TravelCalculator, WritesTheReportToAFile) {
     write_planet_file(dir / "planetxy.dat", kStandardMap);
     std::string report = report_of("1\r3\r5\r  y  \r");
