@@ -151,13 +151,15 @@ TEST_F(GameDirectoryTest, DirectoriesThatCannotBeUsed) {
          "cannot read " + quoted(game / "race.nm" / "game") + ": Not a directory"},
     };
     for (const auto& c : cases) EXPECT_EQ(refusal(c.dir), c.message) << c.dir;
-    // A directory under one that may not be searched.
+    // A directory under one that may not be searched, by its owner either (the tests may run as
+    // an ordinary user, who owns the temporary directory).
     fs::create_directories(temp / "closed" / "game");
-    fs::permissions(temp / "closed", fs::perms::owner_all);
+    fs::permissions(temp / "closed", fs::perms::none);
     fs::permissions(temp.path(), fs::perms::others_read | fs::perms::others_exec,
                     fs::perm_options::add);
     EXPECT_EQ(testing::as_ordinary_user([&] { return refusal(temp / "closed" / "game"); }),
               "cannot read '" + (temp / "closed" / "game").string() + "': Permission denied");
+    fs::permissions(temp / "closed", fs::perms::owner_all);
 
     fs::permissions(temp.path(), fs::perms::others_read | fs::perms::others_exec,
                     fs::perm_options::add);
