@@ -29,20 +29,25 @@ struct Entries {
         : session(game),
           turn(game && game->directory.turn ? &*game->directory.turn : nullptr),
           star_map(game && game->directory.star_map ? &*game->directory.star_map : nullptr),
-          ship_list(game && game->directory.ship_list ? *game->directory.ship_list
-                                                      : ships::builtin_ship_list()),
           host(game ? game->directory.configuration.options
                     : game::default_host_configuration(game::HostKind::host)) {
         // The distance calculator's ships, in the game's own rules. Braced: clang 14 makes no
         // aggregate from parentheses.
-        if (turn) ships.emplace(travel::TurnShips{*turn, ship_list, session->directory.configuration.options});
+        if (turn) ships.emplace(travel::TurnShips{*turn, ship_list(), session->directory.configuration.options});
+    }
+
+    // The game's ship list, or the built-in one, made only when first asked for (it would
+    // take its memory from start-up on).
+    const game::ShipList& ship_list() const {
+        return session && session->directory.ship_list ? *session->directory.ship_list
+                                                       : ships::builtin_ship_list();
     }
 
     // Runs the entry chosen; false for Exit.
     bool run(int choice) {
         switch (choice) {
             case kShipBuilder:
-                ships::ship_builder(ship_list, turn, host);
+                ships::ship_builder(ship_list(), turn, host);
                 return true;
             case kTaxCalculator:
                 planets::tax_calculator(turn, host);
@@ -71,7 +76,6 @@ struct Entries {
     const GameSession* session;
     const game::PlayerTurn* turn;
     const game::StarMap* star_map;
-    const game::ShipList& ship_list;
     // The host's rules: the game's, or HOST's defaults without a game.
     const game::HostConfiguration host;
     std::optional<travel::TurnShips> ships;
