@@ -88,14 +88,15 @@ std::optional<TorpedoOrder> ask_torpedo_order(const game::TorpedoSystem& torpedo
 }
 
 // A menu of the builder on a cleared screen, opening on the item of the builder's last list and
-// remembering its own.
+// remembering its own; after Esc on reopen_on (the first item unless given).
 int choose(std::string_view title, std::span<const std::string> items,
-           dialogues::PassMemory& memory) {
+           dialogues::PassMemory& memory, int reopen_on = 0) {
     return memory.list_item = kit::choose_until_chosen({.title = title,
                                                         .items = items,
                                                         .place = kit::CellPoint{.row = 3, .col = 23},
                                                         .shadow = false,
-                                                        .start = memory.list_item});
+                                                        .start = memory.list_item},
+                                                       reopen_on);
 }
 
 // The second menu of a tech level that several components share, in cyan.
@@ -110,14 +111,15 @@ int choose_which_one(std::span<const std::string> names, dialogues::PassMemory& 
 
 // The component a tech level gives (its place in its table): the one at that level or the
 // highest below it, or, when several share that level, the one chosen from their names. A tech
-// level with nothing at or below it is said so, and the tech menu comes again.
+// level with nothing at or below it is said so, and the tech menu comes again. At a base the
+// menu opens on the base's level (base_level), again after Esc.
 template <typename Record>
 std::size_t choose_part(std::string_view title, std::string_view kind,
                         const std::vector<Record>& table, std::span<const std::string> techs,
-                        dialogues::PassMemory& memory) {
+                        dialogues::PassMemory& memory, int base_level = 0) {
     platform::cls();
     for (;;) {
-        const int tech = choose(title, techs, memory);
+        const int tech = choose(title, techs, memory, base_level);
         const std::vector<std::size_t> offered = offered_at_tech(table, tech);
         if (offered.size() == 1) return offered.front();
         if (!offered.empty()) {
@@ -220,14 +222,16 @@ bool price_one_ship(const game::ShipList& ships, dialogues::PassMemory& memory,
     const game::HullRecord& hull = ships.hull(slot.hull);
     const bool carries_beams = hull.beams != 0;
     const bool carries_tubes = hull.tubes != 0;
+    // At a base, a tech menu's level: the one it opens on (and the list memory then holds).
     const auto open_on_base_level = [&](std::int16_t game::TurnStarbase::*level) {
-        if (site) memory.list_item = site->base.*level;
+        if (!site) return 0;
+        return memory.list_item = site->base.*level;
     };
 
     const std::vector<std::string> techs = tech_list();
-    open_on_base_level(&game::TurnStarbase::engine_tech);
-    const game::Component& engine =
-        ships.engines[choose_part("Select Engine Tech", "engine", ships.engines, techs, memory)];
+    const int engine_level = open_on_base_level(&game::TurnStarbase::engine_tech);
+    const game::Component& engine = ships.engines[choose_part(
+        "Select Engine Tech", "engine", ships.engines, techs, memory, engine_level)];
 
     // Weapons the hull does not carry are never asked for and cost nothing.
     const game::Component no_beam;
@@ -235,14 +239,14 @@ bool price_one_ship(const game::ShipList& ships, dialogues::PassMemory& memory,
     const game::Component* beam = &no_beam;
     const game::TorpedoSystem* torpedo = &no_torpedo;
     if (carries_beams) {
-        open_on_base_level(&game::TurnStarbase::beam_tech);
+        const int level = open_on_base_level(&game::TurnStarbase::beam_tech);
         beam = &ships.beams[choose_part("Select Beam Weapons Tech", "beam weapon", ships.beams,
-                                        techs, memory)];
+                                        techs, memory, level)];
     }
     if (carries_tubes) {
-        open_on_base_level(&game::TurnStarbase::torpedo_tech);
+        const int level = open_on_base_level(&game::TurnStarbase::torpedo_tech);
         torpedo = &ships.torpedoes[choose_part("Select Torpedos Tech", "torpedo system",
-                                               ships.torpedoes, techs, memory)];
+                                               ships.torpedoes, techs, memory, level)];
     }
 
     const ShipTotals cost = ship_totals(hull, engine, *beam, *torpedo);

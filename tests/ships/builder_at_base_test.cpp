@@ -194,6 +194,7 @@ TEST_F(BuilderAtBaseTest, TheHullMenuMarksHullsAboveTheBasesTech) {
     EXPECT_EQ(screen.find("Select Race"), std::string::npos) << screen;
 }
 
+// Each tech menu opens on the base's level, and after Esc on it again.
 TEST_F(BuilderAtBaseTest, EachTechMenuOpensOnTheBasesLevel) {
     struct Case {
         int enters;  // after the base and the Onyx Class Frigate
@@ -209,6 +210,7 @@ TEST_F(BuilderAtBaseTest, EachTechMenuOpensOnTheBasesLevel) {
         down(10);
         script.type("\r");
         for (int i = 0; i < c.enters; ++i) script.type("\r");
+        script.type("\x1b");  // the menu again, on the base's level still
         run_until_script_ends();
         const std::string screen = testing::screen_dump();
         ASSERT_NE(screen.find(c.title), std::string::npos) << screen;
