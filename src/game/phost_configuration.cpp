@@ -198,9 +198,17 @@ bool Reader::assign_copy(const OptionSpec& spec, std::string_view other) {
     const OptionSpec& source = kOptions[*from];
     if (flag) {
         options_.*spec.flag = options_.*source.flag;
-    } else {
-        options_.*spec.values = options_.*source.values;
+        return true;
     }
+    const PerPlayer& copied = options_.*source.values;
+    for (const std::int32_t value : copied.values) {
+        if (value < spec.lowest || value > spec.highest) {
+            note(std::string(spec.name) + " " + std::to_string(value) + " from " + std::string(source.name) +
+                 " is outside " + std::to_string(spec.lowest) + " to " + std::to_string(spec.highest));
+            return false;
+        }
+    }
+    options_.*spec.values = copied;
     return true;
 }
 

@@ -38,8 +38,7 @@ std::int32_t held_to_32_bits(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
-// A population's square root; a count below 0 in a damaged record counts as none.
-double root_of(std::int32_t clans) { return std::sqrt(static_cast<double>(std::max(clans, 0))); }
+double root_of(std::int32_t clans) { return std::sqrt(static_cast<double>(clans)); }
 
 // The formulas' "Trunc(x) DIV 100": toward zero both times.
 int hundredths(double x) { return static_cast<int>(static_cast<std::int64_t>(x) / 100); }
@@ -142,7 +141,14 @@ PlanetPeople people_of(const game::TurnPlanet& planet, int owner) {
             .factories = planet.factories};
 }
 
-NextTurn next_turn(const PlanetPeople& people, const HostConfiguration& options) {
+NextTurn next_turn(PlanetPeople people, const HostConfiguration& options) {
+    // A damaged record's counts below 0 are none, no host taxes outside 0 to 100 %, and no
+    // government is below Anarchy (1) or above Unity (9).
+    people.colonist_clans = std::max(people.colonist_clans, 0);
+    people.native_clans = std::max(people.native_clans, 0);
+    people.native_government = std::clamp(people.native_government, 0, 9);
+    people.colonist_tax = std::clamp(people.colonist_tax, 0, 100);
+    people.native_tax = std::clamp(people.native_tax, 0, 100);
     NextTurn out;
     out.host = options.kind;
     out.has_natives = people.has_natives();
@@ -155,7 +161,7 @@ NextTurn next_turn(const PlanetPeople& people, const HostConfiguration& options)
     out.cap = options.max_planetary_income.of(people.owner);
     const std::int64_t total = std::int64_t{out.colonists.tax} + out.natives.tax;
     out.capped = total > out.cap;
-    out.income = static_cast<std::int32_t>(std::min<std::int64_t>(total, out.cap));
+    out.income = held_to_32_bits(std::min<std::int64_t>(total, out.cap));
     return out;
 }
 

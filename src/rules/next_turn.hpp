@@ -72,7 +72,9 @@ struct NextTurn {
     std::int32_t income = 0;  // colonists' and natives' tax, at most cap
 };
 
-NextTurn next_turn(const PlanetPeople& people, const game::HostConfiguration& options);
+// Counts below 0 (a damaged record's) are taken as none, rates as 0 to 100 %, a government
+// as 0 to 9.
+NextTurn next_turn(PlanetPeople people, const game::HostConfiguration& options);
 
 // A planet of the turn, owned by player.
 NextTurn next_turn(const game::TurnPlanet& planet, const game::HostConfiguration& options, int player);

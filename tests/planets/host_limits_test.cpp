@@ -21,7 +21,7 @@ using testing::screen_dump;
 class HostLimits : public testing::ScriptedTest {
 protected:
     HostLimits() {
-        turn = *game::read_player_turn(testing::turn_data_dir() / "unpacked", std::nullopt, nullptr);
+        turn = testing::unpacked_turn_61();
         for (auto& base : turn.starbases) {
             if (base.id == 363) base.fighters = 80;
         }

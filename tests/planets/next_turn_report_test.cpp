@@ -12,11 +12,7 @@ namespace {
 
 using game::HostKind;
 
-const game::PlayerTurn& turn_61() {
-    static const game::PlayerTurn turn =
-        *game::read_player_turn(testing::turn_data_dir() / "unpacked", std::nullopt, nullptr);
-    return turn;
-}
+const game::PlayerTurn& turn_61() { return testing::unpacked_turn_61(); }
 
 std::vector<std::string> texts(const report::ReportLines& lines) {
     std::vector<std::string> out;

@@ -16,11 +16,7 @@ namespace {
 
 using game::HostKind;
 
-const game::PlayerTurn& turn_61() {
-    static const game::PlayerTurn turn =
-        *game::read_player_turn(testing::turn_data_dir() / "unpacked", std::nullopt, nullptr);
-    return turn;
-}
+const game::PlayerTurn& turn_61() { return testing::unpacked_turn_61(); }
 
 PlanetPeople sample(int id) { return people_of(*turn_61().planet(id), 7); }
 
@@ -112,6 +108,13 @@ const std::vector<Case>& cases() {
          {.owner = 6, .colonist_clans = 1000, .native_clans = 5000, .native_race = 1, .native_government = 9,
           .native_tax = 30, .temperature = 50},
          HostKind::phost, {270, 0, 270, 100, 9, 84, -16}},
+        // A damaged record: clans below 0 are none (no tax of -1 MC), a rate past 100 is 100 %
+        // (1000 - 8000: -70); two billion natives owe 360 million MC that no colonist collects,
+        // and -52271 sends them to -300.
+        {"damaged counts and rates",
+         {.owner = 2, .colonist_clans = -5, .colonist_tax = 300, .native_clans = 2000000000, .native_race = 1,
+          .native_government = 9, .native_tax = 100, .temperature = 50},
+         HostKind::host, {0, 0, 0, 30, -70, -300, -522, NoTax::unhappy_next, NoTax::unhappy_next}},
         // PHost's own NativeTaxRate, both on the due and on what colonists can collect.
         {"NativeTaxRate 50, PHost", sample(133), HostKind::phost, {181, 0, 181, 100, 7, 100, 0},
          [](auto& o) { o.native_tax_rate.set_all(50); }},

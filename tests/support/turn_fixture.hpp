@@ -9,11 +9,18 @@
 #include <string_view>
 #include <vector>
 
+#include "game/player_turn.hpp"
 #include "support/standard_game.hpp"
 
 namespace kelvaro::testing {
 
 std::filesystem::path turn_data_dir();
+// Turn 61 as tests/data/turn/unpacked holds it, read once, without a map. Inline: the
+// end-to-end tests share this file but not the program's code.
+inline const game::PlayerTurn& unpacked_turn_61() {
+    static const game::PlayerTurn turn = *game::read_player_turn(turn_data_dir() / "unpacked", std::nullopt, nullptr);
+    return turn;
+}
 
 // gen7.dat, pdata7.dat/.dis, bdata7.dat/.dis and ship7.dat/.dis of turn 61 into dir.
 // Both write HOST's standard settings into dir as hconfig.hst (write_host_configuration) as
