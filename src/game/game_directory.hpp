@@ -19,10 +19,10 @@ namespace kelvaro::game {
 
 // Every name the program looks for in a game directory, in any letter case, whether the
 // directory holds that file or not.
-inline constexpr std::array<std::string_view, 10> kGameFileNames = {
+inline constexpr std::array<std::string_view, 11> kGameFileNames = {
     kShipListFiles[0], kShipListFiles[1], kShipListFiles[2],       kShipListFiles[3],
     kShipListFiles[4], kRaceNameFile,     kMapPositionFile,        kMapNameFile,
-    kPhostConfigurationFile, kHostConfigurationFile};
+    kPhostConfigurationFile, kHostConfigurationFile, kPhostShipListConfigurationFile};
 
 // Every name under which a game directory keeps a file of the game, in lower case: those above
 // and every player's turn data (turn_data_names). A file written there under one of them would

@@ -124,36 +124,70 @@ namespace {
 // Far more than any real pconfig.src (some 60 kB with every comment).
 constexpr std::size_t kMostConfigurationText = std::size_t{1} << 20;
 
-HostConfiguration read_configuration_file(const fs::path& path, HostKind kind,
-                                          std::vector<std::string>& notes) {
-    const std::string name = path.filename().string();
-    const FileRead read = read_regular_file(path, kMostConfigurationText + 1);
-    if (!read.ok()) {
-        notes.push_back("cannot read " + name + "; the standard " + std::string(host_name(kind)) +
-                        " settings are used");
-        return default_host_configuration(kind);
+// A configuration file's bytes, at most 1 MiB of them (a longer file is noted); nothing when
+// it cannot be read.
+std::optional<std::vector<std::uint8_t>> configuration_bytes(const fs::path& path, std::vector<std::string>& notes) {
+    FileRead read = read_regular_file(path, kMostConfigurationText + 1);
+    if (!read.ok()) return std::nullopt;
+    if (read.bytes.size() > kMostConfigurationText) {
+        notes.push_back(path.filename().string() + " is longer than 1 MiB; only its first MiB is read");
+        read.bytes.resize(kMostConfigurationText);
     }
-    if (kind == HostKind::host) return read_host_configuration(read.bytes, name, notes);
-    std::string_view text(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size());
-    if (text.size() > kMostConfigurationText) {
-        notes.push_back(name + " is longer than 1 MiB; only its first MiB is read");
-        text = text.substr(0, kMostConfigurationText);
+    return std::move(read.bytes);
+}
+
+std::string_view as_text(const std::vector<std::uint8_t>& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+std::string cannot_read(const fs::path& path, HostKind kind) {
+    return "cannot read " + path.filename().string() + "; the standard " + std::string(host_name(kind)) +
+           " settings are used";
+}
+
+// pconfig.src, then the %phost section of shiplist.txt when there is one.
+HostConfiguration read_phost_files(const fs::path& pconfig, const std::optional<fs::path>& shiplist,
+                                   std::vector<std::string>& notes, std::vector<fs::path>& files_read) {
+    const auto main_bytes = configuration_bytes(pconfig, notes);
+    if (!main_bytes) {
+        notes.push_back(cannot_read(pconfig, HostKind::phost));
+        return default_host_configuration(HostKind::phost);
     }
-    return read_phost_configuration(text, name, notes);
+    const std::string pconfig_name = pconfig.filename().string();
+    std::vector<ConfigurationText> files{{as_text(*main_bytes), pconfig_name}};
+    std::optional<std::vector<std::uint8_t>> list_bytes;
+    const std::string shiplist_name = shiplist ? shiplist->filename().string() : std::string();
+    if (shiplist) {
+        list_bytes = configuration_bytes(*shiplist, notes);
+        if (list_bytes) {
+            files.push_back({as_text(*list_bytes), shiplist_name, false});
+            files_read.push_back(*shiplist);
+        } else {
+            notes.push_back("cannot read " + shiplist_name + "; it is left out");
+        }
+    }
+    return read_phost_configuration(files, notes);
 }
 
 }  // namespace
 
 GameConfiguration find_game_configuration(const fs::path& dir, std::vector<fs::path>& files_read) {
-    static constexpr std::array<std::string_view, 2> kNames = {kPhostConfigurationFile,
-                                                               kHostConfigurationFile};
+    static constexpr std::array<std::string_view, 3> kNames = {
+        kPhostConfigurationFile, kHostConfigurationFile, kPhostShipListConfigurationFile};
     const std::vector<std::optional<fs::path>> found = find_ignoring_case(dir, kNames);
     GameConfiguration configuration;
-    const HostKind kind = found[0] ? HostKind::phost : HostKind::host;
     configuration.file = found[0] ? found[0] : found[1];
     if (!configuration.file) return configuration;
-    configuration.options = read_configuration_file(*configuration.file, kind, configuration.notes);
     files_read.push_back(*configuration.file);
+    if (found[0]) {
+        configuration.options = read_phost_files(*found[0], found[2], configuration.notes, files_read);
+        return configuration;
+    }
+    if (const auto bytes = configuration_bytes(*found[1], configuration.notes)) {
+        configuration.options = read_host_configuration(*bytes, found[1]->filename().string(), configuration.notes);
+    } else {
+        configuration.notes.push_back(cannot_read(*found[1], HostKind::host));
+    }
     return configuration;
 }
 

@@ -66,6 +66,8 @@ HostConfiguration default_host_configuration(HostKind kind);
 HostConfiguration under_host(HostConfiguration options, HostKind kind);
 
 inline constexpr std::string_view kPhostConfigurationFile = "pconfig.src";
+// A PHost ship list's own settings, read after pconfig.src: its %phost section only.
+inline constexpr std::string_view kPhostShipListConfigurationFile = "shiplist.txt";
 inline constexpr std::string_view kHostConfigurationFile = "hconfig.hst";
 inline constexpr std::size_t kHostConfigurationSize = 340;
 
@@ -75,6 +77,16 @@ inline constexpr std::size_t kHostConfigurationSize = 340;
 // keeps its default.
 HostConfiguration read_phost_configuration(std::string_view text, std::string_view file_name,
                                            std::vector<std::string>& notes);
+// Several files read one after the other, as PHost reads pconfig.src and then shiplist.txt:
+// an option set in an earlier one stands, and a file whose lines before its first section do
+// not count reads only its %phost section.
+struct ConfigurationText {
+    std::string_view text;
+    std::string_view file_name;
+    bool before_sections_count = true;
+};
+HostConfiguration read_phost_configuration(std::span<const ConfigurationText> files,
+                                           std::vector<std::string>& notes);
 
 // hconfig.hst's bytes: as far as they go (an older HOST's shorter file leaves the rest at
 // HOST's defaults), and no further than 340 bytes (a longer file is noted).
@@ -82,8 +94,9 @@ HostConfiguration read_host_configuration(std::span<const std::uint8_t> bytes,
                                           std::string_view file_name,
                                           std::vector<std::string>& notes);
 
-// The configuration of a game directory: pconfig.src when there is one (PHost), else
-// hconfig.hst (HOST), else HOST's defaults (file is then empty).
+// The configuration of a game directory: pconfig.src when there is one (PHost, with the
+// %phost section of shiplist.txt beside it), else hconfig.hst (HOST), else HOST's defaults
+// (file is then empty).
 struct GameConfiguration {
     HostConfiguration options = default_host_configuration(HostKind::host);
     std::optional<std::filesystem::path> file;

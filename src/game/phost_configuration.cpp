@@ -113,8 +113,14 @@ std::optional<std::int64_t> integer_value(std::string_view text) {
 
 class Reader {
 public:
-    Reader(std::string_view file_name, std::vector<std::string>& notes)
-        : file_name_(file_name), notes_(notes) {}
+    explicit Reader(std::vector<std::string>& notes) : notes_(notes) {}
+
+    // The next file: its name for the notes, and whether its lines before the first section
+    // count as %phost's.
+    void begin_file(std::string_view file_name, bool before_sections_count) {
+        file_name_ = file_name;
+        in_phost_ = before_sections_count;
+    }
 
     void read_line(std::string_view line, int number);
     HostConfiguration finish();
@@ -129,10 +135,17 @@ private:
                          std::move(text));
     }
 
+    // Where an option was set: the file and the line.
+    std::string where_set(std::size_t option) const {
+        const std::string line = "line " + std::to_string(set_at_[option]);
+        return set_in_[option] == file_name_ ? line : std::string(set_in_[option]) + " " + line;
+    }
+
     std::string_view file_name_;
     std::vector<std::string>& notes_;
     HostConfiguration options_ = default_host_configuration(HostKind::phost);
     std::array<int, kOptionCount> set_at_{};  // the line that set each option, or 0
+    std::array<std::string_view, kOptionCount> set_in_{};  // and its file
     bool in_phost_ = true;
     int line_ = 0;
 };
@@ -156,11 +169,11 @@ void Reader::read_line(std::string_view line, int number) {
     const std::optional<std::size_t> option = option_index(runtime::trim_blanks(line.substr(0, equals)));
     if (!option) return;
     if (set_at_[*option] != 0) {
-        note(std::string(kOptions[*option].name) + " is set again; line " +
-             std::to_string(set_at_[*option]) + "'s value stands");
+        note(std::string(kOptions[*option].name) + " is set again; " + where_set(*option) + "'s value stands");
         return;
     }
     set_at_[*option] = number;
+    set_in_[*option] = file_name_;
     std::string_view value = line.substr(equals + 1);
     value = runtime::trim_blanks(value.substr(0, value.find('#')));
     assign(*option, value);
@@ -261,18 +274,27 @@ HostConfiguration Reader::finish() {
 
 }  // namespace
 
-HostConfiguration read_phost_configuration(std::string_view text, std::string_view file_name,
+HostConfiguration read_phost_configuration(std::span<const ConfigurationText> files,
                                            std::vector<std::string>& notes) {
-    Reader reader(file_name, notes);
-    // A DOS editor may end the text with Ctrl-Z.
-    text = text.substr(0, text.find('\x1a'));
-    for (int number = 1; !text.empty(); ++number) {
-        const std::size_t end = text.find('\n');
-        reader.read_line(text.substr(0, end), number);
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
+    Reader reader(notes);
+    for (const ConfigurationText& file : files) {
+        reader.begin_file(file.file_name, file.before_sections_count);
+        // A DOS editor may end the text with Ctrl-Z.
+        std::string_view text = file.text.substr(0, file.text.find('\x1a'));
+        for (int number = 1; !text.empty(); ++number) {
+            const std::size_t end = text.find('\n');
+            reader.read_line(text.substr(0, end), number);
+            if (end == std::string_view::npos) break;
+            text.remove_prefix(end + 1);
+        }
     }
     return reader.finish();
+}
+
+HostConfiguration read_phost_configuration(std::string_view text, std::string_view file_name,
+                                           std::vector<std::string>& notes) {
+    const ConfigurationText file{.text = text, .file_name = file_name};
+    return read_phost_configuration(std::span(&file, 1), notes);
 }
 
 }  // namespace kelvaro::game

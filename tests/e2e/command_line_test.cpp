@@ -51,6 +51,7 @@ TEST(CommandLine, UsageErrorsGoToStandardErrorWithStatusTwo) {
         {{"stray"}, "kelvaro: unexpected argument 'stray'\n"},
         {{"--game"}, "kelvaro: option '--game' needs a directory\n"},
         {{"--version=2"}, "kelvaro: option '--version' takes no value\n"},
+        {{"--game", "somewhere", "--host", "nuhost"}, "kelvaro: no host 'nuhost': the hosts are host and phost\n"},
         {{"-s"}, "kelvaro: the summary is of a turn in a game directory: --summary needs --game DIR\n"},
     };
     for (const Case& c : cases) {

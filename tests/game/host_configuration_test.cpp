@@ -190,6 +190,17 @@ TEST(GameConfigurationTest, WhichFileDecidesTheHost) {
     EXPECT_EQ(phost.options.cloak_fuel_burn.of(3), 12);
     EXPECT_EQ(files_read, std::vector<fs::path>{dir / "PConfig.Src"});
 
+    // shiplist.txt beside it: its %phost section only, after pconfig.src, whose settings stand.
+    testing::write_file(dir / "ShipList.txt",
+                        "CloakFuelBurn = 2\n%PHOST\nCloakFuelBurn = 3\nBaseTechCost = 120\n%hullfunc\nX = 1\n");
+    phost = find_game_configuration(dir.path(), files_read);
+    EXPECT_EQ(phost.options.cloak_fuel_burn.of(3), 12);
+    EXPECT_EQ(phost.options.base_tech_cost.of(3), 120);
+    EXPECT_EQ(phost.notes, std::vector<std::string>{
+                               "ShipList.txt line 3: CloakFuelBurn is set again; PConfig.Src line 1's value stands"});
+    EXPECT_EQ(files_read.back(), dir / "ShipList.txt");
+    fs::remove(dir / "ShipList.txt");
+
     // One that cannot be read still says which host; the standard settings stand.
     fs::remove(dir / "PConfig.Src");
     fs::create_directory(dir / "pconfig.src");
