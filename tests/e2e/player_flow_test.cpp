@@ -231,7 +231,8 @@ TEST_F(PlayerFlow, TheMapNoteNamesTheGameThatHoldsNoMap) {
 // Planet 133's tax questions taken as they stand, up to its government menu.
 void to_government_of_133(PtySession& s) {
     to_select_planet(s);
-    s.send("133\r");
+    for (int i = 0; i < 8; ++i) s.key(Key::down);  // past Type the values and seven planets
+    s.key(Key::enter);
     const Shown typed[] = {{5, 20, "Tax Rate Imposed = 5"},
                            {6, 20, "Native Population on Planet = 7213300"},
                            {7, 20, "Colonists On The Planet = 38300"}};
