@@ -295,10 +295,30 @@ void to_another_after_133(PtySession& s) {
     ASSERT_TRUE(shows(s, "Check Another Planet ?")) << s.screen_text();
 }
 
-TEST_F(PlayerFlow, YesGoesOnToTheNextPlanet) {
+// Ship 104's trip, each answer taken as it stands, to a file, up to "Check Another Distance ?".
+void to_another_after_104(PtySession& s) {
+    to_select_ship(s);
+    s.send("104\r");
+    const Shown typed[] = {{5, 20, "Starting Planet Number or X coordinate = 1393"},
+                           {6, 20, "Enter Starting Y coordinate = 2654"},
+                           {7, 20, "Ending Planet Number or X coordinate = 1474"},
+                           {8, 20, "Enter ending Y coordinate = 2678"},
+                           {9, 20, "Warp Speed Desired        = 9"},
+                           {11, 20, "Do you have Gravitonic Accelerators? (y/n) n"}};
+    for (const Shown& answer : typed) {
+        ASSERT_TRUE(s.wait_for_text(answer.row, answer.col, answer.text)) << s.screen_text();
+        s.key(Key::enter);
+    }
+    report_to_file(s, 4, "trip104.txt");
+    ASSERT_TRUE(shows(s, "Check Another Distance ?")) << s.screen_text();
+}
+
+TEST_F(PlayerFlow, YesGoesOnToTheNextOne) {
     const FlowRow rows[] = {
-        {"after 133, 151", true, to_another_after_133, {}, "y\r",
+        {"after planet 133, 151", true, to_another_after_133, {}, "y\r",
          {{14, 12, "151 Embassy Planet", kMenuBar}, {13, 12, "133 Virgo Pegasi", kWindow}}},
+        {"after ship 104, 106", true, to_another_after_104, {}, "y\r",
+         {{14, 12, "106 C.C.S.S. Spaceman", kMenuBar}, {13, 12, "104 C.C.S.S. Atlantis", kWindow}}},
     };
     for (const FlowRow& row : rows) run(row);
 }
