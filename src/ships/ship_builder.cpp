@@ -199,16 +199,9 @@ const game::Race& choose_race(const game::ShipList& ships, dialogues::PassMemory
     return ships.races[races.races[static_cast<std::size_t>(*race_number - 1)]];
 }
 
-// One ship from race menu to report. Every list of the builder opens on the item chosen in the
-// one before, the first on the one memory holds. At a base the race is the player's and each
-// tech menu opens on the base's level. False when a question is given up: nothing is reported.
-bool price_one_ship(const game::ShipList& ships, dialogues::PassMemory& memory,
-                    const BuildingSite* site, int player, std::int64_t tech_step_cost) {
-    platform::color(kit::kBackdrop);
-    const game::Race& race =
-        site ? ships.races[static_cast<std::size_t>(player - 1)]
-             : choose_race(ships, memory, player);
-
+// The hull menu of the race, on the item of the builder's last list.
+const game::RaceHull& choose_hull(const game::ShipList& ships, const game::Race& race,
+                                  const BuildingSite* site, dialogues::PassMemory& memory) {
     std::vector<std::string> hulls;
     for (const game::RaceHull& slot : race.hulls) {
         hulls.push_back(hull_item(slot, ships.hull(slot.hull), site));
@@ -218,59 +211,83 @@ bool price_one_ship(const game::ShipList& ships, dialogues::PassMemory& memory,
                                                  .items = hulls,
                                                  .place = kit::CellPoint{.row = 2, .col = 23},
                                                  .start = memory.list_item});
-    const game::RaceHull& slot = race.hulls[static_cast<std::size_t>(memory.list_item - 1)];
-    const game::HullRecord& hull = ships.hull(slot.hull);
-    const bool carries_beams = hull.beams != 0;
-    const bool carries_tubes = hull.tubes != 0;
+    return race.hulls[static_cast<std::size_t>(memory.list_item - 1)];
+}
+
+// The parts a hull is built with. Weapons the hull does not carry are never asked for and cost
+// nothing.
+struct ChosenParts {
+    const game::Component* engine = nullptr;
+    const game::Component* beam = nullptr;
+    const game::TorpedoSystem* torpedo = nullptr;
+};
+
+const game::Component kNoBeam;
+const game::TorpedoSystem kNoTorpedo;
+
+// The tech menus, each at a base opening on the base's level.
+ChosenParts choose_parts(const game::ShipList& ships, const game::HullRecord& hull,
+                         const BuildingSite* site, dialogues::PassMemory& memory) {
     // At a base, a tech menu's level: the one it opens on (and the list memory then holds).
     const auto open_on_base_level = [&](std::int16_t game::TurnStarbase::*level) {
         if (!site) return 0;
         return memory.list_item = site->base.*level;
     };
-
     const std::vector<std::string> techs = tech_list();
+    ChosenParts parts{.engine = nullptr, .beam = &kNoBeam, .torpedo = &kNoTorpedo};
     const int engine_level = open_on_base_level(&game::TurnStarbase::engine_tech);
-    const game::Component& engine = ships.engines[choose_part(
-        "Select Engine Tech", "engine", ships.engines, techs, memory, engine_level)];
-
-    // Weapons the hull does not carry are never asked for and cost nothing.
-    const game::Component no_beam;
-    const game::TorpedoSystem no_torpedo;
-    const game::Component* beam = &no_beam;
-    const game::TorpedoSystem* torpedo = &no_torpedo;
-    if (carries_beams) {
+    parts.engine = &ships.engines[choose_part("Select Engine Tech", "engine", ships.engines, techs,
+                                              memory, engine_level)];
+    if (hull.beams != 0) {
         const int level = open_on_base_level(&game::TurnStarbase::beam_tech);
-        beam = &ships.beams[choose_part("Select Beam Weapons Tech", "beam weapon", ships.beams,
-                                        techs, memory, level)];
+        parts.beam = &ships.beams[choose_part("Select Beam Weapons Tech", "beam weapon", ships.beams,
+                                              techs, memory, level)];
     }
-    if (carries_tubes) {
+    if (hull.tubes != 0) {
         const int level = open_on_base_level(&game::TurnStarbase::torpedo_tech);
-        torpedo = &ships.torpedoes[choose_part("Select Torpedos Tech", "torpedo system",
-                                               ships.torpedoes, techs, memory, level)];
+        parts.torpedo = &ships.torpedoes[choose_part("Select Torpedos Tech", "torpedo system",
+                                                     ships.torpedoes, techs, memory, level)];
     }
+    return parts;
+}
 
-    const ShipTotals cost = ship_totals(hull, engine, *beam, *torpedo);
+// One ship from race menu to report. Every list of the builder opens on the item chosen in the
+// one before, the first on the one memory holds. At a base the race is the player's and each
+// tech menu opens on the base's level. False when a question is given up: nothing is reported.
+bool price_one_ship(const game::ShipList& ships, dialogues::PassMemory& memory,
+                    const BuildingSite* site, int player, std::int64_t tech_step_cost) {
+    platform::color(kit::kBackdrop);
+    const game::Race& race =
+        site ? ships.races[static_cast<std::size_t>(player - 1)]
+             : choose_race(ships, memory, player);
+    const game::RaceHull& slot = choose_hull(ships, race, site, memory);
+    const game::HullRecord& hull = ships.hull(slot.hull);
+    const ChosenParts parts = choose_parts(ships, hull, site, memory);
+    const game::Component& engine = *parts.engine;
+    const game::Component& beam = *parts.beam;
+    const game::TorpedoSystem& torpedo = *parts.torpedo;
+    const ShipTotals cost = ship_totals(hull, engine, beam, torpedo);
 
     platform::color(kit::kForm);
     TorpedoOrder order;
-    if (carries_tubes) {
+    if (hull.tubes != 0) {
         const std::optional<TorpedoOrder> asked =
-            ask_torpedo_order(*torpedo, site ? builds_at_base : nullptr);
+            ask_torpedo_order(torpedo, site ? builds_at_base : nullptr);
         if (!asked) return false;
         order = *asked;
     }
 
     const report::ReportLines lines =
-        ship_report(slot, hull, {engine.name, beam->name, torpedo->name}, cost, order);
+        ship_report(slot, hull, {engine.name, beam.name, torpedo.name}, cost, order);
     if (!site) {
         memory.list_item = dialogues::send_report(kReportLayout, memory.list_item, lines, kPauseRow);
         return true;
     }
     const CostAtBase at_base = cost_at_base(
-        {.hull = hull, .engine = engine, .beam = *beam, .torpedo = *torpedo,
+        {.hull = hull, .engine = engine, .beam = beam, .torpedo = torpedo,
          .torpedoes = order.ordered ? static_cast<std::int64_t>(order.count) : 0},
         {.tech = base_tech(site->base),
-         .stored = stored_parts(site->base, slot, engine, *beam, *torpedo),
+         .stored = stored_parts(site->base, slot, engine, beam, torpedo),
          .planet = planet_stock(site->planet),
          .tech_step_cost = tech_step_cost});
     memory.list_item = dialogues::send_report(kReportLayout, memory.list_item, lines, kPauseRow,
