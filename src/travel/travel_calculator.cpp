@@ -97,12 +97,14 @@ dialogues::Question y_question(int row, std::string_view prompt) {
             .last_col = kPassFrame.form.right};
 }
 
-dialogues::Question warp_question(int row) {
+// Typed values take warps above 0; a ship's pass takes 0 too, a ship's warp that does not move
+// it.
+dialogues::Question warp_question(int row, bool ship_pass) {
     return {.prompt_at = {.row = row, .col = kPromptCol},
             .blank_from = {.row = row, .col = 40},
             .blank_width = 11,
             .prompt = "Warp Speed Desired        = ",
-            .accepts = {.low = 0, .high = 9, .above_low = true},
+            .accepts = {.low = 0, .high = 9, .above_low = !ship_pass},
             .last_col = kPassFrame.form.right};
 }
 
@@ -205,9 +207,10 @@ struct AskedTrip {
     Trip trip;
 };
 
-// One trip's questions on the form, from its first row, a ship's answers standing typed;
-// nothing when one is given up.
-std::optional<AskedTrip> ask_trip(const PlanetLookup& planets, const ShipAnswers& typed) {
+// One trip's questions on the form, from its first row, a ship's answers standing typed in a
+// ship's pass; nothing when one is given up.
+std::optional<AskedTrip> ask_trip(const PlanetLookup& planets, const ShipAnswers& typed,
+                                  bool ship_pass) {
     int row = kPassFrame.form.top;
     const std::optional<Endpoint> from = ask_point(row, planets, kStart, typed.start_x, typed.start_y);
     if (!from) return std::nullopt;
@@ -215,7 +218,7 @@ std::optional<AskedTrip> ask_trip(const PlanetLookup& planets, const ShipAnswers
     const std::optional<Endpoint> to = ask_point(row, planets, kEnd, typed.end_x, typed.end_y);
     if (!to) return std::nullopt;
     ++row;
-    const std::optional<float> warp = dialogues::ask_number(warp_question(row), {}, typed.warp);
+    const std::optional<float> warp = dialogues::ask_number(warp_question(row, ship_pass), {}, typed.warp);
     if (!warp) return std::nullopt;
     row += 2;
     const std::optional<bool> gravitonic = ask_gravitonic(row, typed.gravitonic);
@@ -262,7 +265,7 @@ void run_calculator(const PlanetLookup& planets, const TurnShips* ships) {
         if (!choice.begin_pass(kPassFrame)) return dialogues::leave_passes();
         const game::TurnShip* ship = choice.ship();
         const std::optional<AskedTrip> asked =
-            ask_trip(planets, ship ? ship_answers(*ship) : ShipAnswers{});
+            ask_trip(planets, ship ? ship_answers(*ship) : ShipAnswers{}, ship != nullptr);
         // A pass given up goes back to the ship list, or without a turn to the main menu.
         if (!asked) {
             if (ships) continue;

@@ -39,8 +39,11 @@ Trip plan_trip(const TripRequest& r) {
 
     trip.distance = stored(std::sqrt(dx * dx + dy * dy));
     trip.rounded_distance = runtime::round32(trip.distance);
-    trip.time_in_theory = turns(trip.distance, r.warp, factor);
-    trip.actual_time = whole_turns(trip.time_in_theory);
+    trip.never_arrives = r.warp == 0;
+    if (!trip.never_arrives) {
+        trip.time_in_theory = turns(trip.distance, r.warp, factor);
+        trip.actual_time = whole_turns(trip.time_in_theory);
+    }
     for (int w = 1; w <= 9; ++w) {
         trip.turns_at_warp[static_cast<std::size_t>(w - 1)] = whole_turns(turns(trip.distance, w, factor));
     }

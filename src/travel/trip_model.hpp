@@ -10,7 +10,7 @@ namespace kelvaro::travel {
 struct TripRequest {
     float x1 = 0, y1 = 0;  // starting point
     float x2 = 0, y2 = 0;  // ending point
-    float warp = 1;        // above 0, fractions allowed
+    float warp = 1;        // fractions allowed; 0 (a ship's pass only) for a ship that stays
     bool gravitonic = false;
 };
 
@@ -23,6 +23,9 @@ struct Trip {
     float time_in_theory = 0;
     float actual_time = 0;
     std::array<float, 9> turns_at_warp{};  // [0] is warp 1
+    // At warp 0 a ship with somewhere to go never gets there: both times are left at 0 and
+    // tell nothing.
+    bool never_arrives = false;
 };
 
 Trip plan_trip(const TripRequest& request);

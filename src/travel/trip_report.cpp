@@ -20,11 +20,15 @@ report::ReportLines trip_report(const Endpoint& from, const Endpoint& to, const 
         {3, 5, "Time to travel between " + place(from) + " and "},
         // Continues the sentence under the first line's point, at the column after "between ".
         {4, 28, place(to) + "."},
-        {6, 5, "Time Needed (in Theory)=" + number_form(trip.time_in_theory)},
-        {7, 5, "Time Needed (Actually)=" + number_form(trip.actual_time)},
-        {8, 5, "Distance Travelled =" + number_form(trip.rounded_distance) + "Light Years."},
-        {9, 5, ""},
     };
+    if (trip.never_arrives) {
+        lines.push_back({6, 5, "Time Needed: never (at Warp 0 the ship does not move)"});
+    } else {
+        lines.push_back({6, 5, "Time Needed (in Theory)=" + number_form(trip.time_in_theory)});
+        lines.push_back({7, 5, "Time Needed (Actually)=" + number_form(trip.actual_time)});
+    }
+    lines.push_back({8, 5, "Distance Travelled =" + number_form(trip.rounded_distance) + "Light Years."});
+    lines.push_back({9, 5, ""});
     for (int w = 1; w <= 9; ++w) {
         lines.push_back({9 + w, 5,
                          "At Warp" + number_form(static_cast<std::int32_t>(w)) +

@@ -17,7 +17,8 @@ struct Endpoint {
 };
 
 // Zero bytes of a planet's name (a record past the end of the file is all zeros) come out as
-// blanks, so a report file stays plain text.
+// blanks, so a report file stays plain text. A trip at warp 0 that has somewhere to go has one
+// time line, which says the ship never gets there.
 report::ReportLines trip_report(const Endpoint& from, const Endpoint& to, const Trip& trip);
 
 }  // namespace kelvaro::travel

@@ -1,10 +1,12 @@
 // The player's ships in the real program: the distance calculator's "Select Ship" list over
-// turn 61, and the trips of ships 104 and 183 to a file, worked out by hand in HOST's rules.
+// turn 61, the trips of ships 104 and 183 to a file, worked out by hand in HOST's rules, and
+// ship 5 staying at warp 0.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "e2e/dialogue_steps.hpp"
 #include "e2e/pty_session.hpp"
@@ -99,18 +101,26 @@ TEST_F(ShipsTravel, SelectShipOverTheForm) {
     ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
 }
 
-// A ship chosen by its id, every value taken as it stands, the report to a file.
-// From the main menu's entry downs above the calculator.
-void trip_of_ship(PtySession& s, int downs, const char* id, const char* file) {
+// A ship chosen by its id, every value taken as it stands (the destination typed for a ship
+// without a waypoint), the report to a file. From the main menu's entry downs above the
+// calculator.
+struct Destination {
+    const char* x = nullptr;  // nothing: the ship's waypoint stands typed
+    const char* y = nullptr;
+};
+
+void trip_of_ship(PtySession& s, int downs, const char* id, const char* file, Destination to = {}) {
     open_entry(s, downs);
     ASSERT_TRUE(shows(s, "Select Ship")) << s.screen_text();
     s.send(id);
     ASSERT_TRUE(s.wait_for([&] { return on_screen(s, std::string(id) + " C.C.S.S."); })) << s.screen_text();
     s.key(Key::enter);
-    for (const auto& [row, prompt] : {std::pair{5, "Starting Planet"}, {6, "Enter Starting Y"},
-                                      {7, "Ending Planet"}, {8, "Enter ending Y"}, {9, "Warp Speed"},
-                                      {11, "Do you have Gravitonic Accelerators? (y/n) n"}}) {
+    for (const auto& [row, prompt, typed] :
+         {std::tuple{5, "Starting Planet", ""}, {6, "Enter Starting Y", ""}, {7, "Ending Planet", to.x},
+          {8, "Enter ending Y", to.y}, {9, "Warp Speed", ""},
+          {11, "Do you have Gravitonic Accelerators? (y/n) n", ""}}) {
         ASSERT_TRUE(s.wait_for_text(row, 20, prompt)) << s.screen_text();
+        if (typed) s.send(typed);
         s.key(Key::enter);
     }
     report_to_file(s, 4, file);
@@ -142,6 +152,29 @@ TEST_F(ShipsTravel, Ships104And183ToAFile) {
                   "Turn 62: to 1451,2328 (49.4 ly), 204 kt fuel, 163 kt left\r\n"
                   "Turn 63: to 1449,2329, planet 363 Rambo 3 (2.2 ly), 7 kt fuel, 156 kt left\r\n"
                   "Arrives in 2 turns, at turn 63: burns 211 kt, 156 kt of fuel left\r\n");
+}
+
+// Ship 5 stands at warp 0 with no waypoint: a destination typed, its warp 0 is taken, and the
+// ship stays.
+TEST_F(ShipsTravel, Ship5AtWarp0StaysToAFile) {
+    PtySession s(options());
+    trip_of_ship(s, 3, "5", "ship5.txt", {.x = "1500", .y = "2329"});
+    EXPECT_EQ(testing::read_file(temp / "ship5.txt"),
+              "Time to travel between                  ( 1449 , 2329 ) and \r\n"
+              "                 ( 1500 , 2329 ).\r\n"
+              "Time Needed: never (at Warp 0 the ship does not move)\r\n"
+              "Distance Travelled = 51 Light Years.\r\n"
+              "\r\n"
+              "At Warp 1 , The Time Needed is = 51 \r\n"
+              "At Warp 2 , The Time Needed is = 13 \r\n"
+              "At Warp 3 , The Time Needed is = 6 \r\n"
+              "At Warp 4 , The Time Needed is = 4 \r\n"
+              "At Warp 5 , The Time Needed is = 3 \r\n"
+              "At Warp 6 , The Time Needed is = 2 \r\n"
+              "At Warp 7 , The Time Needed is = 2 \r\n"
+              "At Warp 8 , The Time Needed is = 1 \r\n"
+              "At Warp 9 , The Time Needed is = 1 \r\n"
+              "Ship 5 does not move (warp 0)\r\n");
 }
 
 }  // namespace

@@ -101,9 +101,9 @@ TEST_F(ShipPass, TheShipsValuesStandTypedAndAChangedDestinationShowsItsEffect) {
               "Arrives in 1 turn, at turn 62: burns 15 kt, 162 kt of fuel left\r\n");
 }
 
-// Ship 9 has no waypoint: its destination is asked with nothing typed. Ship 5's warp 0 stands
-// typed and Enter refuses it.
-TEST_F(ShipPass, NoWaypointAsksForOneAndWarpZeroIsAskedAgain) {
+// Ship 9 has no waypoint: its destination is asked with nothing typed. Ship 5 has none either,
+// and its warp 0 stands typed and is taken: the ship stays, and the report has no time to tell.
+TEST_F(ShipPass, NoWaypointAsksForOneAndWarpZeroIsTaken) {
     choose_ship(9);
     script.type("\r\r");
     EXPECT_THROW(run(), ScriptExhausted);
@@ -121,9 +121,31 @@ TEST_F(ShipPass, NoWaypointAsksForOneAndWarpZeroIsAskedAgain) {
               "Arrives in 1 turn, at turn 62: burns 0 kt, 11 kt of fuel left\r\n");
 
     choose_ship(5);
-    script.type("\r\r1450\r2329\r\r");
+    script.type("\r\r1500\r2329\r\r");
     EXPECT_THROW(run(), ScriptExhausted);
-    EXPECT_EQ(answer_row(9), "Warp Speed Desired        =") << screen_dump();
+    EXPECT_EQ(answer_row(9), "Warp Speed Desired        = 0") << screen_dump();
+    EXPECT_EQ(answer_row(11), "Do you have Gravitonic Accelerators? (y/n) n") << screen_dump();
+
+    choose_ship(5);
+    script.type("\r\r1500\r2329\r\r\r");
+    to_file_then_no();
+    run();
+    EXPECT_EQ(kelvaro::testing::read_file(report_path),
+              "Time to travel between                  ( 1449 , 2329 ) and \r\n"
+              "                 ( 1500 , 2329 ).\r\n"
+              "Time Needed: never (at Warp 0 the ship does not move)\r\n"
+              "Distance Travelled = 51 Light Years.\r\n"
+              "\r\n"
+              "At Warp 1 , The Time Needed is = 51 \r\n"
+              "At Warp 2 , The Time Needed is = 13 \r\n"
+              "At Warp 3 , The Time Needed is = 6 \r\n"
+              "At Warp 4 , The Time Needed is = 4 \r\n"
+              "At Warp 5 , The Time Needed is = 3 \r\n"
+              "At Warp 6 , The Time Needed is = 2 \r\n"
+              "At Warp 7 , The Time Needed is = 2 \r\n"
+              "At Warp 8 , The Time Needed is = 1 \r\n"
+              "At Warp 9 , The Time Needed is = 1 \r\n"
+              "Ship 5 does not move (warp 0)\r\n");
 }
 
 // On the screen the trip stands on a page of its own after the distances' pause.

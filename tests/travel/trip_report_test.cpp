@@ -54,6 +54,13 @@ TEST(TripReport, PlanetLabelsFractionsAndTimesBeyondReach) {
     EXPECT_EQ(lines[2].text, "Time Needed (in Theory)= Inf ");
     EXPECT_EQ(lines[3].text, "Time Needed (Actually)= Inf ");
     EXPECT_EQ(lines[4].text, "Distance Travelled = 1362 Light Years.");
+
+    // Warp 0, which only a ship's pass takes: one time line in place of two, the distances kept.
+    lines = trip_report(planet, typed, plan_trip({1337, 2352, 1500.5f, 1000.25f, 0, false}));
+    EXPECT_EQ(lines[2], (ReportLine{6, 5, "Time Needed: never (at Warp 0 the ship does not move)"}));
+    EXPECT_EQ(lines[3], (ReportLine{8, 5, "Distance Travelled = 1362 Light Years."}));
+    EXPECT_EQ(lines[13].text, "At Warp 9 , The Time Needed is = 17 ");
+    EXPECT_EQ(lines.size(), 14U);
 }
 
 }  // namespace
