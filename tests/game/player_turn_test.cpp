@@ -11,6 +11,7 @@
 #include "game/game_directory.hpp"
 #include "game/game_files.hpp"
 #include "game/ship_list_files.hpp"
+#include "support/ordinary_user.hpp"
 #include "support/standard_game.hpp"
 #include "support/temp_files.hpp"
 #include "support/turn_fixture.hpp"
@@ -299,6 +300,8 @@ TEST_F(PlayerTurnTest, OddSetsAreReadWithNotes) {
         std::function<void()> plant;
         std::vector<std::string> notes;
         bool reseal = true;
+        // Read by an ordinary user: root reads a file whatever its permissions.
+        bool as_ordinary_user = false;
     };
     const std::vector<Case> cases = {
         {"no signature blocks", [&] {
@@ -380,6 +383,17 @@ TEST_F(PlayerTurnTest, OddSetsAreReadWithNotes) {
         {"the starbases as sent a FIFO",
          [&] { fs::remove(at("bdata7.dis")); ASSERT_EQ(::mkfifo(at("bdata7.dis").c_str(), 0600), 0); },
          {"bdata7.dis cannot be read (not a regular file): bdata7.dat's checksum is not checked"}, false},
+        {"the planets as sent not to be read by the player",
+         [&] { fs::permissions(at("pdata7.dis"), fs::perms::none); },
+         {"pdata7.dis cannot be read (Permission denied): pdata7.dat's checksum is not checked"}, false,
+         true},
+    };
+    // The game's directory and files open to others, so that nobody may read them as the player.
+    fs::permissions(game.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    const auto lines = [](const std::vector<std::string>& notes) {
+        std::string text;
+        for (const std::string& note : notes) text += note + "\n";
+        return text;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -387,7 +401,11 @@ TEST_F(PlayerTurnTest, OddSetsAreReadWithNotes) {
         testing::copy_unpacked_turn(game.path());
         c.plant();
         if (c.reseal) testing::reseal_unpacked(game.path());
-        EXPECT_EQ(read().notes, c.notes);
+        if (c.as_ordinary_user) {
+            EXPECT_EQ(testing::as_ordinary_user([&] { return lines(read().notes); }), lines(c.notes));
+        } else {
+            EXPECT_EQ(read().notes, c.notes);
+        }
     }
 }
 
