@@ -4,6 +4,9 @@
 // and whatever fills a calculator's answers read the same ones.
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
 
 #include "game/value_checks.hpp"
 
@@ -59,5 +62,22 @@ inline constexpr std::array<ValueCheck, 4> kTechLevels{
 
 // A ship's warp: the engines' fuel figures go up to warp 9; a ship at warp 0 does not move.
 inline constexpr ValueCheck kShipWarp = check("warp", {.low = 0, .high = 9}, kTakenAs0);
+// What a ship carries and its weapons' counts, which its mass is worked out from: a ship with
+// one of them below 0 is left out.
+inline constexpr ValueCheck kShipFuel = check("fuel", kNotBelow0, kLeftOut, "kt");
+inline constexpr ValueCheck kShipTritanium = check("tritanium", kNotBelow0, kLeftOut, "kt");
+inline constexpr ValueCheck kShipDuranium = check("duranium", kNotBelow0, kLeftOut, "kt");
+inline constexpr ValueCheck kShipMolybdenum = check("molybdenum", kNotBelow0, kLeftOut, "kt");
+inline constexpr ValueCheck kShipSupplies = check("supplies", kNotBelow0, kLeftOut);
+inline constexpr ValueCheck kShipColonists = check("colonist clans", kNotBelow0, kLeftOut);
+inline constexpr ValueCheck kShipAmmunition = check("torpedoes or fighters", kNotBelow0, kLeftOut);
+inline constexpr ValueCheck kShipBeams = check("beams", kNotBelow0, kLeftOut);
+inline constexpr ValueCheck kShipLaunchers = check("torpedo launchers", kNotBelow0, kLeftOut);
+// A part of a ship (its hull, engine, beam or torpedo type) is numbered from 1 up to the count
+// of such parts the ship list holds, which gives its mass and fuel: a ship with one off that is
+// left out.
+constexpr ValueCheck ship_part(std::string_view field, std::size_t count) {
+    return check(field, {.low = 1, .high = static_cast<std::int64_t>(count)}, kLeftOut);
+}
 
 }  // namespace kelvaro::game::turn_limits

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/game_files.hpp"
+#include "game/turn_limits.hpp"
 #include "game/turn_records.hpp"
+#include "game/value_checks.hpp"
 
 namespace kelvaro::game {
 
@@ -47,20 +50,41 @@ TurnShip decode_ship(const std::uint8_t* r) {
     return s;
 }
 
-bool negative_load(const TurnShip& s) {
-    return std::min({s.fuel, s.tritanium, s.duranium, s.molybdenum, s.supplies, s.colonist_clans,
-                     s.ammo}) < 0;
+std::string subject_of(const TurnShip& s) { return "ship " + std::to_string(s.id); }
+
+// Every value of the record that its mass needs before a ship list is at hand; each one off its
+// range is named.
+bool loads_in_range(const TurnShip& s, std::vector<std::string>& notes) {
+    using namespace turn_limits;
+    const struct {
+        const ValueCheck& check;
+        std::int16_t value;
+    } loads[] = {{kShipFuel, s.fuel},           {kShipTritanium, s.tritanium},
+                 {kShipDuranium, s.duranium},   {kShipMolybdenum, s.molybdenum},
+                 {kShipSupplies, s.supplies},   {kShipColonists, s.colonist_clans},
+                 {kShipAmmunition, s.ammo},     {kShipBeams, s.beams},
+                 {kShipLaunchers, s.launchers}};
+    bool sound = true;
+    for (const auto& load : loads) sound = check_value(subject_of(s), load.check, load.value, notes) && sound;
+    return sound;
 }
 
-// A part the ship's mass and fuel are worked out from: the list must hold it.
-bool in_list(int number, std::size_t count) {
-    return number >= 1 && static_cast<std::size_t>(number) <= count;
-}
-
-bool weapons_in_list(const TurnShip& s, const ShipList& list) {
-    const bool beams = s.beams <= 0 || in_list(s.beam_type, list.beams.size());
-    const bool launchers = s.launchers <= 0 || in_list(s.torpedo_type, list.torpedoes.size());
-    return beams && launchers && s.beams >= 0 && s.launchers >= 0;
+// The parts the ship's mass and fuel are worked out from: the list must hold them (a weapon's
+// type only when the ship carries such weapons). Each one it lacks is named.
+bool parts_in_list(const TurnShip& s, const ShipList& list, std::vector<std::string>& notes) {
+    using turn_limits::ship_part;
+    const std::string subject = subject_of(s);
+    bool known = check_value(subject, ship_part("hull", list.hulls.size()), s.hull, notes);
+    known = check_value(subject, ship_part("engine", list.engines.size()), s.engine, notes) && known;
+    if (s.beams > 0) {
+        known = check_value(subject, ship_part("beam type", list.beams.size()), s.beam_type, notes) && known;
+    }
+    if (s.launchers > 0) {
+        known = check_value(subject, ship_part("torpedo type", list.torpedoes.size()), s.torpedo_type,
+                            notes) &&
+                known;
+    }
+    return known;
 }
 
 }  // namespace
@@ -72,21 +96,7 @@ const TurnShip* PlayerTurn::ship(int id) const {
 }
 
 void leave_out_ships_unknown_to(const ShipList& list, PlayerTurn& turn) {
-    const auto unknown = [&](const TurnShip& s) {
-        std::string part;
-        if (!in_list(s.hull, list.hulls.size())) {
-            part = "hull " + std::to_string(s.hull);
-        } else if (!in_list(s.engine, list.engines.size())) {
-            part = "engine " + std::to_string(s.engine);
-        } else if (!weapons_in_list(s, list)) {
-            part = "weapons";
-        }
-        if (part.empty()) return false;
-        turn.notes.push_back("ship " + std::to_string(s.id) + ": " + part +
-                             " not in the ship list, left out");
-        return true;
-    };
-    std::erase_if(turn.ships, unknown);
+    std::erase_if(turn.ships, [&](const TurnShip& s) { return !parts_in_list(s, list, turn.notes); });
 }
 
 namespace turn_detail {
@@ -102,11 +112,7 @@ void take_ships(std::span<const std::uint8_t> records, int count, const std::str
             continue;
         }
         TurnShip ship = decode_ship(r);
-        if (negative_load(ship)) {
-            turn.notes.push_back(what + " " + std::to_string(ship.id) +
-                                 " carries less than nothing, left out");
-            continue;
-        }
+        if (!loads_in_range(ship, turn.notes)) continue;
         keep_last(turn.ships, std::move(ship), what, turn.notes);
     }
 }

@@ -329,12 +329,13 @@ TEST_F(PlayerTurnTest, OddSetsAreReadWithNotes) {
              ship_field(0, 2, 4);
              ship_field(2, 0, 7);
              ship_field(3, 0, 1000);
+             ship_field(4, 65, -32768);  // ship 55's fuel and supplies
              ship_field(4, 73, -1);
          },
          {"ship7.dat: ship 5 is player 4's, left out",
           "ship7.dat: ship 7 is there twice, the last kept",
           "ship7.dat: ship 1000 has no valid number, left out",
-          "ship7.dat: ship 55 carries less than nothing, left out"}},
+          "ship 55: fuel -32768 kt is below 0, left out", "ship 55: supplies -1 is below 0, left out"}},
         {"stale ship checksum", [&] { patch_le32(at("gen7.dat"), 129, 1); },
          {"ship7.dat: checksum differs from the gen file (stale, edited?)"}, false},
         {"ships signed for another game", [&] { patch_le16(at("ship7.dat"), 3962, 0); },
@@ -447,17 +448,22 @@ TEST_F(PlayerTurnTest, ShipsOfPartsTheListLacksAreLeftOut) {
     ship_field(3, 27, 11);   // ship 39's torpedo launchers, of which it has none
     ship_field(4, 21, 11);   // ship 55's beams: it has eight
     ship_field(5, 31, -1);   // ship 100's launcher count
+    ship_field(6, 27, 0);    // ship 102's torpedo type: it has two launchers
+    ship_field(6, 19, 0);    // and its hull: each part is named
     testing::reseal_unpacked(game.path());
     std::vector<fs::path> files_read;
     testing::copy_standard_game(game.path());
     const ShipList list = *read_ship_list(game.path(), files_read);
     PlayerTurn turn = read();
     leave_out_ships_unknown_to(list, turn);
-    EXPECT_EQ(turn.notes, (std::vector<std::string>{"ship 5: hull 106 not in the ship list, left out",
-                                                    "ship 7: engine 0 not in the ship list, left out",
-                                                    "ship 55: weapons not in the ship list, left out",
-                                                    "ship 100: weapons not in the ship list, left out"}));
-    EXPECT_EQ(turn.ships.size(), 33U);
+    // A count below 0 is named as the turn is read, a part the list lacks once the list is known.
+    EXPECT_EQ(turn.notes, (std::vector<std::string>{"ship 100: torpedo launchers -1 is below 0, left out",
+                                                    "ship 5: hull 106 is not 1 to 105, left out",
+                                                    "ship 7: engine 0 is not 1 to 9, left out",
+                                                    "ship 55: beam type 11 is not 1 to 10, left out",
+                                                    "ship 102: hull 0 is not 1 to 105, left out",
+                                                    "ship 102: torpedo type 0 is not 1 to 10, left out"}));
+    EXPECT_EQ(turn.ships.size(), 32U);
     EXPECT_NE(turn.ship(9), nullptr);
     EXPECT_NE(turn.ship(39), nullptr);
 }
