@@ -111,8 +111,11 @@ std::string with_parameters(const std::string& raw, long a, long b) {
     return s == nullptr ? std::string() : without_padding(s);
 }
 
-Sequences terminfo_sequences(ColourDepth depth) {
-    Sequences q;
+namespace {
+
+// The cursor motions: each the shortest form the terminal has, one step by its own capability
+// where that is shorter than the parameterised one.
+void add_cursor_motions(Sequences& q) {
     const auto cup = filler(raw_capability("cup")), hpa = filler(raw_capability("hpa"));
     const auto vpa = filler(raw_capability("vpa")), cuf = filler(raw_capability("cuf"));
     const auto cub = filler(raw_capability("cub")), cuu = filler(raw_capability("cuu"));
@@ -134,6 +137,10 @@ Sequences terminfo_sequences(ColourDepth depth) {
     q.cud = [=](int n) { return by(cud, n); };
     q.cr = capability("cr");
     q.cub1 = cub1;
+}
+
+// The cursor's visibility, the erases and the attributes.
+void add_erases_and_attributes(Sequences& q) {
     q.civis = capability("civis");
     q.cnorm = capability("cnorm");
     q.clear = capability("clear");
@@ -145,21 +152,27 @@ Sequences terminfo_sequences(ColourDepth depth) {
     q.bold = capability("bold");
     q.blink = capability("blink");
     q.rev = capability("rev");
-    if (depth != ColourDepth::none) {
-        const std::string setaf = raw_capability("setaf"), setab = raw_capability("setab");
-        const std::string setf = raw_capability("setf"), setb = raw_capability("setb");
-        // The older setf/setb number the colours as the PC does.
-        if (!setaf.empty()) {
-            q.setaf = [setaf](int c) { return with_parameters(setaf, c); };
-        } else if (!setf.empty()) {
-            q.setaf = [setf](int c) { return with_parameters(setf, ansi_colour(c)); };
-        }
-        if (!setab.empty()) {
-            q.setab = [setab](int c) { return with_parameters(setab, c); };
-        } else if (!setb.empty()) {
-            q.setab = [setb](int c) { return with_parameters(setb, ansi_colour(c)); };
-        }
+}
+
+// The colours, ANSI's numbers in; the older setf/setb number the colours as the PC does.
+void add_colours(Sequences& q) {
+    const std::string setaf = raw_capability("setaf"), setab = raw_capability("setab");
+    const std::string setf = raw_capability("setf"), setb = raw_capability("setb");
+    if (!setaf.empty()) {
+        q.setaf = [setaf](int c) { return with_parameters(setaf, c); };
+    } else if (!setf.empty()) {
+        q.setaf = [setf](int c) { return with_parameters(setf, ansi_colour(c)); };
     }
+    if (!setab.empty()) {
+        q.setab = [setab](int c) { return with_parameters(setab, c); };
+    } else if (!setb.empty()) {
+        q.setab = [setb](int c) { return with_parameters(setb, ansi_colour(c)); };
+    }
+}
+
+// Whether every attribute and colour the program uses is a plain ECMA-48 SGR sequence, so
+// that they may be joined into one.
+bool all_plain_sgr(const Sequences& q, ColourDepth depth) {
     const auto is_sgr = [](const std::string& seq) {
         return seq.size() >= 3 && seq.compare(0, 2, "\x1b[") == 0 && seq.back() == 'm' &&
                seq.find_first_not_of("0123456789;", 2) == seq.size() - 1;
@@ -172,7 +185,17 @@ Sequences terminfo_sequences(ColourDepth depth) {
         ansi = ansi && q.setaf && q.setab;
         for (int c = 0; ansi && c < fgs; ++c) ansi = is_sgr(q.setaf(c)) && (c >= 8 || is_sgr(q.setab(c)));
     }
-    q.ansi_sgr = ansi;
+    return ansi;
+}
+
+}  // namespace
+
+Sequences terminfo_sequences(ColourDepth depth) {
+    Sequences q;
+    add_cursor_motions(q);
+    add_erases_and_attributes(q);
+    if (depth != ColourDepth::none) add_colours(q);
+    q.ansi_sgr = all_plain_sgr(q, depth);
     q.corner_scrolls = tigetflag("am") == 1 && tigetflag("xenl") != 1;
     return q;
 }
