@@ -27,29 +27,13 @@ std::int64_t lacking(std::int64_t wanted, std::int64_t held) {
     return std::max<std::int64_t>(0, wanted - std::max<std::int64_t>(held, 0));
 }
 
-}  // namespace
-
-bool CostAtBase::out_of_reach() const {
-    return std::any_of(tech.begin(), tech.end(),
-                       [](const TechPurchase& step) { return step.out_of_reach(); });
-}
-
-CostAtBase cost_at_base(const BaseDesign& design, const BuildingBase& base) {
+// Tech is what a base needs to build parts; the host mounts whatever storage holds at any
+// level. So only an area with a part still to build needs its level, and a weapon the hull
+// does not carry needs none.
+void add_tech(CostAtBase& cost, const BaseDesign& design, const BuildingBase& base) {
     const game::HullRecord& hull = design.hull;
     const bool beams = hull.beams > 0;
     const bool tubes = hull.tubes > 0;
-    CostAtBase cost;
-
-    const StoredParts& stored = base.stored;
-    cost.hull = taken_from_storage(1, stored.hulls);
-    cost.engines = taken_from_storage(hull.engines, stored.engines);
-    cost.beams = taken_from_storage(beams ? hull.beams : 0, stored.beams);
-    cost.launchers = taken_from_storage(tubes ? hull.tubes : 0, stored.launchers);
-    cost.torpedoes = taken_from_storage(tubes ? design.torpedoes : 0, stored.torpedoes);
-
-    // Tech is what a base needs to build parts; the host mounts whatever storage holds at any
-    // level. So only an area with a part still to build needs its level, and a weapon the hull
-    // does not carry needs none.
     const auto to_build = [](const StorageUse& use) { return use.taken < use.needed; };
     const std::array<int, kTechAreas> design_tech{hull.tech, design.engine.tech,
                                                   beams ? design.beam.tech : 0,
@@ -70,7 +54,11 @@ CostAtBase cost_at_base(const BaseDesign& design, const BuildingBase& base) {
         cost.tech_mc += mc;
     }
     cost.to_pay.mc += cost.tech_mc;
+}
 
+// The design's price, what storage holds of it, and the parts and torpedoes still to buy.
+void add_parts_and_torpedoes(CostAtBase& cost, const BaseDesign& design) {
+    const game::HullRecord& hull = design.hull;
     const auto design_and_stored = [&](const StorageUse& use, std::int64_t part_mc) {
         cost.design_mc += use.needed * part_mc;
         cost.stored_mc += use.taken * part_mc;
@@ -91,8 +79,10 @@ CostAtBase cost_at_base(const BaseDesign& design, const BuildingBase& base) {
     cost.to_pay.tritanium += torpedoes;
     cost.to_pay.duranium += torpedoes;
     cost.to_pay.molybdenum += torpedoes;
+}
 
-    const PlanetStock& planet = base.planet;
+// What the planet lacks of the bill, its supplies sold for the money it is short of.
+void add_shortfall(CostAtBase& cost, const PlanetStock& planet) {
     cost.planet = planet;
     cost.money_short = lacking(cost.to_pay.mc, planet.money);
     cost.supplies_to_sell =
@@ -101,6 +91,29 @@ CostAtBase cost_at_base(const BaseDesign& design, const BuildingBase& base) {
                     .tritanium = lacking(cost.to_pay.tritanium, planet.tritanium),
                     .duranium = lacking(cost.to_pay.duranium, planet.duranium),
                     .molybdenum = lacking(cost.to_pay.molybdenum, planet.molybdenum)};
+}
+
+}  // namespace
+
+bool CostAtBase::out_of_reach() const {
+    return std::any_of(tech.begin(), tech.end(),
+                       [](const TechPurchase& step) { return step.out_of_reach(); });
+}
+
+CostAtBase cost_at_base(const BaseDesign& design, const BuildingBase& base) {
+    const game::HullRecord& hull = design.hull;
+    const bool beams = hull.beams > 0;
+    const bool tubes = hull.tubes > 0;
+    CostAtBase cost;
+    const StoredParts& stored = base.stored;
+    cost.hull = taken_from_storage(1, stored.hulls);
+    cost.engines = taken_from_storage(hull.engines, stored.engines);
+    cost.beams = taken_from_storage(beams ? hull.beams : 0, stored.beams);
+    cost.launchers = taken_from_storage(tubes ? hull.tubes : 0, stored.launchers);
+    cost.torpedoes = taken_from_storage(tubes ? design.torpedoes : 0, stored.torpedoes);
+    add_tech(cost, design, base);
+    add_parts_and_torpedoes(cost, design);
+    add_shortfall(cost, base.planet);
     return cost;
 }
 
