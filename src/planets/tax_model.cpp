@@ -56,58 +56,77 @@ std::optional<std::int32_t> times(std::optional<std::int32_t> tax, std::int32_t 
 
 float government_factor(int number) { return static_cast<float>(number) * kOneFifth; }
 
+namespace {
+
+// The taxes before the race's multiplier, and the colonists that collect them, kept wide: when
+// the base is the tax x 100, a single-precision copy of a tax past about ten million comes back
+// from it as another number, and the report would claim more collected than the tax and a
+// negative number still needed.
+struct TaxesBeforeMultiplier {
+    std::optional<std::int32_t> tax, at5, at7, at10;
+    Wide base = 0;
+};
+
+// A planet without natives: the colonists pay. Extended-precision products, left to right,
+// rounded only at the end.
+std::optional<TaxesBeforeMultiplier> colonists_taxes(const TaxInputs& in) {
+    TaxesBeforeMultiplier t;
+    t.tax = runtime::nearest32(Wide{in.colonists} * in.rate * kPerRateUnit);
+    t.at5 = runtime::nearest32(Wide{in.colonists} * kAtRate5);
+    t.at7 = runtime::nearest32(Wide{in.colonists} * kAtRate7);
+    t.at10 = runtime::nearest32(Wide{in.colonists} * kAtRate10);
+    if (!t.tax) return std::nullopt;
+    t.base = static_cast<Wide>(*t.tax) * 100;
+    return t;
+}
+
+// A planet with natives: they pay under their government, the colonists collect, and a race
+// that gives supplies gives them into `out`, with its multiplier.
+std::optional<TaxesBeforeMultiplier> natives_taxes(const TaxInputs& in, TaxFigures& out) {
+    const NativeRace& race = native_races.at(static_cast<std::size_t>(in.race - 1));
+    const float factor = government_factor(in.government);
+    if (race.extra_supplies) {
+        // The colonists' share is a stored single-precision quotient. Taking the smaller in
+        // wide precision keeps a colonist count too large for 32 bits from mattering, since
+        // the natives' share is then the smaller.
+        const float colonists_share = in.colonists / 100;
+        const Wide supplies = std::min(runtime::nearest(Wide{in.natives} / 10000),
+                                       runtime::nearest(colonists_share));
+        out.supplies = runtime::nearest32(supplies);
+        if (!out.supplies) return std::nullopt;
+    }
+    out.tax_multiplier = race.tax_multiplier;
+
+    TaxesBeforeMultiplier t;
+    t.tax = runtime::nearest32(Wide{in.natives} * in.rate * factor * kPerRateUnit);
+    if (!t.tax) return std::nullopt;
+    t.base = in.colonists;
+    // The comparison takes the tax before the multiplier.
+    if (Wide{in.colonists} / 100 > *t.tax) {
+        t.base = static_cast<Wide>(*t.tax) * 100;
+        out.extra_colonists = static_cast<float>((Wide{in.colonists} / 100 - *t.tax) * 100);
+    }
+    t.at5 = runtime::nearest32(Wide{in.natives} * 5 * factor * kPerRateUnit);
+    t.at7 = runtime::nearest32(Wide{in.natives} * 7 * factor * kPerRateUnit);
+    t.at10 = runtime::nearest32(Wide{in.natives} * 10 * factor * kPerRateUnit);
+    return t;
+}
+
+}  // namespace
+
 std::optional<TaxFigures> tax_figures(const TaxInputs& in) {
     TaxFigures out;
-    std::optional<std::int32_t> tax, at5, at7, at10;
-    // The colonists that collect the tax, kept wide: when the base is the tax x 100, a single-
-    // precision copy of a tax past about ten million comes back from it as another number, and
-    // the report would claim more collected than the tax and a negative number still needed.
-    Wide base = 0;
-
-    if (in.natives == 0) {
-        // Extended-precision products, left to right, rounded only at the end.
-        tax = runtime::nearest32(Wide{in.colonists} * in.rate * kPerRateUnit);
-        at5 = runtime::nearest32(Wide{in.colonists} * kAtRate5);
-        at7 = runtime::nearest32(Wide{in.colonists} * kAtRate7);
-        at10 = runtime::nearest32(Wide{in.colonists} * kAtRate10);
-        if (!tax) return std::nullopt;
-        base = static_cast<Wide>(*tax) * 100;
-    } else {
-        const NativeRace& race = native_races.at(static_cast<std::size_t>(in.race - 1));
-        const float factor = government_factor(in.government);
-
-        if (race.extra_supplies) {
-            // The colonists' share is a stored single-precision quotient. Taking the smaller in
-            // wide precision keeps a colonist count too large for 32 bits from mattering, since
-            // the natives' share is then the smaller.
-            const float colonists_share = in.colonists / 100;
-            const Wide supplies = std::min(runtime::nearest(Wide{in.natives} / 10000),
-                                           runtime::nearest(colonists_share));
-            out.supplies = runtime::nearest32(supplies);
-            if (!out.supplies) return std::nullopt;
-        }
-        out.tax_multiplier = race.tax_multiplier;
-
-        tax = runtime::nearest32(Wide{in.natives} * in.rate * factor * kPerRateUnit);
-        if (!tax) return std::nullopt;
-        base = in.colonists;
-        // The comparison takes the tax before the multiplier.
-        if (Wide{in.colonists} / 100 > *tax) {
-            base = static_cast<Wide>(*tax) * 100;
-            out.extra_colonists = static_cast<float>((Wide{in.colonists} / 100 - *tax) * 100);
-        }
-        at5 = runtime::nearest32(Wide{in.natives} * 5 * factor * kPerRateUnit);
-        at7 = runtime::nearest32(Wide{in.natives} * 7 * factor * kPerRateUnit);
-        at10 = runtime::nearest32(Wide{in.natives} * 10 * factor * kPerRateUnit);
-    }
+    const std::optional<TaxesBeforeMultiplier> before =
+        in.natives == 0 ? colonists_taxes(in) : natives_taxes(in, out);
+    if (!before) return std::nullopt;
 
     const auto m = out.tax_multiplier;
-    tax = times(tax, m);
-    at5 = times(at5, m);
-    at7 = times(at7, m);
-    at10 = times(at10, m);
-    out.colonist_base = static_cast<float>(base);
-    const auto collected = times(runtime::nearest32(base / 100), m);
+    const auto tax = times(before->tax, m);
+    const auto at5 = times(before->at5, m);
+    const auto at7 = times(before->at7, m);
+    const auto at10 = times(before->at10, m);
+    out.colonist_base = static_cast<float>(before->base);
+    const auto collected = times(runtime::nearest32(before->base / 100), m);
     if (!tax || !at5 || !at7 || !at10 || !collected) return std::nullopt;
     out.tax = *tax;
     out.tax_at_5 = *at5;
