@@ -61,30 +61,49 @@ struct OptionForm {
     const char* gives = nullptr;
 };
 
+// getopt_long's two descriptions of the options: the short names, and the long forms.
+struct GetoptForms {
+    std::string short_options;
+    std::vector<option> long_options;
+};
+
+GetoptForms getopt_forms(const std::vector<OptionForm>& forms) {
+    // ':' first: a missing value comes back as ':' rather than '?', and nothing is printed.
+    GetoptForms out{":", {}};
+    for (const OptionForm& form : forms) {
+        out.short_options += form.short_name;
+        if (form.value != nullptr) out.short_options += ':';
+        out.long_options.push_back(
+            {form.long_name, form.value != nullptr ? required_argument : no_argument, nullptr,
+             form.short_name});
+    }
+    out.long_options.push_back({nullptr, 0, nullptr, 0});
+    return out;
+}
+
+const OptionForm* form_of(const std::vector<OptionForm>& forms, int c) {
+    for (const OptionForm& form : forms) {
+        if (form.short_name == c) return &form;
+    }
+    return nullptr;
+}
+
+// Why getopt_long refused an option with '?'. A known option can only be refused so for a
+// value given to a long option that takes none ("--help=x"); optopt is 0 for an unknown long
+// option.
+std::string refusal(const OptionForm* form, char* argv[]) {
+    if (form != nullptr) return std::string("option '--") + form->long_name + "' takes no value";
+    if (optopt != 0) return std::string("unknown option '-") + static_cast<char>(optopt) + "'";
+    return std::string("unknown option '") + argv[optind - 1] + "'";
+}
+
 // Runs getopt_long over argv, handing each option and its value to `take`, until the options
 // end, `take` leaves `action` other than run, or an option is wrong or one with a value comes
 // again (action usage_error with its message in `error`). Returns the index of the first operand.
 int read_options(int argc, char* argv[], const std::vector<OptionForm>& forms,
                  CommandAction& action, std::string& error,
                  const std::function<void(char, const char*)>& take) {
-    // ':' first: a missing value comes back as ':' rather than '?', and nothing is printed.
-    std::string short_options = ":";
-    std::vector<option> long_options;
-    for (const OptionForm& form : forms) {
-        short_options += form.short_name;
-        if (form.value != nullptr) short_options += ':';
-        long_options.push_back(
-            {form.long_name, form.value != nullptr ? required_argument : no_argument, nullptr,
-             form.short_name});
-    }
-    long_options.push_back({nullptr, 0, nullptr, 0});
-
-    const auto form_of = [&](int c) -> const OptionForm* {
-        for (const OptionForm& form : forms) {
-            if (form.short_name == c) return &form;
-        }
-        return nullptr;
-    };
+    const GetoptForms tables = getopt_forms(forms);
     // The option as the user spelled it, by its long or its short name. getopt_long names the
     // long option it took; one refused for its missing value is the last word.
     int long_index = -1;
@@ -103,20 +122,12 @@ int read_options(int argc, char* argv[], const std::vector<OptionForm>& forms,
     opterr = 0;
     while (action == CommandAction::run) {
         long_index = -1;
-        const int c =
-            getopt_long(argc, argv, short_options.c_str(), long_options.data(), &long_index);
+        const int c = getopt_long(argc, argv, tables.short_options.c_str(),
+                                  tables.long_options.data(), &long_index);
         if (c == -1) break;
-        const OptionForm* form = form_of(c == '?' || c == ':' ? optopt : c);
+        const OptionForm* form = form_of(forms, c == '?' || c == ':' ? optopt : c);
         if (c == '?') {
-            // A known option can only be refused here for a value given to a long option
-            // that takes none ("--help=x"); optopt is 0 for an unknown long option.
-            if (form != nullptr) {
-                fail(std::string("option '--") + form->long_name + "' takes no value");
-            } else if (optopt != 0) {
-                fail(std::string("unknown option '-") + static_cast<char>(optopt) + "'");
-            } else {
-                fail(std::string("unknown option '") + argv[optind - 1] + "'");
-            }
+            fail(refusal(form, argv));
         } else if (c == ':' || (form->value != nullptr && *optarg == '\0')) {
             fail("option '" + spelled(*form) + "' needs " + form->value);
         } else if (form->value != nullptr && given.find(form->short_name) != std::string::npos) {
