@@ -152,35 +152,18 @@ std::string first_line(const std::string& text) {
     return line;
 }
 
-}  // namespace
-
-ReportPrinterChannel::ReportPrinterChannel(PrintWait wait) : wait_(std::move(wait)) {}
-
-void ReportPrinterChannel::write(std::string_view text) { content_.append(text); }
-
-void ReportPrinterChannel::end_line() { content_.append("\r\n"); }
-
-void ReportPrinterChannel::close() {
-    if (sent_) return;
-    sent_ = true;
-    print_document(content_, std::chrono::seconds(60), wait_);
-}
-
-void print_document(std::string_view document, std::chrono::milliseconds limit,
-                    const PrintWait& wait) {
-    Fd input(document_file(document));
-    Fd messages(messages_file());
-
+// lp started on the document, its own messages going to `messages`; its process id. A
+// session of its own: lp then has no terminal to ask a password on or to take signals from,
+// its process group holds all it starts, and the program's own signal set-up does not carry
+// over.
+pid_t start_lp(int input, int messages) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input.get(), 0);
+    posix_spawn_file_actions_adddup2(&actions, input, 0);
     // lp's "request id is ..." must not reach the terminal the program is drawing on.
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, messages.get(), 2);
+    posix_spawn_file_actions_adddup2(&actions, messages, 2);
 
-    // A session of its own: lp then has no terminal to ask a password on or to take signals
-    // from, its process group holds all it starts, and the program's own signal set-up does
-    // not carry over.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t none;
@@ -214,9 +197,11 @@ void print_document(std::string_view document, std::chrono::milliseconds limit,
     // the bare "No such file or directory".
     if (spawned == ENOENT) throw FileError("lp is not installed (it comes with cups-client)");
     if (spawned != 0) throw FileError(std::string("lp: ") + std::strerror(spawned));
+    return pid;
+}
 
-    LpProcess process(pid);
-    input.reset();
+// How lp ended, waited for until `limit` has passed.
+siginfo_t end_of(LpProcess& process, std::chrono::milliseconds limit, const PrintWait& wait) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     std::optional<siginfo_t> end;
     while (!(end = process.ended())) {
@@ -229,11 +214,35 @@ void print_document(std::string_view document, std::chrono::milliseconds limit,
         }
     }
     process.end();
-    if (end->si_code == CLD_EXITED && end->si_status == 0) return;
+    return *end;
+}
+
+}  // namespace
+
+ReportPrinterChannel::ReportPrinterChannel(PrintWait wait) : wait_(std::move(wait)) {}
+
+void ReportPrinterChannel::write(std::string_view text) { content_.append(text); }
+
+void ReportPrinterChannel::end_line() { content_.append("\r\n"); }
+
+void ReportPrinterChannel::close() {
+    if (sent_) return;
+    sent_ = true;
+    print_document(content_, std::chrono::seconds(60), wait_);
+}
+
+void print_document(std::string_view document, std::chrono::milliseconds limit,
+                    const PrintWait& wait) {
+    Fd input(document_file(document));
+    Fd messages(messages_file());
+    LpProcess process(start_lp(input.get(), messages.get()));
+    input.reset();
+    const siginfo_t end = end_of(process, limit, wait);
+    if (end.si_code == CLD_EXITED && end.si_status == 0) return;
     std::string reason = first_line(messages_of(messages.get()));
     if (reason.empty()) {
-        reason = end->si_code == CLD_EXITED ? "lp ended with status " + std::to_string(end->si_status)
-                                            : "lp ended by signal " + std::to_string(end->si_status);
+        reason = end.si_code == CLD_EXITED ? "lp ended with status " + std::to_string(end.si_status)
+                                           : "lp ended by signal " + std::to_string(end.si_status);
     }
     throw FileError(reason);
 }
