@@ -50,7 +50,12 @@ QueryBox::QueryBox(const QueryRequest& query) : lines_(query.lines) {
     first_hot_keys_ = query.first_hot_keys;
     second_hot_keys_ = query.second_hot_keys;
 
-    const int last_line = static_cast<int>(lines_.size()) - 1;
+    const std::size_t label_len = size_to_text(query);
+    place_box(query.place);
+    place_buttons(static_cast<int>(label_len));
+}
+
+std::size_t QueryBox::size_to_text(const QueryRequest& query) {
     std::size_t text_width = 0;
     for (const std::string& line : lines_) text_width = std::max(text_width, line.size());
     title_ = std::string(runtime::trim_blanks(query.title));
@@ -67,22 +72,27 @@ QueryBox::QueryBox(const QueryRequest& query) : lines_(query.lines) {
     const std::string pad((text_width - title_.size()) / 2, ' ');
     title_ = pad + title_ + pad;
     width_ = static_cast<int>(text_width) + 2;
+    return label_len;
+}
 
-    if (const CellPoint* corner = std::get_if<CellPoint>(&query.place)) {
+void QueryBox::place_box(const BoxPlace& place) {
+    const int last_line = static_cast<int>(lines_.size()) - 1;
+    if (const CellPoint* corner = std::get_if<CellPoint>(&place)) {
         interior_.top = corner->row;
         interior_.left = corner->col;
         centre_ = runtime::round32(interior_.left + (width_ - 1) / 2.0L + 0.5L);
     } else {
         const CellPoint centre =
-            quadrant_centre(std::get<Quadrant>(query.place), width_ + 8, last_line + 8);
+            quadrant_centre(std::get<Quadrant>(place), width_ + 8, last_line + 8);
         interior_.top = runtime::round32(centre.row - (last_line + 7) / 2.0L);
         interior_.left = runtime::round32(centre.col - width_ / 2.0L);
         centre_ = centre.col;
     }
     interior_.bottom = interior_.top + last_line + 7;
     interior_.right = interior_.left + width_ - 1;
+}
 
-    const int len = static_cast<int>(label_len);
+void QueryBox::place_buttons(int len) {
     button_row_ = interior_.bottom - 1;
     first_label_col_ = one_button_ ? centre_ - len / 2 : centre_ - len - 4;
     second_label_col_ = centre_ + 4;

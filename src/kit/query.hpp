@@ -85,6 +85,12 @@ private:
     };
     void draw_button(platform::Screen& screen, const std::string& label, int first_col,
                      Pen pen) const;
+    // The title and the labels widened to fit, and the box's width; the labels' width.
+    std::size_t size_to_text(const QueryRequest& query);
+    // The interior at its corner or about its quadrant's centre.
+    void place_box(const BoxPlace& place);
+    // The buttons on the interior's last row but one, about its centre.
+    void place_buttons(int label_len);
 
     std::span<const std::string> lines_;
     std::string title_;
