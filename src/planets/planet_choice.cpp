@@ -1,6 +1,5 @@
 #include "planets/planet_choice.hpp"
 
-#include <string_view>
 #include <utility>
 
 #include "planets/planet_answers.hpp"
@@ -9,10 +8,6 @@
 namespace kelvaro::planets {
 
 namespace {
-
-constexpr std::string_view kTypeTheValues = "Type the values";
-// A page that stays over the form and clear of the status line.
-constexpr int kPageRows = 15;
 
 // A planet's report: the lines of its values under its heading on the row above them.
 report::ReportLines with_heading(report::ReportLines lines, const game::TurnPlanet& planet,
@@ -28,11 +23,11 @@ PlanetList::PlanetList(const game::PlayerTurn* turn) : turn_(turn) {
     if (!turn) return;
     // "133 Virgo Pegasi": the id right-aligned in three columns; a typed letter looks for a
     // planet by its name, typed digits by its id.
-    list_.emplace("Select Planet", kTypeTheValues, kit::CellPoint{.row = 3, .col = 12}, kPageRows);
+    list_ = dialogues::TurnRecordList("Select Planet");
     for (const game::TurnPlanet& planet : turn->planets) {
-        list_->add(game::planet_label(planet.id, planet.name, game::kListIdWidth), planet.name, planet.id);
+        list_.add(game::planet_label(planet.id, planet.name, game::kListIdWidth), planet.name, planet.id);
     }
-    list_->describe_with(
+    list_.describe_with(
         [turn](std::size_t record) {
             const game::TurnPlanet& planet = turn->planets[record];
             return planet_panel(planet, turn->starbase(planet.id));
@@ -40,17 +35,8 @@ PlanetList::PlanetList(const game::PlayerTurn* turn) : turn_(turn) {
         kPlanetPanelRows);
 }
 
-bool PlanetList::begin_pass(const dialogues::PassFrame& frame) {
-    return dialogues::begin_pass_with_list(frame, list_ ? &*list_ : nullptr);
-}
-
-void PlanetList::step_to_next() {
-    if (list_) list_->step_past_record();
-}
-
 const game::TurnPlanet* PlanetList::planet() const {
-    if (!list_) return nullptr;
-    const std::optional<std::size_t> record = list_->record();
+    const std::optional<std::size_t> record = list_.record();
     return record ? &turn_->planets[*record] : nullptr;
 }
 

@@ -1,16 +1,10 @@
 #include "travel/ship_choice.hpp"
 
-#include <string_view>
-
 #include "rules/ship_mass.hpp"
 
 namespace kelvaro::travel {
 
 namespace {
-
-constexpr std::string_view kTypeTheValues = "Type the values";
-// A page that stays over the form and clear of the status line, as Select Planet's.
-constexpr int kPageRows = 15;
 
 std::string position(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
 
@@ -56,26 +50,17 @@ kit::PanelText ship_panel(const game::TurnShip& ship, const game::ShipList& list
 ShipChoice::ShipChoice(const TurnShips* ships) : ships_(ships) {
     if (!ships) return;
     // A typed letter looks for a ship by its name, typed digits by its id.
-    list_.emplace("Select Ship", kTypeTheValues, kit::CellPoint{.row = 3, .col = 12}, kPageRows);
+    list_ = dialogues::TurnRecordList("Select Ship");
     for (const game::TurnShip& ship : ships->turn.ships) {
-        list_->add(ship_item(ship, ships->list), ship_name(ship, ships->list), ship.id);
+        list_.add(ship_item(ship, ships->list), ship_name(ship, ships->list), ship.id);
     }
-    list_->describe_with(
+    list_.describe_with(
         [ships](std::size_t record) { return ship_panel(ships->turn.ships[record], ships->list); },
         kShipPanelRows);
 }
 
-bool ShipChoice::begin_pass(const dialogues::PassFrame& frame) {
-    return dialogues::begin_pass_with_list(frame, list_ ? &*list_ : nullptr);
-}
-
-void ShipChoice::step_to_next() {
-    if (list_) list_->step_past_record();
-}
-
 const game::TurnShip* ShipChoice::ship() const {
-    if (!list_) return nullptr;
-    const std::optional<std::size_t> record = list_->record();
+    const std::optional<std::size_t> record = list_.record();
     return record ? &ships_->turn.ships[*record] : nullptr;
 }
 

@@ -8,10 +8,10 @@
 
 #include "dialogues/calculator_pass.hpp"
 #include "dialogues/question.hpp"
+#include "dialogues/turn_record_list.hpp"
 #include "game/host_configuration.hpp"
 #include "game/player_turn.hpp"
 #include "game/ship_list.hpp"
-#include "kit/remembered_list.hpp"
 #include "kit/side_panel.hpp"
 
 namespace kelvaro::travel {
@@ -51,16 +51,16 @@ public:
 
     // A pass's start: the frame painted and, with a turn, the list over it, opening on the item
     // chosen last, then the frame afresh. False for Esc on the list, which ends the calculator.
-    bool begin_pass(const dialogues::PassFrame& frame);
+    bool begin_pass(const dialogues::PassFrame& frame) { return list_.begin_pass(frame); }
     // After a ship's pass the list opens on the next ship in id order, the last one's on "Type
     // the values".
-    void step_to_next();
+    void step_to_next() { list_.step_to_next(); }
     // The ship of this pass; none for "Type the values" or without a turn.
     const game::TurnShip* ship() const;
 
 private:
     const TurnShips* ships_;
-    std::optional<kit::RememberedList> list_;
+    dialogues::TurnRecordList list_;
 };
 
 }  // namespace kelvaro::travel
