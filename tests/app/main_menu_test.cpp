@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "support/attributes.hpp"
+#include "support/keys.hpp"
 #include "support/main_screen_colours.hpp"
 #include "support/screen_picture.hpp"
 #include "support/scripted_screen.hpp"
@@ -17,14 +18,12 @@ namespace kelvaro::app {
 namespace {
 
 using platform::Key;
+using namespace testing::keys;
 using testing::attr_at;
 using testing::char_at;
 using testing::main_screen_attr;
 using testing::picture;
 using testing::row_text;
-
-const Key kUp = Key::extended(platform::scan::kUp);
-const Key kDown = Key::extended(platform::scan::kDown);
 
 const char* const kTitleWindow =
     "  ┌─────────────────────────────────────────────────────────┐\n"

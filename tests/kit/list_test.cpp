@@ -10,6 +10,7 @@
 
 #include "kit/mouse.hpp"
 #include "support/attributes.hpp"
+#include "support/keys.hpp"
 #include "support/screen_picture.hpp"
 #include "support/scripted_screen.hpp"
 
@@ -17,22 +18,12 @@ namespace kelvaro::kit {
 namespace {
 
 using platform::Key;
+using namespace testing::keys;
 using testing::attr_at;
 using testing::char_at;
 using testing::colour_picture;
 using testing::picture;
 using testing::row_text;
-
-const Key kUp = Key::extended(platform::scan::kUp);
-const Key kDown = Key::extended(platform::scan::kDown);
-const Key kPgUp = Key::extended(platform::scan::kPgUp);
-const Key kPgDn = Key::extended(platform::scan::kPgDn);
-const Key kHome = Key::extended(platform::scan::kHome);
-const Key kEnd = Key::extended(platform::scan::kEnd);
-const Key kF1 = Key::extended(platform::scan::kF1);
-const Key kEnter = Key::character(platform::kEnter);
-const Key kEsc = Key::character(platform::kEsc);
-Key ch(char c) { return Key::character(static_cast<std::uint8_t>(c)); }
 
 constexpr std::uint8_t kBox = testing::attr::kWindow;
 constexpr std::uint8_t kBar = testing::attr::kMenuBar;

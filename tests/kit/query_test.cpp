@@ -10,6 +10,7 @@
 #include "kit/mouse.hpp"
 #include "platform/machine.hpp"
 #include "support/attributes.hpp"
+#include "support/keys.hpp"
 #include "support/screen_picture.hpp"
 #include "support/scripted_screen.hpp"
 
@@ -19,6 +20,7 @@ namespace {
 using platform::Click;
 using platform::InputEvent;
 using platform::Key;
+using namespace testing::keys;
 using testing::attr_at;
 using testing::colour_picture;
 using testing::picture;
@@ -112,12 +114,8 @@ TEST_F(QueryTest, PointerStartsOnYesWhenYesIsHighlighted) {
     EXPECT_EQ(pointer_cell(), (CellPoint{10, 67}));
 }
 
-Key ch(char c) { return Key::character(static_cast<std::uint8_t>(c)); }
 Key ext(std::uint8_t scan) { return Key::extended(scan); }
 Click at(int row, int col, platform::Button b = platform::Button::left) { return {row, col, b}; }
-
-const Key kEnter = Key::character(platform::kEnter);
-const Key kEsc = Key::character(platform::kEsc);
 
 struct InputCase {
     const char* name;

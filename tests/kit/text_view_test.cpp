@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/keys.hpp"
 #include "support/screen_picture.hpp"
 #include "support/scripted_screen.hpp"
 
@@ -12,15 +13,7 @@ namespace kelvaro::kit {
 namespace {
 
 using platform::Key;
-
-const Key kUp = Key::extended(platform::scan::kUp);
-const Key kDown = Key::extended(platform::scan::kDown);
-const Key kPgUp = Key::extended(platform::scan::kPgUp);
-const Key kPgDn = Key::extended(platform::scan::kPgDn);
-const Key kHome = Key::extended(platform::scan::kHome);
-const Key kEnd = Key::extended(platform::scan::kEnd);
-const Key kLeft = Key::extended(platform::scan::kLeft);
-const Key kRight = Key::extended(platform::scan::kRight);
+using namespace testing::keys;
 
 // Twelve lines "line 1" .. "line 12", the fifth 25 wide.
 std::vector<std::string> numbered_lines() {
