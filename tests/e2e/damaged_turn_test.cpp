@@ -77,15 +77,7 @@ TEST_F(DamagedTurn, PlanetAndBase133AsTheNoteSaysThem) {
         << s.screen_text();
     s.key(Key::enter);
 
-    open_entry(s, 1);
-    choose_planet(s, 133);
-    accept(s, 5, "Tax Rate Imposed = 5");
-    accept(s, 6, "Native Population on Planet = 70000100");
-    accept(s, 7, "Colonists On The Planet = 38300");
-    ASSERT_TRUE(shows(s, "Select Goverment")) << s.screen_text();
-    s.key(Key::enter);
-    ASSERT_TRUE(shows(s, "Select Native Race")) << s.screen_text();
-    s.key(Key::enter);
+    tax_of_planet_133(s, "70000100");
     report_to_file(s, 3, "tax133.txt");
     decline_another(s);
     const std::string report = testing::read_file(temp / "tax133.txt");

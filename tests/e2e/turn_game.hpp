@@ -60,4 +60,19 @@ inline void accept(PtySession& s, int row, const std::string& prompt_and_value) 
     s.key(Key::enter);
 }
 
+// From the main menu (on its first entry) through planet 133's tax questions and menus, each
+// taken as it stands (its natives as `natives` stand typed), to the destination menu.
+inline void tax_of_planet_133(PtySession& s, const std::string& natives = "7213300") {
+    open_entry(s, 1);
+    choose_planet(s, 133);
+    accept(s, 5, "Tax Rate Imposed = 5");
+    accept(s, 6, "Native Population on Planet = " + natives);
+    accept(s, 7, "Colonists On The Planet = 38300");
+    ASSERT_TRUE(shows(s, "Select Goverment")) << s.screen_text();
+    s.key(Key::enter);  // on the planet's own government (Fuedal)
+    ASSERT_TRUE(shows(s, "Select Native Race")) << s.screen_text();
+    s.key(Key::enter);  // on its natives' race (ghipsoidal)
+    ASSERT_TRUE(shows(s, "PRINT TO....")) << s.screen_text();
+}
+
 }  // namespace kelvaro::e2e

@@ -54,21 +54,6 @@ std::map<std::string, FileState> state_of(const fs::path& dir) {
     return files;
 }
 
-// From the main menu (on its first entry) through planet 133's tax questions and menus, each
-// taken as it stands, to the destination menu.
-void tax_of_planet_133(PtySession& s) {
-    open_entry(s, 1);
-    choose_planet(s, 133);
-    accept(s, 5, "Tax Rate Imposed = 5");
-    accept(s, 6, "Native Population on Planet = 7213300");
-    accept(s, 7, "Colonists On The Planet = 38300");
-    ASSERT_TRUE(shows(s, "Select Goverment")) << s.screen_text();
-    s.key(Key::enter);  // on Fuedal, the planet's own
-    ASSERT_TRUE(shows(s, "Select Native Race")) << s.screen_text();
-    s.key(Key::enter);  // on ghipsoidal
-    ASSERT_TRUE(shows(s, "PRINT TO....")) << s.screen_text();
-}
-
 using TurnPlay = TurnGameTest;
 
 TEST_F(TurnPlay, ReportsOfPlanets133And363AndTheDirectoryUntouched) {
