@@ -4,8 +4,10 @@ namespace kelvaro::testing {
 
 std::string row_text(int row, int col, int n) { return platform::screen().text(row, col, n); }
 
-std::string row_trimmed(int row) {
-    std::string s = row_text(row, 1, platform::kCols);
+std::string row_trimmed(int row) { return row_trimmed(row, 1, platform::kCols); }
+
+std::string row_trimmed(int row, int col, int n) {
+    std::string s = row_text(row, col, n);
     while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
 }

@@ -16,6 +16,8 @@ namespace kelvaro::testing {
 std::string row_text(int row, int col, int n);
 // The whole row, trailing blanks dropped.
 std::string row_trimmed(int row);
+// n cells from (row, col), trailing blanks dropped.
+std::string row_trimmed(int row, int col, int n);
 std::uint8_t attr_at(int row, int col);
 std::uint8_t char_at(int row, int col);
 // Every cell set to ch in attr, so that whatever a routine draws or leaves stands out.

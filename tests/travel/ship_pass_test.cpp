@@ -19,7 +19,7 @@ namespace kelvaro::travel {
 namespace {
 
 using kelvaro::testing::picture;
-using kelvaro::testing::row_text;
+using kelvaro::testing::row_trimmed;
 using kelvaro::testing::screen_dump;
 using platform::scripted::ScriptExhausted;
 namespace scan = platform::scan;
@@ -57,8 +57,7 @@ protected:
         script.type("n\r");
     }
     std::string answer_row(int row) {
-        std::string text = row_text(row, 20, 46);
-        return text.substr(0, text.find_last_not_of(' ') + 1);
+        return row_trimmed(row, 20, 46);
     }
 
     kelvaro::testing::TempDir dir;

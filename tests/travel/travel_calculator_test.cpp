@@ -51,8 +51,7 @@ protected:
 
     // The text of row from column 20 to the end of the question window.
     std::string answer_row(int row) {
-        std::string text = row_text(row, 20, 46);
-        return text.substr(0, text.find_last_not_of(' ') + 1);
+        return row_trimmed(row, 20, 46);
     }
 };
 
