@@ -65,6 +65,15 @@ protected:
         down(2);
         script.type("\r" + path(name) + "\r");
     }
+    // Base 133's Ruby Class Light Cruiser at the base's own levels (engine 10, beam 5, torpedo
+    // 5), up to its torpedo question.
+    void ruby_at_base_133() {
+        down(1);
+        script.type("\r");      // base 133
+        down(2);
+        script.type("\r");      // Ruby Class Light Cruiser
+        script.type("\r\r\r");  // engine 10, beam 5, torpedo 5
+    }
     void run(const game::PlayerTurn* with_turn) {
         ASSERT_NO_THROW(ship_builder(builtin_ship_list(), with_turn)) << testing::screen_dump();
         EXPECT_EQ(script.pending(), 0u);
@@ -82,11 +91,7 @@ protected:
 // Esc on the empty torpedo answer of base 133's Ruby goes back to the starbase list, on base
 // 133, with nothing reported.
 TEST_F(BuilderAtBaseTest, EscOnAnEmptyAnswerGoesBackToTheStarbaseList) {
-    down(1);
-    script.type("\r");  // base 133
-    down(2);
-    script.type("\r");      // Ruby Class Light Cruiser
-    script.type("\r\r\r");  // engine 10, beam 5, torpedo 5
+    ruby_at_base_133();
     script.type("\x1b");
     run_until_script_ends();
     EXPECT_EQ(picture(3, 11, 32, 1), "│       Select Starbase        │\n") << testing::screen_dump();
@@ -247,11 +252,7 @@ TEST_F(BuilderAtBaseTest, OnyxAtBase133ToAFileAndThePrinter) {
 // On the screen the base's block is a second page after the first one's key; the Ruby Class
 // Light Cruiser's hull and two launchers come from storage.
 TEST_F(BuilderAtBaseTest, OnTheScreenTheBaseIsASecondPage) {
-    down(1);
-    script.type("\r");      // base 133
-    down(2);
-    script.type("\r");      // Ruby Class Light Cruiser
-    script.type("\r\r\r");  // engine 10, beam 5, torpedo 5
+    ruby_at_base_133();
     script.type("n\r");
     script.type("\r");      // Screen
     script.type("x");       // the first page's pause
