@@ -46,6 +46,8 @@ HostConfiguration under_host(HostConfiguration options, HostKind kind) {
     options.base_tech_cost = fixed.base_tech_cost;
     options.fuel_usage_per_turn_for_100kt = fixed.fuel_usage_per_turn_for_100kt;
     options.use_accurate_fuel_model = fixed.use_accurate_fuel_model;
+    // HOST knows no PlayerRace: each player plays the race of their number.
+    options.player_race = fixed.player_race;
     return options;
 }
 

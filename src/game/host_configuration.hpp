@@ -62,7 +62,8 @@ HostConfiguration default_host_configuration(HostKind kind);
 
 // options as kind runs them: under HOST the options it fixes hold HOST's own values (the
 // natives' rate is the colonists', 60 fighters and 200 defense on a base, 100 MC a tech step,
-// no fuel burnt per turn, the standard fuel model) whatever a configuration file said.
+// no fuel burnt per turn, the standard fuel model, each player the race of their number)
+// whatever a configuration file said.
 HostConfiguration under_host(HostConfiguration options, HostKind kind);
 
 inline constexpr std::string_view kPhostConfigurationFile = "pconfig.src";

@@ -227,6 +227,19 @@ TEST(GameConfigurationTest, TheTurnsStarbasesAreHeldToTheHostsLimits) {
     EXPECT_EQ(host.configuration.options, under_host(phost.configuration.options, HostKind::host));
 }
 
+// PlayerRace is PHost's: under HOST each player plays the race of their own number, whatever
+// a pconfig.src read with --host host says (player 7 stays the Crystals, whose desert rule and
+// HOST's Cyborg limit go by the race).
+TEST(GameConfigurationTest, UnderHostEachPlayerIsTheirOwnRace) {
+    std::vector<std::string> notes;
+    const HostConfiguration phost =
+        read_phost_configuration("PlayerRace = 1,2,3,4,5,7,6,8,9,10,11\n", "pconfig.src", notes);
+    ASSERT_EQ(phost.player_race.of(7), 6);
+    const HostConfiguration host = under_host(phost, HostKind::host);
+    EXPECT_EQ(host.player_race, default_host_configuration(HostKind::host).player_race);
+    EXPECT_EQ(under_host(phost, HostKind::phost).player_race.of(7), 6);
+}
+
 TEST(HostConfigurationTest, PlayersOutsideTheTableTakePlayerOnes) {
     const PerPlayer rates = values({200, 100});
     EXPECT_EQ(rates.of(1), 200);
