@@ -1,5 +1,6 @@
 #include "planets/defence_calculator.hpp"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -71,12 +72,24 @@ const std::array<dialogues::FormQuestion<DefenceInputs>, kDefenceQuestions> kQue
 // A planet's report stands one row higher, under its heading.
 constexpr kit::Rect kPlanetReportWindow{.top = 13, .left = 5, .bottom = 20, .right = 65};
 
+// The form of a planet of the turn: wider by the cells a starbase defence of four digits needs
+// beyond the three the form has room for (PHost allows up to 2000).
+dialogues::PassFrame frame_for(const rules::StarbaseLimits& limits) {
+    dialogues::PassFrame frame = kPassFrame;
+    const int digits = static_cast<int>(std::to_string(std::max(limits.defense, 0)).size());
+    frame.form.right += std::max(digits - kQuestions[1].question.blank_width, 0);
+    return frame;
+}
+
 // The questions of a planet of the turn: its starbase's defences and fighters up to the host's
-// limits instead of the calculator's own.
+// limits instead of the calculator's own, each answer as far as the form reaches.
 std::array<dialogues::FormQuestion<DefenceInputs>, kDefenceQuestions> held_to(const rules::StarbaseLimits& limits) {
     auto questions = kQuestions;
     questions[1].question.accepts.high = static_cast<float>(limits.defense);
     questions[3].question.accepts.high = static_cast<float>(limits.fighters);
+    const int right = frame_for(limits).form.right;
+    questions[1].question.blank_width += right - kPassFrame.form.right;
+    for (auto& question : questions) question.question.last_col = right;
     return questions;
 }
 
@@ -99,11 +112,13 @@ void defence_calculator(const game::PlayerTurn* turn) {
 void defence_calculator(const game::PlayerTurn* turn, const game::HostConfiguration& host) {
     PlanetList planets(turn);
     const rules::StarbaseLimits limits = rules::starbase_limits(host, turn ? turn->player : 0);
+    const dialogues::PassFrame planet_frame = frame_for(limits);
     // No lists but the destination menu, which opens on its last choice, pass after pass.
     dialogues::PassMemory memory;
     for (;;) {
         if (!planets.begin_pass(kPassFrame)) return dialogues::leave_passes();
         const game::TurnPlanet* planet = planets.planet();
+        if (planet && planet_frame.form.right != kPassFrame.form.right) dialogues::paint_frame(planet_frame);
         const DefenceTypedAnswers typed =
             planet ? defence_answers(*planet, turn->starbase(planet->id), limits) : DefenceTypedAnswers{};
         std::optional<report::ReportLines> lines =

@@ -71,5 +71,40 @@ TEST_F(HostLimits, TheBasesFightersUpToTheHostsLimit) {
     EXPECT_EQ(row_text(8, 20, 30), "Fighters on Star Base =       ") << screen_dump();
 }
 
+// PHost lets a base hold up to 2000 defense: a game's limit of four digits widens the form of
+// a planet of the turn by the cell its base's 1200 needs, which stands typed; four digits
+// typed over it are taken too, up to the limit.
+TEST_F(HostLimits, ABaseDefenseOfFourDigitsFitsAWiderForm) {
+    for (auto& base : turn.starbases) {
+        if (base.id == 363) base.defense = 1200;
+    }
+    phost.maximum_defense_on_base.values[6] = 1500;
+    const auto to_363 = [&] {
+        for (const game::TurnPlanet& planet : turn.planets) {
+            script.extended(platform::scan::kDown);
+            if (planet.id == 363) break;
+        }
+        script.type("\r\r");  // the planet, its defense posts as they stand
+    };
+    to_363();
+    EXPECT_THROW(defence_calculator(&turn, phost), platform::scripted::ScriptExhausted);
+    EXPECT_EQ(picture(4, 18, 50, 4),
+              "┌───────────────[Planet INFO ...]────────────────┐\n"
+              "│ Defensive Outposts on Planet = 113             │\n"
+              "│ Starbase Defenses ( -1 for no Star Base) = 1200│\n"
+              "│                                                │\n")
+        << screen_dump();
+
+    to_363();
+    script.type("\b\b\b\b1600\r1500\r");
+    EXPECT_THROW(defence_calculator(&turn, phost), platform::scripted::ScriptExhausted);
+    EXPECT_EQ(picture(4, 18, 50, 4),
+              "┌───────────────[Planet INFO ...]────────────────┐\n"
+              "│ Defensive Outposts on Planet = 113             │\n"
+              "│ Starbase Defenses ( -1 for no Star Base) = 1500│\n"
+              "│ Beam Tech Level On Star Base = 5               │\n")
+        << screen_dump();
+}
+
 }  // namespace
 }  // namespace kelvaro::planets
