@@ -22,7 +22,7 @@ std::string signed_number(int value) { return (value < 0 ? "" : "+") + std::to_s
 // "No tax: colonists' happiness would be 28, below 31" where the rule takes a tax away.
 std::optional<std::string> no_tax_line(const rules::PeopleNextTurn& people, std::string_view who,
                                        game::HostKind host) {
-    if (people.due <= 0) return std::nullopt;
+    if (!people.tax_withheld()) return std::nullopt;
     const std::string whose = "No tax: " + std::string(who) + "' happiness ";
     switch (people.no_tax) {
     case rules::NoTax::unhappy_now:

@@ -60,6 +60,8 @@ struct PeopleNextTurn {
     // The highest whole rate, 0..100, whose change is not below 0, the rest as it is; 0 when
     // none is.
     int highest_safe_rate = 0;
+    // Whether the happiness rule takes away a tax the rate would bring in.
+    bool tax_withheld() const { return no_tax != NoTax::none && due > 0; }
 };
 
 struct NextTurn {

@@ -39,7 +39,7 @@ std::string tech_levels(const game::TurnStarbase& base) {
 std::string flags_of(const rules::NextTurn& next) {
     const bool natives = next.has_natives;
     std::vector<std::string> flags;
-    if (next.colonists.no_tax != rules::NoTax::none || (natives && next.natives.no_tax != rules::NoTax::none)) {
+    if (next.colonists.tax_withheld() || (natives && next.natives.tax_withheld())) {
         flags.emplace_back("no tax");
     }
     if (next.capped) flags.emplace_back("cap");

@@ -185,6 +185,7 @@ TEST(TurnSummaryFlags, EachFlagFromTheRules) {
     const Case cases[] = {
         {100, 0, ""},               // +9, held at 100
         {20, 10, "no tax, riots"},  // below 30 the rate is 0: +9 to 29
+        {20, 0, "riots"},           // as unhappy, but at 0 % no tax is lost
         {100, 20, "falls"},         // -6 to 94
         {45, 20, "falls, riots"},   // -6 to 39
         {100, 50, "cap, falls"},    // 5 MC, over a cap of 4
