@@ -111,5 +111,43 @@ TEST(HostRules, AGameWithoutAConfigurationSaysSoOnce) {
     }
 }
 
+// A PHost game whose bases may hold 1500 defense: base 133's 1200 stands typed in a form one
+// cell wider, and the report's figures are of those 1200 (beams Round(sqrt((68 + 1200) x 0.3))
+// = 20, shield 68 + 1200 + 100).
+TEST(HostRules, ABaseDefenseOfFourDigitsInTheRealProgram) {
+    testing::TempDir temp;
+    const fs::path game = temp / "game";
+    fs::create_directory(game);
+    testing::copy_standard_game(game);
+    testing::copy_unpacked_turn(game);
+    fs::remove(game / "hconfig.hst");
+    testing::write_file(game / "pconfig.src", "MaximumDefenseOnBase = 1500\n");
+    testing::patch_le16(game / "bdata7.dat", testing::record_at(testing::kStarbaseRecord, 0, 4), 1200);
+    testing::reseal_unpacked(game);
+    Options options;
+    options.cwd = temp.path().string();
+    options.argv = {KELVARO_BINARY, "--game", "game"};
+    PtySession s(options);
+    open_entry(s, 2);
+    ASSERT_TRUE(shows(s, "Select Planet")) << s.screen_text();
+    for (int i = 0; i < 8; ++i) s.key(Key::down);  // 133, the eighth planet
+    s.key(Key::enter);
+    ASSERT_TRUE(shows(s, "Defensive Outposts on Planet = 68")) << s.screen_text();
+    s.key(Key::enter);
+    ASSERT_TRUE(shows(s, "Star Base) = 1200")) << s.screen_text();
+    EXPECT_EQ(s.row_text(6, 18, 50), "│ Starbase Defenses ( -1 for no Star Base) = 1200│") << s.screen_text();
+    for (int i = 0; i < 3; ++i) s.key(Key::enter);  // the beam tech and fighters as they stand
+    report_to_file(s, 4, "defence133.txt");
+    decline_another(s);
+    EXPECT_EQ(testing::read_file(temp / "defence133.txt"),
+              "Planet 133 Virgo Pegasi, turn 61\r\n"
+              "Total Beam Tech Level is = 6 \r\n"
+              "Total Number of Defensive Beams = 20 \r\n"
+              "Total Number of Fighters = 8  of Which  8  are Regenerated.\r\n"
+              "The planet has shield equal to that of a 1368 KT ship\r\n"
+              "Most defense posts for 383 clans: 68 (now 68)\r\n"
+              "Starbase limits: 1500 defense, 60 fighters\r\n");
+}
+
 }  // namespace
 }  // namespace kelvaro::e2e
