@@ -279,8 +279,10 @@ HostConfiguration read_phost_configuration(std::span<const ConfigurationText> fi
     Reader reader(notes);
     for (const ConfigurationText& file : files) {
         reader.begin_file(file.file_name, file.before_sections_count);
-        // A DOS editor may end the text with Ctrl-Z.
+        // A DOS editor may end the text with Ctrl-Z, a Windows one begin it with a UTF-8 byte
+        // order mark, which would hide the first line's name.
         std::string_view text = file.text.substr(0, file.text.find('\x1a'));
+        if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
         for (int number = 1; !text.empty(); ++number) {
             const std::size_t end = text.find('\n');
             reader.read_line(text.substr(0, end), number);

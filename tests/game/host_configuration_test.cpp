@@ -50,6 +50,8 @@ const TextCase kTextCases[] = {
     {"sections: lines before the first count, only phost's after",
      "CloakFuelBurn = 7\n% PCONTROL\nCloakFuelBurn = 9\nBaseTechCost = 9\n%phost extra\nBaseTechCost = 150\n",
      [](auto& c) { c.cloak_fuel_burn.set_all(7); c.base_tech_cost.set_all(150); }, {}},
+    {"a UTF-8 byte order mark before the first name", "\xEF\xBB\xBF" "ColonistTaxRate = 150\n",
+     [](auto& c) { c.colonist_tax_rate.set_all(150); c.native_tax_rate.set_all(150); }, {}},
     {"DOS line ends and Ctrl-Z", "FuelUsagePerTurnFor100KT = 2\r\n\x1a" "garbage\n",
      [](auto& c) { c.fuel_usage_per_turn_for_100kt.set_all(2); }, {}},
     {"unknown options pass without a word", "GameName = Game #3\nScanRange = 300\n", kNoChange, {}},
