@@ -219,9 +219,34 @@ TEST_F(MainScreen, ASmallTerminalShowsTheSizeNeededDropsKeysAndCarriesOnWhenLarg
     s->resize(24, 80);
     ASSERT_TRUE(s->wait_for_text(12, 19, "Kelvaro needs 80x25; this terminal is 80x24.")) << s->screen_text();
     s->key(Key::down);
+    s->settle();  // read while the message stands, before the resize
     s->resize(30, 100);
     ASSERT_TRUE(s->wait_for([&] { return main_menu_bar_on(*s, 1, 2, 10) && s->row_text(5, 39, 28) == "Kelvaro for VGA Planets v3.x"; }))
         << s->screen_text();
+}
+
+// Up, Enter choose Exit: typed before the first screen, or together with the resize that makes
+// the terminal large enough (as a multiplexer's pane gets its size and its keys at once), they
+// end the program.
+TEST_F(MainScreen, KeysTypedAheadAreKept) {
+    struct Case {
+        const char* what;
+        int rows_at_start;
+    };
+    for (const Case& c : {Case{"before the first screen", 25}, Case{"with the resize to 80x25", 24}}) {
+        Options o;
+        o.rows = c.rows_at_start;
+        start(o);
+        if (c.rows_at_start < 25) {
+            ASSERT_TRUE(s->wait_for_text(12, 19, "Kelvaro needs 80x25; this terminal is 80x24.")) << s->screen_text();
+            s->resize(25, 80);
+        }
+        s->key(Key::up);
+        s->key(Key::enter);
+        const std::optional<ExitStatus> st = s->wait_exit();
+        ASSERT_TRUE(st.has_value()) << c.what << "\n" << s->screen_text();
+        EXPECT_TRUE(st->exited && st->code == 0) << c.what;
+    }
 }
 
 TEST_F(MainScreen, TerminalsWithFewerColoursOrNoneOrNoUnicodeStayReadable) {

@@ -414,7 +414,9 @@ void TerminalBackend::read_input() {
             key = key_from_char(static_cast<char32_t>(wc));
         }
         // Keys typed while the size message stands were typed at a screen nobody could see:
-        // kept for later, they would choose blind.
+        // kept for later, they would choose blind. A resize that came before the key and is
+        // still waiting is taken first: the key was typed at the screen it brings back.
+        if (key && too_small_) handle_signals();
         if (key && !too_small_) queue_.push_back(*key);
     }
 }
@@ -499,8 +501,9 @@ void TerminalBackend::resume() {
 }
 
 std::optional<InputEvent> TerminalBackend::poll_event() {
-    read_input();
+    // Signals first: the keys and clicks that came after a resize are read in its size.
     handle_signals();
+    read_input();
     if (too_small_ || queue_.empty()) return std::nullopt;
     InputEvent event = queue_.front();
     queue_.pop_front();
@@ -513,8 +516,8 @@ void TerminalBackend::wait_event_or(int fd, int timeout_ms) {
     WaitingFlag waiting;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
     for (;;) {
-        read_input();
         handle_signals();
+        read_input();
         if (!too_small_ && !queue_.empty()) return;
         int left = -1;
         if (timeout_ms >= 0) {
