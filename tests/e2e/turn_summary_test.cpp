@@ -88,6 +88,25 @@ TEST_F(TurnSummaryRun, NamesInTheLocalesCharacterSet) {
     EXPECT_EQ(ascii.out.find('\x1b'), std::string::npos);
 }
 
+// The start-up note names the directory in the same set on standard error: a game without a
+// configuration in "Kärnten" reads so in UTF-8 and as "Karnten" in ASCII, no byte of code page
+// 437 or a "?" for a letter.
+TEST_F(TurnSummaryRun, TheNotesDirectoryInTheLocalesCharacterSet) {
+    fs::remove(game / "hconfig.hst");
+    fs::rename(game, temp / "K\u00e4rnten");
+    const std::string note = ": the standard HOST settings are used\n";
+    const auto run = [&](const char* locale) {
+        return run_program(KELVARO_BINARY, {"-g", "K\u00e4rnten", "-s"}, temp.path(),
+                           {{"LANG", locale}, {"LC_ALL", locale}});
+    };
+    const ProgramRun utf8 = run("C.UTF-8");
+    EXPECT_EQ(utf8.status, 0);
+    EXPECT_NE(utf8.err.find("/K\u00e4rnten" + note), std::string::npos) << utf8.err;
+    EXPECT_EQ(utf8.out.rfind("Player 7, turn 61, HOST rules, K\u00e4rnten\n", 0), 0u) << utf8.out;
+    const ProgramRun ascii = run("C");
+    EXPECT_NE(ascii.err.find("/Karnten" + note), std::string::npos) << ascii.err;
+}
+
 // The summary's window from the main menu, scrolled to its last page and then to its right edge;
 // Esc goes back to the menu on "Turn Summary".
 TEST_F(TurnSummaryRun, OnTheScreenScrolledToItsEnd) {
