@@ -111,6 +111,11 @@ std::optional<std::int64_t> integer_value(std::string_view text) {
     return value;
 }
 
+// What a refused setting leaves an option at.
+const char* default_kept(const OptionSpec& spec) {
+    return spec.shape == Shape::boolean ? "; the default is used" : "; the defaults are used";
+}
+
 class Reader {
 public:
     explicit Reader(std::vector<std::string>& notes) : notes_(notes) {}
@@ -126,7 +131,8 @@ public:
     HostConfiguration finish();
 
 private:
-    void assign(std::size_t option, std::string_view value);
+    // Whether the value was taken; a note says why not.
+    bool assign(std::size_t option, std::string_view value);
     bool assign_copy(const OptionSpec& spec, std::string_view other);
     bool assign_flag(const OptionSpec& spec, const std::vector<std::string_view>& values);
     bool assign_values(const OptionSpec& spec, const std::vector<std::string_view>& values);
@@ -146,6 +152,7 @@ private:
     HostConfiguration options_ = default_host_configuration(HostKind::phost);
     std::array<int, kOptionCount> set_at_{};  // the line that set each option, or 0
     std::array<std::string_view, kOptionCount> set_in_{};  // and its file
+    std::array<bool, kOptionCount> taken_{};  // whether that line's value was taken
     bool in_phost_ = true;
     int line_ = 0;
 };
@@ -169,25 +176,27 @@ void Reader::read_line(std::string_view line, int number) {
     const std::optional<std::size_t> option = option_index(runtime::trim_blanks(line.substr(0, equals)));
     if (!option) return;
     if (set_at_[*option] != 0) {
-        note(std::string(kOptions[*option].name) + " is set again; " + where_set(*option) + "'s value stands");
+        // The first setting stands, or where it was refused the default it left.
+        const std::string name(kOptions[*option].name);
+        note(taken_[*option] ? name + " is set again; " + where_set(*option) + "'s value stands"
+                             : name + " is set again after " + where_set(*option) + default_kept(kOptions[*option]));
         return;
     }
     set_at_[*option] = number;
     set_in_[*option] = file_name_;
     std::string_view value = line.substr(equals + 1);
     value = runtime::trim_blanks(value.substr(0, value.find('#')));
-    assign(*option, value);
+    taken_[*option] = assign(*option, value);
 }
 
-void Reader::assign(std::size_t option, std::string_view value) {
+bool Reader::assign(std::size_t option, std::string_view value) {
     const OptionSpec& spec = kOptions[option];
     const std::string_view name = spec.name;
-    const char* const the_default =
-        spec.shape == Shape::boolean ? "; the default is used" : "; the defaults are used";
+    const char* const the_default = default_kept(spec);
     bool taken = false;
     if (value.empty()) {
         note(std::string(name) + " has no value" + the_default);
-        return;
+        return false;
     }
     if (value.front() == '$') {
         taken = assign_copy(spec, value.substr(1));
@@ -197,6 +206,7 @@ void Reader::assign(std::size_t option, std::string_view value) {
         taken = assign_values(spec, split_values(value));
     }
     if (!taken) notes_.back() += the_default;
+    return taken;
 }
 
 // "$Other": the value of another option of the same kind that the file has already set.

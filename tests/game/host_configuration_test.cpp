@@ -70,7 +70,7 @@ const TextCase kTextCases[] = {
     {"not a number, an empty value, no value", "CloakFuelBurn = 5, x\nCloakFuelBurn = 1\nBaseTechCost = 1,,2\nNativeTaxRate =\n",
      kNoChange,
      {"pconfig.src line 1: value 2 of CloakFuelBurn is not a number; the defaults are used",
-      "pconfig.src line 2: CloakFuelBurn is set again; line 1's value stands",
+      "pconfig.src line 2: CloakFuelBurn is set again after line 1; the defaults are used",
       "pconfig.src line 3: value 2 of BaseTechCost is not a number; the defaults are used",
       "pconfig.src line 4: NativeTaxRate has no value; the defaults are used"}},
     {"a boolean that is none", "AllowHyperWarps = maybe\nAllowNoFuelMovement = yes no\n", kNoChange,
