@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -218,7 +219,11 @@ std::optional<AskedTrip> ask_trip(const PlanetLookup& planets, const ShipAnswers
     const std::optional<Endpoint> to = ask_point(row, planets, kEnd, typed.end_x, typed.end_y);
     if (!to) return std::nullopt;
     ++row;
-    const std::optional<float> warp = dialogues::ask_number(warp_question(row, ship_pass), {}, typed.warp);
+    // A ship flies at a whole warp: in its pass 8.5 is refused, as its trip could not follow it.
+    const auto whole_warp = [](float w) { return w == std::floor(w); };
+    const std::optional<float> warp = dialogues::ask_number(
+        warp_question(row, ship_pass), ship_pass ? std::function<bool(float)>(whole_warp) : nullptr,
+        typed.warp);
     if (!warp) return std::nullopt;
     row += 2;
     const std::optional<bool> gravitonic = ask_gravitonic(row, typed.gravitonic);
@@ -230,8 +235,8 @@ std::optional<AskedTrip> ask_trip(const PlanetLookup& planets, const ShipAnswers
                      .trip = plan_trip({from->x, from->y, to->x, to->y, *warp, *gravitonic})};
 }
 
-// The ship as the pass asked it: from the start typed, to the destination typed, at the whole
-// warp typed.
+// The ship as the pass asked it: from the start typed, to the destination typed, at the warp
+// typed.
 game::TurnShip as_asked(game::TurnShip ship, const AskedTrip& asked) {
     const auto whole = [](float v) { return static_cast<std::int16_t>(std::lround(v)); };
     ship.x = whole(asked.from.x);

@@ -101,6 +101,25 @@ TEST_F(ShipsTravel, SelectShipOverTheForm) {
     ASSERT_TRUE(shows(s, "Make a selection Please")) << s.screen_text();
 }
 
+// A ship flies at a whole warp: 8.5 typed in ship 104's pass is asked again, 8 is taken.
+TEST_F(ShipsTravel, AShipsPassTakesWholeWarpsOnly) {
+    PtySession s(options());
+    open_entry(s, 3);
+    ASSERT_TRUE(shows(s, "Select Ship")) << s.screen_text();
+    s.send("104\r");
+    accept(s, 5, "Starting Planet Number or X coordinate = 1393");
+    accept(s, 6, "Enter Starting Y coordinate = 2654");
+    accept(s, 7, "Ending Planet Number or X coordinate = 1474");
+    accept(s, 8, "Enter ending Y coordinate = 2678");
+    ASSERT_TRUE(s.wait_for_text(9, 20, "Warp Speed Desired        = 9")) << s.screen_text();
+    s.key(Key::backspace);
+    s.send("8.5\r");
+    ASSERT_TRUE(s.wait_for_text(9, 20, "Warp Speed Desired        =    ")) << s.screen_text();
+    EXPECT_FALSE(on_screen(s, "Gravitonic")) << s.screen_text();
+    s.send("8\r");
+    EXPECT_TRUE(s.wait_for_text(11, 20, "Do you have Gravitonic Accelerators? (y/n) n")) << s.screen_text();
+}
+
 // A ship chosen by its id, every value taken as it stands (the destination typed for a ship
 // without a waypoint), the report to a file. From the main menu's entry downs above the
 // calculator.

@@ -87,6 +87,13 @@ TEST_F(ShipPass, TheShipsValuesStandTypedAndAChangedDestinationShowsItsEffect) {
     EXPECT_THROW(run(), ScriptExhausted);
     EXPECT_EQ(answer_row(11), "Do you have Gravitonic Accelerators? (y/n) n");
 
+    // A ship flies at a whole warp: 8.5 is asked again, where its trip would have taken warp 8.
+    choose_ship(104);
+    script.type("\r\r\r\r\b8.5\r");
+    EXPECT_THROW(run(), ScriptExhausted);
+    EXPECT_EQ(answer_row(9), "Warp Speed Desired        =") << screen_dump();
+    EXPECT_EQ(answer_row(11), "");
+
     // 634 kt: 8100 x 63 x 25 / 810000 = 15.75.
     choose_ship(104);
     script.type("\r\r\b\b\b\b1400\r\r\r\r");
