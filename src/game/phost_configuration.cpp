@@ -20,7 +20,7 @@ namespace {
 
 enum class Shape { per_player, per_player_all_needed, boolean };
 
-struct OptionSpec {
+struct OptionRule {
     std::string_view name;
     Shape shape;
     std::int64_t lowest = 0;
@@ -33,7 +33,7 @@ using C = HostConfiguration;
 constexpr std::int64_t kMostInt32 = INT32_MAX;
 
 // Ranges as PHost's option table has them; the tech price's is not in it and is taken wide.
-const OptionSpec kOptions[] = {
+const OptionRule kOptions[] = {
     {"ColonistTaxRate", Shape::per_player, 0, 10000, &C::colonist_tax_rate},
     {"NativeTaxRate", Shape::per_player, 0, 10000, &C::native_tax_rate},
     {"MaxPlanetaryIncome", Shape::per_player, 0, kMostInt32, &C::max_planetary_income},
@@ -112,8 +112,8 @@ std::optional<std::int64_t> integer_value(std::string_view text) {
 }
 
 // What a refused setting leaves an option at.
-const char* default_kept(const OptionSpec& spec) {
-    return spec.shape == Shape::boolean ? "; the default is used" : "; the defaults are used";
+const char* default_kept(const OptionRule& rule) {
+    return rule.shape == Shape::boolean ? "; the default is used" : "; the defaults are used";
 }
 
 class Reader {
@@ -133,9 +133,9 @@ public:
 private:
     // Whether the value was taken; a note says why not.
     bool assign(std::size_t option, std::string_view value);
-    bool assign_copy(const OptionSpec& spec, std::string_view other);
-    bool assign_flag(const OptionSpec& spec, const std::vector<std::string_view>& values);
-    bool assign_values(const OptionSpec& spec, const std::vector<std::string_view>& values);
+    bool assign_copy(const OptionRule& rule, std::string_view other);
+    bool assign_flag(const OptionRule& rule, const std::vector<std::string_view>& values);
+    bool assign_values(const OptionRule& rule, const std::vector<std::string_view>& values);
     void note(std::string text) {
         notes_.push_back(std::string(file_name_) + " line " + std::to_string(line_) + ": " +
                          std::move(text));
@@ -190,69 +190,69 @@ void Reader::read_line(std::string_view line, int number) {
 }
 
 bool Reader::assign(std::size_t option, std::string_view value) {
-    const OptionSpec& spec = kOptions[option];
-    const std::string_view name = spec.name;
-    const char* const the_default = default_kept(spec);
+    const OptionRule& rule = kOptions[option];
+    const std::string_view name = rule.name;
+    const char* const the_default = default_kept(rule);
     bool taken = false;
     if (value.empty()) {
         note(std::string(name) + " has no value" + the_default);
         return false;
     }
     if (value.front() == '$') {
-        taken = assign_copy(spec, value.substr(1));
-    } else if (spec.shape == Shape::boolean) {
-        taken = assign_flag(spec, split_values(value));
+        taken = assign_copy(rule, value.substr(1));
+    } else if (rule.shape == Shape::boolean) {
+        taken = assign_flag(rule, split_values(value));
     } else {
-        taken = assign_values(spec, split_values(value));
+        taken = assign_values(rule, split_values(value));
     }
     if (!taken) notes_.back() += the_default;
     return taken;
 }
 
 // "$Other": the value of another option of the same kind that the file has already set.
-bool Reader::assign_copy(const OptionSpec& spec, std::string_view other) {
+bool Reader::assign_copy(const OptionRule& rule, std::string_view other) {
     const std::optional<std::size_t> from = option_index(runtime::trim_blanks(other));
-    const bool flag = spec.shape == Shape::boolean;
+    const bool flag = rule.shape == Shape::boolean;
     if (!from || (kOptions[*from].shape == Shape::boolean) != flag || set_at_[*from] == 0 ||
-        &kOptions[*from] == &spec) {
-        note(std::string(spec.name) + " is copied from no option of its kind set before it");
+        &kOptions[*from] == &rule) {
+        note(std::string(rule.name) + " is copied from no option of its kind set before it");
         return false;
     }
-    const OptionSpec& source = kOptions[*from];
+    const OptionRule& source = kOptions[*from];
     if (flag) {
-        options_.*spec.flag = options_.*source.flag;
+        options_.*rule.flag = options_.*source.flag;
         return true;
     }
     const PerPlayer& copied = options_.*source.values;
     for (const std::int32_t value : copied.values) {
-        if (value < spec.lowest || value > spec.highest) {
-            note(std::string(spec.name) + " " + std::to_string(value) + " from " + std::string(source.name) +
-                 " is outside " + std::to_string(spec.lowest) + " to " + std::to_string(spec.highest));
+        if (value < rule.lowest || value > rule.highest) {
+            note(std::string(rule.name) + " " + std::to_string(value) + " from " + std::string(source.name) +
+                 " is outside " + std::to_string(rule.lowest) + " to " + std::to_string(rule.highest));
             return false;
         }
     }
-    options_.*spec.values = copied;
+    options_.*rule.values = copied;
     return true;
 }
 
-bool Reader::assign_flag(const OptionSpec& spec, const std::vector<std::string_view>& values) {
+bool Reader::assign_flag(const OptionRule& rule, const std::vector<std::string_view>& values) {
     if (values.size() != 1) {
-        note(std::string(spec.name) + " has " + std::to_string(values.size()) + " values, needs 1");
+        note(std::string(rule.name) + " has " + std::to_string(values.size()) + " values, needs 1");
         return false;
     }
     const std::optional<bool> flag = boolean_value(values.front());
     if (!flag) {
-        note(std::string(spec.name) + " is neither Yes nor No");
+        note(std::string(rule.name) + " is neither Yes nor No");
         return false;
     }
-    options_.*spec.flag = *flag;
+    options_.*rule.flag = *flag;
     return true;
 }
 
-bool Reader::assign_values(const OptionSpec& spec, const std::vector<std::string_view>& values) {
-    const bool fewer_allowed = spec.shape == Shape::per_player;
+bool Reader::assign_values(const OptionRule& rule, const std::vector<std::string_view>& values) {
+    const bool fewer_allowed = rule.shape == Shape::per_player;
     if (values.size() > kConfigurationPlayers || (!fewer_allowed && values.size() < kConfigurationPlayers)) {
-        note(std::string(spec.name) + " has " + std::to_string(values.size()) + " values, needs " +
+        note(std::string(rule.name) + " has " + std::to_string(values.size()) + " values, needs " +
              std::to_string(kConfigurationPlayers));
         return false;
     }
@@ -260,19 +260,19 @@ bool Reader::assign_values(const OptionSpec& spec, const std::vector<std::string
     for (std::size_t i = 0; i < values.size(); ++i) {
         const std::optional<std::int64_t> value = integer_value(values[i]);
         if (!value) {
-            note("value " + std::to_string(i + 1) + " of " + std::string(spec.name) + " is not a number");
+            note("value " + std::to_string(i + 1) + " of " + std::string(rule.name) + " is not a number");
             return false;
         }
-        if (*value < spec.lowest || *value > spec.highest) {
-            note(std::string(spec.name) + " " + std::to_string(*value) + " is outside " +
-                 std::to_string(spec.lowest) + " to " + std::to_string(spec.highest));
+        if (*value < rule.lowest || *value > rule.highest) {
+            note(std::string(rule.name) + " " + std::to_string(*value) + " is outside " +
+                 std::to_string(rule.lowest) + " to " + std::to_string(rule.highest));
             return false;
         }
         read.values[i] = static_cast<std::int32_t>(*value);
     }
     std::fill(read.values.begin() + static_cast<std::ptrdiff_t>(values.size()), read.values.end(),
               read.values[values.size() - 1]);
-    options_.*spec.values = read;
+    options_.*rule.values = read;
     return true;
 }
 
