@@ -9,7 +9,7 @@
 
 namespace kelvaro::planets {
 
-// "Most defense posts for 383 clans: 68 (now 20)" and "Starbase limits: 200 defense, 60
+// "Most defense posts for 383 clans: 68 (now 68)" and "Starbase limits: 200 defense, 60
 // fighters", from row on.
 report::ReportLines defence_limit_lines(const game::TurnPlanet& planet, const rules::StarbaseLimits& limits,
                                         int row);
