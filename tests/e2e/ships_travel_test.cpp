@@ -93,7 +93,10 @@ TEST_F(ShipsTravel, SelectShipOverTheForm) {
     EXPECT_EQ(s.attr_at(5, 49), testing::attr::kMenuBar);
     EXPECT_EQ(s.attr_at(6, 12), testing::attr::kWindow);
 
-    // Digits go to the ship of that id, past the page; a letter to the next name with it.
+    // A letter goes to the next name with it, digits to the ship of that id, past the page.
+    s.send("d");
+    ASSERT_TRUE(s.wait_for([&] { return s.attr_at(11, 12) == testing::attr::kMenuBar; })) << s.screen_text();
+    EXPECT_EQ(s.row_text(11, 12, 23), "100 DIAMOND FLAME CLASS");
     s.send("415");
     ASSERT_TRUE(s.wait_for([&] { return s.attr_at(19, 12) == testing::attr::kMenuBar; })) << s.screen_text();
     EXPECT_EQ(s.row_text(19, 11, 40), "│415 C.C.S.S. Tritanic  w9 1556,2533   │") << s.screen_text();
