@@ -11,8 +11,11 @@ constexpr int kPageRows = 15;
 
 }  // namespace
 
-TurnRecordList::TurnRecordList(std::string_view title) {
-    list_.emplace(title, "Type the values", kit::CellPoint{.row = 3, .col = 12}, kPageRows);
+TurnRecordList::TurnRecordList(std::string_view title)
+    : TurnRecordList(title, "Type the values", kPageRows) {}
+
+TurnRecordList::TurnRecordList(std::string_view title, std::string_view none_item, int page_rows) {
+    list_.emplace(title, none_item, kit::CellPoint{.row = 3, .col = 12}, page_rows);
 }
 
 void TurnRecordList::add(std::string item, std::string search_text, int id) {
@@ -26,6 +29,8 @@ void TurnRecordList::describe_with(kit::RememberedList::Describe describe, int r
 bool TurnRecordList::begin_pass(const PassFrame& frame) {
     return begin_pass_with_list(frame, list_ ? &*list_ : nullptr);
 }
+
+bool TurnRecordList::choose() { return !list_ || list_->choose(); }
 
 void TurnRecordList::step_to_next() {
     if (list_) list_->step_past_record();

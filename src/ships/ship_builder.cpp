@@ -12,13 +12,13 @@
 
 #include "kit/list.hpp"
 #include "kit/palette.hpp"
-#include "kit/remembered_list.hpp"
 #include "kit/windows.hpp"
 #include "platform/machine.hpp"
 #include "runtime/number_form.hpp"
 #include "dialogues/closing_question.hpp"
 #include "dialogues/question.hpp"
 #include "dialogues/report_destination.hpp"
+#include "dialogues/turn_record_list.hpp"
 #include "ships/building_site.hpp"
 #include "ships/builtin_ship_list.hpp"
 #include "rules/structures.hpp"
@@ -316,37 +316,34 @@ public:
         }
         // A typed letter looks for a base by its planet's name, typed digits by its id. The list
         // opens on the base chosen last; the lists after it keep the memory of the passes.
-        list_.emplace("Select Starbase", kAnyStarbase, kit::CellPoint{.row = 3, .col = 12},
-                      kStarbaseRows);
+        list_ = dialogues::TurnRecordList("Select Starbase", kAnyStarbase, kStarbaseRows);
         for (const BuildingSite& site : sites_) {
-            list_->add(site_list_item(site), site.planet ? site.planet->name : std::string(),
-                       site.base.id);
+            list_.add(site_list_item(site), site.planet ? site.planet->name : std::string(),
+                      site.base.id);
         }
-        list_->describe_with([this](std::size_t record) { return site_panel(sites_[record]); },
-                             kSitePanelRows);
+        list_.describe_with([this](std::size_t record) { return site_panel(sites_[record]); },
+                            kSitePanelRows);
     }
 
     // With a turn, the list on a cleared screen under the status line; false for Esc.
     bool begin_pass() {
-        if (!list_) return true;
+        if (!list_.listed()) return true;
         platform::color(kit::kBackdrop);
         platform::cls();
         kit::show_status_line(kStatusLine);
-        return list_->choose();
+        return list_.choose();
     }
     // After a base's pass the list opens on the next base, the last one's on "Any starbase".
-    void step_to_next() {
-        if (list_) list_->step_past_record();
-    }
+    void step_to_next() { list_.step_to_next(); }
     // The base of this pass; none for "Any starbase" or without a turn.
     const BuildingSite* site() const {
-        const std::optional<std::size_t> chosen = list_ ? list_->record() : std::nullopt;
+        const std::optional<std::size_t> chosen = list_.record();
         return chosen ? &sites_[*chosen] : nullptr;
     }
 
 private:
     std::vector<BuildingSite> sites_;
-    std::optional<kit::RememberedList> list_;
+    dialogues::TurnRecordList list_;
 };
 
 }  // namespace
