@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "kit/query.hpp"
+#include "runtime/text_value.hpp"
 
 namespace kelvaro::app {
 
@@ -15,11 +16,9 @@ std::vector<std::string> rows_of(std::string_view note) {
     std::string indent;
     while (indent.size() + note.size() > kNoteWidth) {
         const std::size_t room = kNoteWidth - indent.size();
-        std::size_t cut = note.rfind(' ', room);
-        if (cut == std::string_view::npos || cut == 0) cut = room;
-        rows.push_back(indent + std::string(note.substr(0, cut)));
-        note.remove_prefix(cut);
-        while (!note.empty() && note.front() == ' ') note.remove_prefix(1);
+        const auto [row, rest] = runtime::broken_once(note, room);
+        rows.push_back(indent + std::string(row));
+        note = rest;
         indent = "  ";
     }
     rows.push_back(indent + std::string(note));

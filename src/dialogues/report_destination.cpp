@@ -30,22 +30,12 @@ constexpr std::size_t kAlertWidth = 60;
 // Long texts keep their end, where a file name or the gist of a message is.
 std::string fitted(std::string text) { return runtime::keep_end(std::move(text), kAlertWidth); }
 
-// A text longer than room broken after the last blank that fits (or, with no blank, at room):
-// the row before the break, and the rest with the blanks at the break dropped.
-std::pair<std::string_view, std::string_view> broken_once(std::string_view text, std::size_t room) {
-    std::size_t cut = text.rfind(' ', room);
-    if (cut == std::string_view::npos || cut == 0) cut = room;
-    std::string_view rest = text.substr(cut);
-    rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
-    return {text.substr(0, cut), rest};
-}
-
 // The printing system's messages say what matters first: up to two lines, broken between
 // words, and what does not fit after that cut off.
 std::vector<std::string> message_lines(std::string_view text) {
     std::vector<std::string> lines;
     if (text.size() > kAlertWidth) {
-        const auto [row, rest] = broken_once(text, kAlertWidth);
+        const auto [row, rest] = runtime::broken_once(text, kAlertWidth);
         lines.emplace_back(row);
         text = rest;
     }
@@ -63,7 +53,7 @@ void clear_to_backdrop() {
 
 // A report's row too long for room broken after the last comma that fits, else at the last
 // blank that fits and does not follow a digit (a number keeps its unit: "13 kt Duranium"
-// stays whole where it can), else as broken_once breaks.
+// stays whole where it can), else as runtime::broken_once breaks.
 std::pair<std::string_view, std::string_view> report_row_broken(std::string_view text,
                                                                 std::size_t room) {
     const auto last_blank = [&](auto fits) {
@@ -76,7 +66,7 @@ std::pair<std::string_view, std::string_view> report_row_broken(std::string_view
     if (cut == std::string_view::npos) {
         cut = last_blank([](char before) { return before < '0' || before > '9'; });
     }
-    if (cut == std::string_view::npos) return broken_once(text, room);
+    if (cut == std::string_view::npos) return runtime::broken_once(text, room);
     std::string_view rest = text.substr(cut);
     rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
     return {text.substr(0, cut), rest};

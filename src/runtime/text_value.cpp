@@ -1,5 +1,6 @@
 #include "runtime/text_value.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <string>
@@ -23,6 +24,14 @@ std::string keep_end(std::string text, std::size_t width) {
     constexpr std::string_view kCut = "...";
     if (text.size() <= width) return text;
     return std::string(kCut) + text.substr(text.size() - (width - kCut.size()));
+}
+
+std::pair<std::string_view, std::string_view> broken_once(std::string_view text, std::size_t room) {
+    std::size_t cut = text.rfind(' ', room);
+    if (cut == std::string_view::npos || cut == 0) cut = room;
+    std::string_view rest = text.substr(cut);
+    rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+    return {text.substr(0, cut), rest};
 }
 
 namespace {

@@ -1,10 +1,12 @@
 #pragma once
 // Texts as the program reads and fits them: without the blanks around them, with their letter
-// case folded, cut to a width from the left, and as the number they begin with.
+// case folded, cut to a width from the left, broken at a blank, and as the number they begin
+// with.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kelvaro::runtime {
 
@@ -18,6 +20,10 @@ std::string lower_case(std::string_view text);
 // The text, or where it is longer than width, its end after "...", width long in all: a path
 // or a message keeps the part that tells most.
 std::string keep_end(std::string text, std::size_t width);
+
+// A text longer than room broken after the last blank that fits (or, with no blank, at room):
+// the row before the break, and the rest with the blanks at the break dropped.
+std::pair<std::string_view, std::string_view> broken_once(std::string_view text, std::size_t room);
 
 // Length of the number at the start of text (sign, digits, point, exponent), 0 when there is
 // none. Leading blanks are not skipped here.
