@@ -10,6 +10,10 @@ namespace kelvaro::game {
 
 namespace fs = std::filesystem;
 
+std::string name_text(const MapPlanet& planet) {
+    return field_text(reinterpret_cast<const std::uint8_t*>(planet.name.data()), planet.name.size());
+}
+
 namespace {
 
 constexpr std::size_t kXyRecordSize = 6;

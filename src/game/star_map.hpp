@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct MapPlanet {
     std::int16_t y = 0;
     bool operator==(const MapPlanet&) const = default;
 };
+
+// The planet's name without its padding, every other byte kept: the screen shows each as its
+// glyph, and a report writes a control code as that glyph too.
+std::string name_text(const MapPlanet& planet);
 
 // Planet n at n - 1.
 using StarMap = std::vector<MapPlanet>;

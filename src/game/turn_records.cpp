@@ -48,10 +48,8 @@ TurnPlanet decode_planet(const std::uint8_t* r, const StarMap* map) {
     p.temperature = static_cast<std::int16_t>(100 - read_le16(r + 81));
     p.base_ordered = read_le16(r + 83) == 1;
     if (map != nullptr && static_cast<std::size_t>(p.id) <= map->size()) {
-        const MapPlanet& on_map = (*map)[static_cast<std::size_t>(p.id - 1)];
-        // As the map gives it: the screen shows every byte as its glyph, and a report writes a
-        // control code as that glyph too, as for the distance calculator's planets.
-        p.name = field_text(reinterpret_cast<const std::uint8_t*>(on_map.name.data()), on_map.name.size());
+        // As the map gives it, as for the distance calculator's planets.
+        p.name = name_text((*map)[static_cast<std::size_t>(p.id - 1)]);
     }
     return p;
 }

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <vector>
 
-#include "game/game_files.hpp"
+#include "game/star_map.hpp"
 #include "rules/ship_movement.hpp"
 
 namespace kelvaro::travel {
@@ -34,9 +34,7 @@ std::string place(int x, int y, const game::StarMap* map) {
     for (std::size_t i = 0; i < map->size(); ++i) {
         const game::MapPlanet& p = (*map)[i];
         if (p.x != x || p.y != y) continue;
-        const std::string name = game::field_text(reinterpret_cast<const std::uint8_t*>(p.name.data()),
-                                                  p.name.size());
-        return text + ", planet " + game::planet_label(static_cast<int>(i + 1), name);
+        return text + ", planet " + game::planet_label(static_cast<int>(i + 1), game::name_text(p));
     }
     return text;
 }
