@@ -21,6 +21,9 @@
 
 namespace kelvaro::game {
 
+// People are counted in clans in the turn.
+inline constexpr std::int64_t kPeoplePerClan = 100;
+
 inline constexpr int kFirstPlayer = 1;
 inline constexpr int kLastPlayer = 11;
 inline constexpr int kHighestPlanetId = 500;
@@ -39,7 +42,7 @@ struct TurnPlanet {
     std::array<std::int32_t, 4> mined{};   // kilotons on the surface
     std::array<std::int32_t, 4> ground{};  // kilotons still in the ground
     std::array<std::int16_t, 4> density{};
-    std::int32_t colonist_clans = 0;  // a clan is 100 people
+    std::int32_t colonist_clans = 0;  // a clan is kPeoplePerClan people
     std::int32_t supplies = 0;
     std::int32_t money = 0;  // megacredits
     std::int16_t colonist_tax = 0;

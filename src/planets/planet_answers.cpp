@@ -7,7 +7,6 @@ namespace kelvaro::planets {
 
 namespace {
 
-constexpr std::int64_t kPeoplePerClan = 100;
 constexpr int kMenuItems = 9;
 
 // A code as a menu's item: 1..9 as it is, anything else the first item.
@@ -34,9 +33,9 @@ TaxAnswers tax_answers(const game::TurnPlanet& planet) {
     const bool natives = planet.has_natives();
     answers.typed = {natives ? from_turn(planet.native_tax, kNativeTax)
                              : from_turn(planet.colonist_tax, kColonistTax),
-                     natives ? from_turn(planet.native_clans, kNativeClans, kPeoplePerClan)
+                     natives ? from_turn(planet.native_clans, kNativeClans, game::kPeoplePerClan)
                              : dialogues::typed_answer(0.0f),
-                     from_turn(planet.colonist_clans, kColonistClans, kPeoplePerClan)};
+                     from_turn(planet.colonist_clans, kColonistClans, game::kPeoplePerClan)};
     if (natives) {
         answers.government = menu_item(planet.native_government);
         answers.race = menu_item(planet.native_race);

@@ -26,11 +26,10 @@ std::string tax_and_happiness(int tax, int happiness) {
 }  // namespace
 
 kit::PanelText planet_panel(const game::TurnPlanet& planet, const game::TurnStarbase* base) {
-    constexpr std::int64_t kPeoplePerClan = 100;
     kit::PanelText text{.title = "Planet " + game::planet_label(planet.id, planet.name), .lines = {}};
     auto& lines = text.lines;
     lines.push_back("Colonists: " + to_string(planet.colonist_clans) + " clans (" +
-                    to_string(planet.colonist_clans * kPeoplePerClan) + ")");
+                    to_string(planet.colonist_clans * game::kPeoplePerClan) + ")");
     lines.push_back(tax_and_happiness(planet.colonist_tax, planet.colonist_happiness));
     if (planet.has_natives()) {
         lines.push_back("Natives: " + to_string(planet.native_clans) + " clans, " +
