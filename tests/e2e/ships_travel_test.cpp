@@ -12,6 +12,7 @@
 #include "e2e/pty_session.hpp"
 #include "e2e/turn_game.hpp"
 #include "support/attributes.hpp"
+#include "support/expected_reports.hpp"
 #include "support/standard_game.hpp"
 #include "support/temp_files.hpp"
 #include "support/turn_fixture.hpp"
@@ -182,21 +183,7 @@ TEST_F(ShipsTravel, Ship5AtWarp0StaysToAFile) {
     PtySession s(options());
     trip_of_ship(s, 3, "5", "ship5.txt", {.x = "1500", .y = "2329"});
     EXPECT_EQ(testing::read_file(temp / "ship5.txt"),
-              "Time to travel between                  ( 1449 , 2329 ) and \r\n"
-              "                 ( 1500 , 2329 ).\r\n"
-              "Time Needed: never (at Warp 0 the ship does not move)\r\n"
-              "Distance Travelled = 51 Light Years.\r\n"
-              "\r\n"
-              "At Warp 1 , The Time Needed is = 51 \r\n"
-              "At Warp 2 , The Time Needed is = 13 \r\n"
-              "At Warp 3 , The Time Needed is = 6 \r\n"
-              "At Warp 4 , The Time Needed is = 4 \r\n"
-              "At Warp 5 , The Time Needed is = 3 \r\n"
-              "At Warp 6 , The Time Needed is = 2 \r\n"
-              "At Warp 7 , The Time Needed is = 2 \r\n"
-              "At Warp 8 , The Time Needed is = 1 \r\n"
-              "At Warp 9 , The Time Needed is = 1 \r\n"
-              "Ship 5 does not move (warp 0)\r\n");
+              testing::kShip5AtWarp0Report);
 }
 
 }  // namespace

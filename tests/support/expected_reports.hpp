@@ -95,4 +95,22 @@ inline constexpr std::string_view kCetiAlphaToWolfReport =
     "At Warp 8 , The Time Needed is = 6 \r\n"
     "At Warp 9 , The Time Needed is = 5 \r\n";
 
+// Ship 5 of the sample turn, at warp 0 on 1449,2329, sent to 1500,2329.
+inline constexpr std::string_view kShip5AtWarp0Report =
+    "Time to travel between                  ( 1449 , 2329 ) and \r\n"
+    "                 ( 1500 , 2329 ).\r\n"
+    "Time Needed: never (at Warp 0 the ship does not move)\r\n"
+    "Distance Travelled = 51 Light Years.\r\n"
+    "\r\n"
+    "At Warp 1 , The Time Needed is = 51 \r\n"
+    "At Warp 2 , The Time Needed is = 13 \r\n"
+    "At Warp 3 , The Time Needed is = 6 \r\n"
+    "At Warp 4 , The Time Needed is = 4 \r\n"
+    "At Warp 5 , The Time Needed is = 3 \r\n"
+    "At Warp 6 , The Time Needed is = 2 \r\n"
+    "At Warp 7 , The Time Needed is = 2 \r\n"
+    "At Warp 8 , The Time Needed is = 1 \r\n"
+    "At Warp 9 , The Time Needed is = 1 \r\n"
+    "Ship 5 does not move (warp 0)\r\n";
+
 }  // namespace kelvaro::testing

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/game_directory.hpp"
+#include "support/expected_reports.hpp"
 #include "support/screen_picture.hpp"
 #include "support/scripted_screen.hpp"
 #include "support/standard_game.hpp"
@@ -137,21 +138,7 @@ TEST_F(ShipPass, NoWaypointAsksForOneAndWarpZeroIsTaken) {
     to_file_then_no();
     run();
     EXPECT_EQ(kelvaro::testing::read_file(report_path),
-              "Time to travel between                  ( 1449 , 2329 ) and \r\n"
-              "                 ( 1500 , 2329 ).\r\n"
-              "Time Needed: never (at Warp 0 the ship does not move)\r\n"
-              "Distance Travelled = 51 Light Years.\r\n"
-              "\r\n"
-              "At Warp 1 , The Time Needed is = 51 \r\n"
-              "At Warp 2 , The Time Needed is = 13 \r\n"
-              "At Warp 3 , The Time Needed is = 6 \r\n"
-              "At Warp 4 , The Time Needed is = 4 \r\n"
-              "At Warp 5 , The Time Needed is = 3 \r\n"
-              "At Warp 6 , The Time Needed is = 2 \r\n"
-              "At Warp 7 , The Time Needed is = 2 \r\n"
-              "At Warp 8 , The Time Needed is = 1 \r\n"
-              "At Warp 9 , The Time Needed is = 1 \r\n"
-              "Ship 5 does not move (warp 0)\r\n");
+              kelvaro::testing::kShip5AtWarp0Report);
 }
 
 // On the screen the trip stands on a page of its own after the distances' pause.
